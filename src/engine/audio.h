@@ -1,0 +1,48 @@
+// audio.h — the audio device as the engine sees it.
+//
+// Index
+//   AudioEvent     one play or stop, as recorded
+//   AudioBackend   music on one looping channel, overlapping effects, a global volume
+//   HeadlessAudio  records every call (tests assert "played tap"); makes no sound
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace star {
+
+// A recorded audio call. `name` is the clip's resource path ("Sounds/SE/tap").
+struct AudioEvent {
+    enum class Kind { PlayMusic, StopMusic, PlayEffect, StopEffects, Volume } kind;
+    std::string name;
+    float volume = 1;
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Loops a clip on the music channel, replacing what played there.
+    virtual void PlayMusic(std::string_view resource, float volume) = 0;
+    virtual void StopMusic(float fadeSeconds) = 0;
+    // Plays an effect on a free mixing channel; the same clip already playing restarts.
+    virtual void PlayEffect(std::string_view resource, float volume) = 0;
+    virtual void StopEffects() = 0;
+    // The global output volume (0 mutes everything).
+    virtual void SetMasterVolume(float volume) = 0;
+    virtual float masterVolume() const = 0;
+    // Every call made so far (device backends record too, for the driver's "expect played").
+    const std::vector<AudioEvent>& history() const { return history_; }
+    void ClearHistory() { history_.clear(); }
+
+protected:
+    void Record(AudioEvent e) { history_.push_back(std::move(e)); }
+
+private:
+    std::vector<AudioEvent> history_;
+};
+
+std::unique_ptr<AudioBackend> MakeHeadlessAudio();
+
+}  // namespace star

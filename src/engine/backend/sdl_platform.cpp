@@ -1,0 +1,68 @@
+#include "engine/backend/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/platform.h"
+
+namespace star {
+namespace {
+
+struct SdlFree {
+    void operator()(void* p) const { SDL_free(p); }
+};
+
+// The device's preferred locales as tags ("ja_JP", "en"), most wanted first.
+std::vector<std::string> PreferredLocales() {
+    std::vector<std::string> tags;
+    std::unique_ptr<SDL_Locale, SdlFree> list(SDL_GetPreferredLocales());
+    if (!list) return tags;
+    for (const SDL_Locale* l = list.get(); l->language; ++l) {
+        std::string tag = l->language;
+        if (l->country) tag += std::string("_") + l->country;
+        tags.push_back(std::move(tag));
+    }
+    return tags;
+}
+
+// Opens addresses in the system browser or store.
+class DeviceLinks final : public Links {
+  protected:
+    bool Launch(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        LogWarn("could not open link " + url + ": " + SDL_GetError());
+        return false;
+    }
+};
+
+}  // namespace
+
+std::string DetectLanguage() {
+    const std::vector<std::string> preferred = PreferredLocales();
+    return DetectLanguage(preferred);
+}
+
+std::unique_ptr<Links> MakeDeviceLinks() {
+    return std::make_unique<DeviceLinks>();
+}
+
+namespace sdl {
+
+std::filesystem::path SdlBasePath() {
+    std::unique_ptr<char, SdlFree> base(SDL_GetBasePath());
+    if (!base) return {};
+    return std::filesystem::path(base.get());
+}
+
+std::filesystem::path SdlPrefPath(const char* org, const char* app) {
+    std::unique_ptr<char, SdlFree> pref(SDL_GetPrefPath(org, app));
+    if (!pref) return {};
+    return std::filesystem::path(pref.get());
+}
+
+}  // namespace sdl
+}  // namespace star

@@ -1,0 +1,301 @@
+// sqlite_prefs_file.cpp — opening prefs.sqlite3 and recovering from a file we cannot use.
+//
+// A bad file is never repaired or deleted: it is checked without writing to it and moved aside
+// as it was found, so a player's lost progress can still be looked at.
+#include "engine/backend/sqlite_prefs_file.h"
+
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace star::sqlite_prefs {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Waits out a lock held for a moment by another connection (a second copy of the game).
+constexpr int kBusyTimeoutMs = 100;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID";
+
+// One try at opening a path: the file, or what was wrong.
+struct Attempt {
+    std::optional<PrefsFile> file;
+    std::string problem;  // completes "<path> …" in a log line
+    // False when the fault is passing (a lock, a full disk, no memory) rather than in the file:
+    // such a file is left where it is.
+    bool fileAtFault = true;
+};
+
+Attempt Fail(std::string problem, bool fileAtFault = true) {
+    return {std::nullopt, std::move(problem), fileAtFault};
+}
+
+bool IsPassing(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_INTERRUPT:
+        case SQLITE_FULL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string Message(sqlite3* db, int rc) {
+    return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
+
+// Steps a statement to its end, keeping the first column of the first row as text.
+int QueryText(sqlite3* db, const char* sql, std::string* firstText) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    StmtPtr stmt(raw);
+    if (rc != SQLITE_OK) return rc;
+    bool first = true;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        if (first && firstText) {
+            const auto* text = sqlite3_column_text(stmt.get(), 0);
+            *firstText = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        first = false;
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+enum class TableShape { Missing, Ours, Other };
+
+// Whether the "prefs" table is (key TEXT PRIMARY KEY, value INTEGER).
+int ReadTableShape(sqlite3* db, TableShape* shape) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &raw, nullptr);
+    StmtPtr stmt(raw);
+    if (rc != SQLITE_OK) return rc;
+    int columns = 0;
+    bool keyOk = false;
+    bool valueOk = false;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        ++columns;
+        const auto text = [&](int col) {
+            const auto* t = sqlite3_column_text(stmt.get(), col);
+            return std::string_view(t ? reinterpret_cast<const char*>(t) : "");
+        };
+        const bool pk = sqlite3_column_int(stmt.get(), 5) != 0;
+        if (text(1) == "key") keyOk = EqualsNoCase(text(2), "TEXT") && pk;
+        if (text(1) == "value") valueOk = EqualsNoCase(text(2), "INTEGER") && !pk;
+    }
+    if (rc != SQLITE_DONE) return rc;
+    *shape = columns == 0                       ? TableShape::Missing
+             : columns == 2 && keyOk && valueOk ? TableShape::Ours
+                                                : TableShape::Other;
+    return SQLITE_OK;
+}
+
+int CountTables(sqlite3* db, int* count) {
+    std::string text;
+    const int rc = QueryText(
+        db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
+        &text);
+    if (rc == SQLITE_OK) *count = std::stoi(text);
+    return rc;
+}
+
+// Reads every entry. Entries that are not a text key with a 32-bit value (written by hand or by
+// another program) are skipped: nothing the game wrote looks like that.
+int LoadValues(sqlite3* db, PrefValues* values, int* skipped) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &raw, nullptr);
+    StmtPtr stmt(raw);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        const sqlite3_int64 value = sqlite3_column_int64(stmt.get(), 1);
+        if (sqlite3_column_type(stmt.get(), 0) != SQLITE_TEXT ||
+            sqlite3_column_type(stmt.get(), 1) != SQLITE_INTEGER ||
+            value < std::numeric_limits<int32_t>::min() ||
+            value > std::numeric_limits<int32_t>::max()) {
+            ++*skipped;
+            continue;
+        }
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+        values->Set(std::string_view(key, sqlite3_column_bytes(stmt.get(), 0)),
+                    static_cast<int32_t>(value));
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+Attempt TryOpen(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) return Fail("is a directory, not a store file");
+    if (fs::exists(status) && !fs::is_regular_file(status)) return Fail("is not a regular file");
+
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(PathText(path).c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    DbPtr db(raw);
+    if (rc != SQLITE_OK)
+        return Fail("cannot be opened (" + Message(db.get(), rc) + ")", !IsPassing(rc));
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    // Closing the last connection would checkpoint the log into the file and delete it; a file
+    // that fails its checks must be moved aside untouched.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(db.get(), "main") == 1) return Fail("can only be opened read-only");
+
+    // The checks that only read come first, so a bad file is moved aside as it was found.
+    std::string check;
+    rc = QueryText(db.get(), "PRAGMA integrity_check(1)", &check);
+    if (rc != SQLITE_OK)
+        return Fail("is not a readable database (" + Message(db.get(), rc) + ")", !IsPassing(rc));
+    if (check != "ok") return Fail("failed its integrity check (" + check + ")");
+
+    TableShape shape = TableShape::Missing;
+    int tables = 0;
+    if ((rc = ReadTableShape(db.get(), &shape)) != SQLITE_OK ||
+        (rc = CountTables(db.get(), &tables)) != SQLITE_OK)
+        return Fail("has an unreadable schema (" + Message(db.get(), rc) + ")", !IsPassing(rc));
+    if (shape == TableShape::Other) return Fail("has a prefs table of another layout");
+    if (shape == TableShape::Missing && tables > 0)
+        return Fail("is another program's database (it has no prefs table)");
+
+    std::string mode;
+    rc = QueryText(db.get(), "PRAGMA journal_mode=WAL", &mode);
+    if (rc != SQLITE_OK || mode != "wal")
+        return Fail("cannot use a write-ahead log (" + Message(db.get(), rc) + ")", !IsPassing(rc));
+    if ((rc = QueryText(db.get(), "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK ||
+        (shape == TableShape::Missing &&
+         (rc = QueryText(db.get(), kCreateTable, nullptr)) != SQLITE_OK))
+        return Fail("cannot be written (" + Message(db.get(), rc) + ")", !IsPassing(rc));
+
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    PrefsFile file{std::move(db), {}};
+    int skipped = 0;
+    if ((rc = LoadValues(file.db.get(), &file.values, &skipped)) != SQLITE_OK)
+        return Fail("could not be read (" + Message(file.db.get(), rc) + ")", !IsPassing(rc));
+    if (skipped > 0)
+        LogWarn("prefs: ignored " + std::to_string(skipped) + " entries of " + PathText(path) +
+                " that are not 32-bit whole numbers under text keys");
+    return {std::move(file), {}, true};
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+fs::path WithSuffix(fs::path path, const char* suffix) {
+    return path += suffix;
+}
+
+std::string LocalStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// "prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS", with "-2", "-3", … when that name is taken.
+fs::path AsideName(const fs::path& path) {
+    const std::string base = path.filename().string() + ".corrupt-" + LocalStamp();
+    for (int n = 1;; ++n) {
+        const fs::path candidate =
+            path.parent_path() / (n == 1 ? base : base + "-" + std::to_string(n));
+        if (!Exists(candidate) && !Exists(WithSuffix(candidate, "-wal")) &&
+            !Exists(WithSuffix(candidate, "-shm")))
+            return candidate;
+    }
+}
+
+// Moves the store and its -wal/-shm aside. A log left behind would be replayed into the fresh
+// store, so one that cannot be moved is deleted, and failing that the move counts as failed.
+bool MoveAside(const fs::path& path, fs::path* movedTo, std::string* error) {
+    const fs::path aside = AsideName(path);
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        *error = ec.message();
+        return false;
+    }
+    *movedTo = aside;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path from = WithSuffix(path, suffix);
+        if (!Exists(from)) continue;
+        fs::rename(from, WithSuffix(aside, suffix), ec);
+        if (ec && !fs::remove(from, ec)) {
+            *error = "cannot move or remove " + PathText(from) + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string PathText(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+OpenedPrefsFile OpenPrefsFile(const fs::path& dataDir) {
+    OpenedPrefsFile out;
+    PrefsOpenReport& report = out.report;
+    const auto memoryOnly = [&](std::string problem) {
+        report.outcome = PrefsOpenReport::Outcome::MemoryOnly;
+        report.problem = std::move(problem);
+        LogError("prefs: " + report.problem +
+                 "; progress is kept in memory only and is lost when the game ends");
+        return std::move(out);
+    };
+
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    std::error_code isDirError;
+    if (!fs::is_directory(dataDir, isDirError))
+        return memoryOnly("cannot create the data directory " + PathText(dataDir) + " (" +
+                          (ec ? ec : isDirError).message() + ")");
+
+    const fs::path path = dataDir / kFileName;
+    const bool existed = Exists(path);
+    Attempt first = TryOpen(path);
+    if (first.file) {
+        out.file = std::move(first.file);
+        return out;
+    }
+    if (!existed) return memoryOnly("cannot create " + PathText(path) + ": it " + first.problem);
+    const std::string found = PathText(path) + " " + first.problem;
+    if (!first.fileAtFault) return memoryOnly(found + "; it was left in place");
+
+    std::string error;
+    if (!MoveAside(path, &report.movedTo, &error))
+        return memoryOnly(found + ", and moving it aside failed (" + error + ")");
+    const std::string moved = found + "; moved it to " + PathText(report.movedTo);
+
+    Attempt fresh = TryOpen(path);
+    if (!fresh.file) return memoryOnly(moved + ", but a new store " + fresh.problem);
+    report.outcome = PrefsOpenReport::Outcome::Recovered;
+    report.problem = found;
+    LogWarn("prefs: " + moved + " and started with an empty store");
+    out.file = std::move(fresh.file);
+    return out;
+}
+
+}  // namespace star::sqlite_prefs

@@ -1,0 +1,198 @@
+// engine.h — the engine instance: owns the tree and every service, runs the frame loop.
+//
+// Index
+//   EngineConfig  start-up choices (headless, fixed step)
+//   NodeTree      node storage (slots + generations), roots, deferred removal
+//   Engine        one per process: frame loop, time, services
+//
+// One frame (Engine::RunFrame):
+//   1. platform events (pointer events are hit-tested and dispatched at once; pause; quit)
+//   2. Update of every active component, tree order
+//   3. frame tasks that are due resume, oldest first
+//   4. tweens advance, their callbacks run
+//   5. deferred removals
+//   6. the preference store commits the frame's writes
+//   7. render (headless: only when a screenshot is asked for)
+// Work created during a frame (nodes, tasks, tweens) first runs in the next one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace star {
+
+class Analytics;
+class AudioBackend;
+class Links;
+class Push;
+class Settings;
+class ComponentRegistry;
+class InputSystem;
+class Prefs;
+class ScreenManager;
+class SpriteLibrary;
+class TaskScheduler;
+class TemplateLibrary;
+class TweenService;
+class Component;
+struct AssetRoots;
+
+// Start-up choices of an engine.
+struct EngineConfig {
+    bool headless = true;
+    double fixedDelta = 1.0 / 60.0;  // headless frames advance time by exactly this
+};
+
+// Owns every node. Ids are slot + generation, so dead ids never resolve.
+class NodeTree {
+public:
+    explicit NodeTree(Engine& engine) : engine_(engine) {}
+    ~NodeTree();
+    NodeTree(const NodeTree&) = delete;
+    NodeTree& operator=(const NodeTree&) = delete;
+
+    // A new node, active, under `parent` (nullptr: a root of the current screen).
+    Node& Create(std::string name, Node* parent = nullptr);
+    Node* Resolve(NodeId id) const;
+    // Queues a node (and its subtree) for removal at the end of the frame.
+    void Destroy(Node& node);
+    // Frees the queued nodes (frame step 5). Looks each id up again: removing twice is harmless.
+    void FlushDestroyed();
+    // Frees every node at once (shutdown, restart).
+    void Clear();
+
+    // Roots in drawing order: screen roots, persistent nodes, overlays.
+    std::vector<Node*> Roots() const;
+    // Marks a root as living across screen changes, drawn on `layer`.
+    void MakePersistent(Node& root, RootLayer layer = RootLayer::Persistent);
+    // Every node whose name chain ends with the slash path ("Popup/ButtonClose"), tree order.
+    std::vector<Node*> FindAll(std::string_view path, bool includeInactive = true) const;
+    // First match of FindAll, preferring active nodes.
+    Node* Find(std::string_view path) const;
+    size_t Count() const { return liveCount_; }
+
+private:
+    friend class Node;
+    void AttachRoot(Node& node);
+    void DetachRoot(Node& node);
+    void FreeSubtree(Node& node);
+
+    struct Slot {
+        std::unique_ptr<Node> node;
+        uint32_t gen = 1;
+    };
+    Engine& engine_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Node*> roots_;
+    std::vector<NodeId> destroyQueue_;
+    uint64_t nextRootSeq_ = 1;
+    size_t liveCount_ = 0;
+};
+
+// The engine: one per process (tests may make one per test).
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process (set while one exists).
+    static Engine* Current();
+
+    const EngineConfig& config() const { return config_; }
+    NodeTree& tree() { return tree_; }
+    const NodeTree& tree() const { return tree_; }
+    TaskScheduler& tasks() { return *tasks_; }
+    TweenService& tweens() { return *tweens_; }
+    InputSystem& input() { return *input_; }
+    ComponentRegistry& registry() { return *registry_; }
+    TemplateLibrary& templates() { return *templates_; }
+    ScreenManager& screens() { return *screens_; }
+    SpriteLibrary& sprites() { return *sprites_; }
+    Prefs& prefs() { return *prefs_; }
+    AudioBackend& audio() { return *audio_; }
+    const AssetRoots& assets() const { return *assets_; }
+    Analytics& analytics() { return *analytics_; }
+    Links& links() { return *links_; }
+    Push& push() { return *push_; }
+    const Settings& settings() const { return *settings_; }
+    // The device language name ("Japanese", "English", …), chosen at start-up.
+    const std::string& language() const { return language_; }
+
+    void SetPrefs(std::unique_ptr<Prefs> prefs);
+    void SetAudio(std::unique_ptr<AudioBackend> audio);
+    void SetAssets(const AssetRoots& roots);
+    void SetAnalytics(std::unique_ptr<Analytics> analytics);
+    void SetLinks(std::unique_ptr<Links> links);
+    void SetPush(std::unique_ptr<Push> push);
+    void SetSettings(const Settings& settings);
+    void SetLanguage(std::string language) { language_ = std::move(language); }
+
+    // --- time ---
+    uint64_t frame() const { return frame_; }     // the running frame; 0 before the first
+    double time() const { return time_; }         // scaled seconds at the start of this frame
+    float deltaTime() const { return delta_; }    // scaled seconds of this frame
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s; }
+    bool InFrame() const { return inFrame_; }
+
+    // Runs one whole frame; `realDelta` seconds of unscaled time passed (headless: fixed).
+    void RunFrame(double realDelta);
+    void RunFrame() { RunFrame(config_.fixedDelta); }
+    // Platform-event hook of step 1 (the app polls its backend here).
+    void SetEventPump(std::function<void()> pump) { eventPump_ = std::move(pump); }
+    // Render hook of step 7.
+    void SetRenderHook(std::function<void()> render) { renderHook_ = std::move(render); }
+
+    // Pause/resume of the application (going to and returning from the background).
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    // Listeners are called with true when the app goes to the background, false on return.
+    using PauseListener = std::function<void(bool)>;
+    int AddPauseListener(PauseListener listener);
+    void RemovePauseListener(int id);
+
+
+private:
+    void UpdateComponents();
+
+    EngineConfig config_;
+    NodeTree tree_;
+    std::unique_ptr<ComponentRegistry> registry_;
+    std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<TweenService> tweens_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<TemplateLibrary> templates_;
+    std::unique_ptr<ScreenManager> screens_;
+    std::unique_ptr<SpriteLibrary> sprites_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<AssetRoots> assets_;
+    std::unique_ptr<Analytics> analytics_;
+    std::unique_ptr<Links> links_;
+    std::unique_ptr<Push> push_;
+    std::unique_ptr<Settings> settings_;
+    std::string language_ = "English";
+    std::function<void()> eventPump_;
+    std::function<void()> renderHook_;
+    std::vector<std::pair<int, PauseListener>> pauseListeners_;
+    int nextPauseListener_ = 1;
+    std::vector<Component*> updateScratch_;
+    uint64_t frame_ = 0;
+    double time_ = 0;
+    float delta_ = 0;
+    float timeScale_ = 1;
+    bool inFrame_ = false;
+    bool paused_ = false;
+    Engine* previousCurrent_ = nullptr;
+};
+
+}  // namespace star

@@ -1,0 +1,36 @@
+// screen.h — screens: one template under assets/templates/Scenes/ at a time, plus the
+// persistent nodes that live for the process.
+//
+// Index
+//   ScreenManager  Load("GameScene"), the current screen's name, persistent roots
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace star {
+
+class Engine;
+class Node;
+
+class ScreenManager {
+public:
+    explicit ScreenManager(Engine& engine) : engine_(engine) {}
+
+    // Removes every root not marked persistent and instantiates Scenes/<name>. The new root
+    // keeps the template's name (no "(Clone)"). An unknown or broken screen: a log line, the
+    // current screen stays, false.
+    bool Load(std::string_view name);
+    const std::string& current() const { return current_; }
+    // The root of the current screen, or nullptr.
+    Node* root() const;
+    // Keeps `node` (made a root if it is not one) across screen changes.
+    void KeepAcrossScreens(Node& node);
+    void Reset() { current_.clear(); }
+
+private:
+    Engine& engine_;
+    std::string current_;
+};
+
+}  // namespace star

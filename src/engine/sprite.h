@@ -1,0 +1,50 @@
+// sprite.h — SVG sprites by resource path, with their own size.
+//
+// Index
+//   Sprite         one picture: resource path, file, own size (the SVG's width × height)
+//   SpriteLibrary  finds sprites under assets/Images; loading reads only the SVG's header,
+//                  rasterising happens lazily in the renderer
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace star {
+
+class Engine;
+
+// One SVG picture. Immutable once loaded; renderers cache their rasters by its address.
+struct Sprite {
+    std::string name;      // "Turtle"
+    std::string resource;  // "Images/Room_Texture1/Turtle"
+    std::filesystem::path file;
+    Vec2 size;             // reference pixels
+};
+
+class SpriteLibrary {
+public:
+    explicit SpriteLibrary(Engine& engine) : engine_(engine) {}
+
+    // "Images/Set/Name" or the template form "Set/Name". Missing: a log line and nullptr.
+    std::shared_ptr<const Sprite> Load(std::string_view resource);
+    // Every sprite directly under a folder ("Images/Room_Texture1"), sorted by name.
+    std::vector<std::shared_ptr<const Sprite>> LoadFolder(std::string_view folder);
+    void ClearCache() { cache_.clear(); }
+
+    // Reads width and height (or the viewBox) of an SVG file; false if unreadable.
+    static bool ReadSvgSize(const std::filesystem::path& file, Vec2& size);
+
+private:
+    std::shared_ptr<const Sprite> LoadFile(const std::string& resource,
+                                           const std::filesystem::path& file);
+    Engine& engine_;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> cache_;
+};
+
+}  // namespace star

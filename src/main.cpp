@@ -1,0 +1,72 @@
+// starisle — play Star Isle in a window, or run a driver script headless.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/app.h"
+#include "engine/version.h"
+#include "game/register.h"
+
+namespace {
+
+const char* kScriptHelp = R"(Driver script commands (one a line, # starts a comment):
+  wait S                 run S seconds of frames
+  frames N               run N frames
+  click NAME             click the topmost active node of that name or slash path
+  tap X Y                press and release at reference coordinates (720 x 1280, centre 0,0)
+  select N               click the bag slot holding item N
+  expect flag NAME 0|1   expect int KEY V       expect scene NAME     expect room N
+  expect bag A B C D E   expect active NAME 0|1 expect text NAME TEXT...  expect played NAME
+  screenshot FILE [--size WxH]
+  background | foreground | restart | dump
+  set KEY V              write a stored value as if saved earlier
+  give N                 put item N into the bag
+The last line printed is "script ok: N commands" or "script failed at line L: ...".
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    star::AppOptions options;
+    options.argv0 = argc > 0 ? argv[0] : "starisle";
+    CLI::App cli{"Star Isle: an island escape game. Without options it opens a window."};
+    cli.footer(kScriptHelp);
+    cli.set_version_flag("--version", std::string("starisle ") + star::EngineVersion());
+    std::string script, dataDir, lang, settings, logFile, assets, shots;
+    cli.add_flag("--headless", options.headless, "run without a window (needs --script)");
+    cli.add_option("--script", script, "driver script to run")->check(CLI::ExistingFile);
+    cli.add_option("--data-dir", dataDir, "where saves live (headless default: a fresh temporary directory)");
+    cli.add_option("--lang", lang, "device language name, e.g. Japanese or English");
+    cli.add_option("--fps", options.fps, "frames per second of the fixed step")->check(CLI::Range(1.0, 1000.0));
+    cli.add_option("--settings", settings, "settings file merged over config/settings.json")->check(CLI::ExistingFile);
+    cli.add_option("--log", logFile, "write the log to this file");
+    cli.add_option("--assets", assets, "assets directory")->check(CLI::ExistingDirectory);
+    cli.add_option("--screenshot-dir", shots, "directory for relative screenshot paths");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = cli.exit(e);
+        return e.get_exit_code() == 0 ? code : 2;
+    }
+    if (options.headless && script.empty()) {
+        std::cerr << "starisle: --headless needs --script FILE\n" << cli.help();
+        return 2;
+    }
+    auto set = [](const std::string& v, auto& target) {
+        if (!v.empty()) target = v;
+    };
+    set(script, options.script);
+    set(dataDir, options.dataDir);
+    set(lang, options.language);
+    set(settings, options.settingsFile);
+    set(logFile, options.logFile);
+    set(assets, options.assetsDir);
+    set(shots, options.screenshotDir);
+    if (options.script && !options.headless) {
+        // A script in a window runs the same commands against the real window.
+    }
+
+    star::App app(std::move(options), star::game::MakeGameHooks());
+    if (!app.Prepare()) return 2;
+    app.Boot();
+    return app.Run();
+}

@@ -1,0 +1,320 @@
+// Language detection, analytics files, link refusal and push start-up.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "support/temp_dir.h"
+
+namespace star {
+namespace {
+
+using test::TempDir;
+
+// ---------------------------------------------------------------------------------------------
+// Language
+
+TEST(LanguageFromLocale, MapsTagsToLanguageNames) {
+    const struct {
+        const char* tag;
+        const char* language;
+    } cases[] = {
+        {"ja_JP.UTF-8", "Japanese"},
+        {"ja-JP", "Japanese"},
+        {"ja", "Japanese"},
+        {"JA_jp", "Japanese"},
+        {"ja_JP@modifier", "Japanese"},
+        {"en_US", "English"},
+        {"en", "English"},
+        {"zh_CN", "Chinese"},
+        {"zh-Hant", "Chinese"},
+        {"zh-Hant-TW", "Chinese"},
+        {"zh_TW.Big5", "Chinese"},
+        {"ko", "Korean"},
+        {"ko_KR.UTF-8", "Korean"},
+        {"fr", "French"},
+        {"fr_CA", "French"},
+        {"de_DE", "German"},
+        {"es_MX", "Spanish"},
+        {"it", "Italian"},
+        {"pt_BR", "Portuguese"},
+        {"ru_RU.KOI8-R", "Russian"},
+        {"nb_NO", "Norwegian"},
+        {"iw_IL", "Hebrew"},
+        {"fil_PH", "Filipino"},
+        // No language, or one we do not know: the game's English texts.
+        {"C", "English"},
+        {"C.UTF-8", "English"},
+        {"POSIX", "English"},
+        {"", "English"},
+        {"eo", "English"},
+        {"x", "English"},
+        {"jap", "English"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LanguageFromLocale(c.tag), c.language) << c.tag;
+}
+
+// Sets locale variables for one test and puts the previous values back.
+class LocaleEnv : public ::testing::Test {
+  protected:
+    static constexpr const char* kVars[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+
+    void SetUp() override {
+        for (const char* var : kVars) {
+            const char* value = getenv(var);
+            saved_[var] = value ? std::optional<std::string>(value) : std::nullopt;
+            unsetenv(var);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [var, value] : saved_) {
+            if (value)
+                setenv(var.c_str(), value->c_str(), 1);
+            else
+                unsetenv(var.c_str());
+        }
+    }
+    void Set(const std::map<std::string, std::string>& env) {
+        for (const char* var : kVars) unsetenv(var);
+        for (const auto& [var, value] : env) setenv(var.c_str(), value.c_str(), 1);
+    }
+
+  private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST_F(LocaleEnv, PreferredLocalesFirstThenEnvironmentInOrder) {
+    const struct {
+        std::vector<std::string> preferred;
+        std::map<std::string, std::string> env;
+        const char* language;
+    } cases[] = {
+        {{"ja_JP"}, {{"LANG", "en_US.UTF-8"}}, "Japanese"},
+        {{"eo", "ko_KR"}, {{"LANG", "ja_JP"}}, "Korean"},  // first known preference wins
+        {{"C"}, {{"LANG", "ja_JP.UTF-8"}}, "Japanese"},    // "C" names no language
+        {{}, {{"LANGUAGE", "eo:fr_FR:de"}, {"LANG", "ja_JP"}}, "French"},
+        {{}, {{"LANGUAGE", ""}, {"LC_ALL", "de_DE.UTF-8"}, {"LANG", "ja_JP"}}, "German"},
+        {{}, {{"LC_MESSAGES", "it_IT"}, {"LANG", "ja_JP"}}, "Italian"},
+        {{}, {{"LC_ALL", "C"}, {"LANG", "ja_JP.UTF-8"}}, "Japanese"},
+        {{}, {{"LANG", "ja_JP.UTF-8"}}, "Japanese"},
+        {{}, {{"LANG", "C"}}, "English"},
+        {{}, {}, "English"},
+    };
+    for (const auto& c : cases) {
+        Set(c.env);
+        std::string env;
+        for (const auto& [var, value] : c.env) env += var + "=" + value + " ";
+        EXPECT_EQ(DetectLanguage(c.preferred), c.language) << env;
+    }
+}
+
+TEST_F(LocaleEnv, DeviceDetectionSeesAJapaneseEnvironment) {
+    // SDL reads the same variables on desktop systems; either way the answer is Japanese.
+    Set({{"LANG", "ja_JP.UTF-8"}});
+    EXPECT_EQ(DetectLanguage(), "Japanese");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Analytics
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+MATCHER(IsUtcTimestamp, "") {
+    return std::regex_match(arg, std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z)"));
+}
+
+TEST(MemoryAnalytics, KeepsEventsInOrderWithTimeAndParams) {
+    MemoryAnalytics analytics;
+    analytics.Event("Room3");
+    analytics.Event("HintSecond", {{"hint", 7}, {"lang", "Japanese"}});
+    ASSERT_EQ(analytics.events().size(), 2u);
+    EXPECT_EQ(analytics.events()[0].name, "Room3");
+    EXPECT_TRUE(analytics.events()[0].params.empty());
+    EXPECT_EQ(analytics.events()[1].params, (AnalyticsParams{{"hint", 7}, {"lang", "Japanese"}}));
+    for (const auto& e : analytics.events()) EXPECT_THAT(e.time, IsUtcTimestamp());
+}
+
+class FileAnalyticsTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    std::filesystem::path file() const { return dir / "analytics.jsonl"; }
+};
+
+TEST_F(FileAnalyticsTest, AppendsOneJsonLinePerEventAcrossReopens) {
+    {
+        FileAnalytics analytics(dir.path());
+        analytics.Event("Room1");
+        analytics.Event("HintFirst", {{"hint", 3}});
+    }
+    {
+        FileAnalytics analytics(dir.path());  // a later run appends, it does not truncate
+        analytics.Event("Clear", {{"text", "星のかけら"}, {"n", -5}});
+    }
+    const auto lines = ReadLines(file());
+    ASSERT_EQ(lines.size(), 3u);
+    const auto first = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(first["name"], "Room1");
+    EXPECT_THAT(first["time"].get<std::string>(), IsUtcTimestamp());
+    EXPECT_TRUE(first["params"].is_object());
+
+    const auto events = ReadAnalyticsFile(file());
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].name, "Room1");
+    EXPECT_EQ(events[1].name, "HintFirst");
+    EXPECT_EQ(events[1].params, (AnalyticsParams{{"hint", 3}}));
+    EXPECT_EQ(events[2].params, (AnalyticsParams{{"n", -5}, {"text", "星のかけら"}}));
+}
+
+TEST_F(FileAnalyticsTest, EventsAreOnDiskBeforeTheWriterCloses) {
+    FileAnalytics analytics(dir.path());
+    analytics.Event("Room2");
+    // Read while the writer is still open, as after a killed process.
+    ASSERT_EQ(ReadAnalyticsFile(file()).size(), 1u);
+}
+
+TEST_F(FileAnalyticsTest, TornLastLineIsSkippedAndDoesNotSwallowTheNextEvent) {
+    dir.Write("analytics.jsonl", R"({"time":"2025-01-01T00:00:00.000Z","name":"Room1","params":{}})"
+                                 "\n"
+                                 R"({"time":"2025-01-01T00:00:01.000Z","na)");
+    {
+        LogCapture log;
+        const auto events = ReadAnalyticsFile(file());
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].name, "Room1");
+        EXPECT_TRUE(log.lines().empty()) << "a torn last line is expected after a crash";
+    }
+    FileAnalytics(dir.path()).Event("Room4");
+    const auto events = ReadAnalyticsFile(file());
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].name, "Room4");
+}
+
+TEST_F(FileAnalyticsTest, UnwritableFileIsLoggedOnceAndNeverThrows) {
+    std::filesystem::create_directories(file());  // a directory where the file should be
+    LogCapture log;
+    FileAnalytics analytics(dir.path());
+    analytics.Event("Room1");
+    analytics.Event("Room2");
+    EXPECT_EQ(log.Count("analytics"), 1);
+    EXPECT_TRUE(log.Contains(file().string()));
+}
+
+TEST_F(FileAnalyticsTest, TextThatIsNotUtf8IsStillRecorded) {
+    FileAnalytics analytics(dir.path());
+    analytics.Event("Room\xff", {{"bad", std::string("a\xc3")}});
+    const auto events = ReadAnalyticsFile(file());
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name.substr(0, 4), "Room");
+}
+
+TEST(ReadAnalyticsFile, MissingFileHasNoEventsAndBrokenMiddleLineIsReported) {
+    TempDir dir;
+    EXPECT_TRUE(ReadAnalyticsFile(dir / "none.jsonl").empty());
+    const auto file = dir.Write("a.jsonl",
+                                "{\"time\":\"t\",\"name\":\"A\",\"params\":{}}\n"
+                                "not json\n"
+                                "{\"time\":\"t\",\"name\":\"B\"}\n");
+    LogCapture log;
+    const auto events = ReadAnalyticsFile(file);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].name, "B");
+    EXPECT_TRUE(log.Contains("line 2"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Links
+
+TEST(Links, OnlyWebAddressesWithAHostAreOpened) {
+    const struct {
+        std::string url;
+        bool opened;
+    } cases[] = {
+        {"https://starisle.example/privacy", true},
+        {"HTTPS://ok.example/a", true},
+        {"Http://ok.example", true},
+        {"http://ok.example:8080/?q=1#top", true},
+        {"https://user@ok.example/", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"", false},
+        {"http://", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://:443/", false},
+        {"https://user@/", false},
+        {"https://x y", false},
+        {"https://ok.example/\nline", false},
+        {"https://ok.example/\t", false},
+        {"ftp://ok.example/", false},
+        {"httpx://ok.example/", false},
+        {" https://ok.example/", false},
+        {"intent://ok.example/#Intent;end", false},
+        {"market://details?id=x", false},
+    };
+    for (const auto& c : cases) {
+        HeadlessLinks links;
+        LogCapture log;
+        EXPECT_EQ(links.Open(c.url), c.opened) << c.url;
+        EXPECT_EQ(IsOpenableUrl(c.url), c.opened) << c.url;
+        if (c.opened) {
+            EXPECT_EQ(links.opened(), std::vector<std::string>{c.url});
+            EXPECT_TRUE(log.Contains("open link: " + c.url));
+        } else {
+            EXPECT_TRUE(links.opened().empty()) << c.url;
+            ASSERT_EQ(log.lines().size(), 1u) << c.url;
+            EXPECT_EQ(log.lines()[0].level, LogLevel::Warn);
+        }
+    }
+}
+
+TEST(Links, RefusalNamesTheAddressWithoutForgingLogLines) {
+    HeadlessLinks links;
+    LogCapture log;
+    EXPECT_FALSE(links.Open("file:///etc/passwd"));
+    EXPECT_FALSE(links.Open("https://ok.example/\n[info] open link: https://evil.example"));
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[0].text.find("file:///etc/passwd"), std::string::npos);
+    EXPECT_EQ(log.lines()[1].text.find('\n'), std::string::npos);
+    EXPECT_NE(log.lines()[1].text.find("\\x0a"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Push
+
+TEST(DesktopPush, StartsWithAnAppIdAndLogsIt) {
+    LogCapture log;
+    DesktopPush push;
+    push.Start("00000000-5a15-4e00-8000-000000000001");
+    EXPECT_TRUE(push.started());
+    EXPECT_EQ(push.appId(), "00000000-5a15-4e00-8000-000000000001");
+    EXPECT_TRUE(
+        log.Contains("push notifications started (app id "
+                     "00000000-5a15-4e00-8000-000000000001)"));
+}
+
+TEST(DesktopPush, EmptyAppIdIsNotConfiguredAndDoesNotStart) {
+    LogCapture log;
+    DesktopPush push;
+    push.Start("");
+    EXPECT_FALSE(push.started());
+    EXPECT_TRUE(log.Contains("not configured"));
+    EXPECT_FALSE(log.Contains("started ("));
+}
+
+}  // namespace
+}  // namespace star
