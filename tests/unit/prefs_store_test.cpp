@@ -1,5 +1,6 @@
 // The memory and file stores behave alike; the file store keeps what was committed.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "support/temp_dir.h"
 
@@ -161,18 +163,28 @@ TEST_F(PrefsFileTest, OnlyCommittedWritesSurviveAClose) {
     EXPECT_FALSE(prefs->Has("Later"));
 }
 
+// Another connection holds the write lock, so any commit that tries to write fails and says so.
 TEST_F(PrefsFileTest, WritingTheStoredValueWritesNothing) {
     auto prefs = OpenFilePrefs(Data());
     prefs->SetInt("Hint", 1);
     prefs->Commit();
-    const auto walAfterWrite = FileSize(Wal());
-    ASSERT_GT(walAfterWrite, 0u);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((Data() / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
     prefs->SetInt("Hint", 1);
     prefs->Commit();
-    EXPECT_EQ(FileSize(Wal()), walAfterWrite);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
     prefs->SetInt("Hint", 2);
     prefs->Commit();
-    EXPECT_GT(FileSize(Wal()), walAfterWrite);
+    EXPECT_TRUE(log.Contains("could not save"));  // the probe works
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    prefs->Checkpoint();
+    prefs.reset();
+    EXPECT_EQ(OpenFilePrefs(Data())->GetInt("Hint"), 2);
 }
 
 TEST_F(PrefsFileTest, CheckpointPutsEverythingInTheMainFile) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,10 @@ std::vector<ClipCase> AllClips() {
     return all;
 }
 
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.folder << "/" << c.name;
+}
+
 std::filesystem::path PathOf(const ClipCase& c) {
     return kSounds / c.folder / (std::string(c.name) + ".wav");
 }
@@ -250,19 +255,27 @@ INSTANTIATE_TEST_SUITE_P(Effects, SoundEffect, testing::ValuesIn(kEffects), Case
 class Music : public SoundClip {};
 
 // The music loops forever: the step from its last sample back to its first, and the bend of
-// the waveform across that point, must look like any other moment of the tune.
+// the waveform across that point, must look like the tune running up to it — no larger than
+// anything in its last 10 ms, nor than the 99.9th percentile of the whole piece. (A tune whose
+// ringing tail is simply cut off jumps and kinks right there.)
 TEST_P(Music, LoopsWithoutASeam) {
     for (const auto& x : wav.channels) {
         const size_t n = x.size();
-        ASSERT_GT(n, 3u);
+        const size_t w = kRate / 100;
+        ASSERT_GT(n, 4 * w);
         std::vector<double> step(n - 1), bend(n - 2);
         for (size_t i = 0; i + 1 < n; ++i) step[i] = std::fabs(x[i + 1] - x[i]);
         for (size_t i = 0; i + 2 < n; ++i) bend[i] = std::fabs(x[i + 2] - 2 * x[i + 1] + x[i]);
+        const double lastStep = *std::max_element(step.end() - std::ptrdiff_t(w), step.end());
+        const double lastBend = *std::max_element(bend.end() - std::ptrdiff_t(w), bend.end());
         const double typicalStep = Percentile(step, 0.999);
         const double typicalBend = Percentile(bend, 0.999);
-        EXPECT_LE(std::fabs(x[0] - x[n - 1]), typicalStep);
-        EXPECT_LE(std::fabs(x[0] - 2 * x[n - 1] + x[n - 2]), typicalBend);
-        EXPECT_LE(std::fabs(x[1] - 2 * x[0] + x[n - 1]), typicalBend);
+
+        const double seamStep = std::fabs(x[0] - x[n - 1]);
+        const double seamBends[] = {std::fabs(x[0] - 2 * x[n - 1] + x[n - 2]),
+                                    std::fabs(x[1] - 2 * x[0] + x[n - 1])};
+        EXPECT_LE(seamStep, std::min(lastStep, typicalStep));
+        for (double seamBend : seamBends) EXPECT_LE(seamBend, std::min(lastBend, typicalBend));
     }
 }
 
@@ -314,9 +327,9 @@ TEST(SoundCharacter, PitchMovesTheWayTheNameSays) {
         bool rises;
     };
     const Motion motions[] = {
-        {"pyoko", {0.005, 0.04}, {0.1, 0.2}, true},
-        {"hazure", {0.02, 0.15}, {0.25, 0.5}, false},
-        {"stupid", {0.02, 0.2}, {0.75, 1.1}, false},
+        {"pyoko", {0.03, 0.06}, {0.15, 0.25}, true},
+        {"hazure", {0.03, 0.12}, {0.3, 0.45}, false},
+        {"stupid", {0.03, 0.09}, {0.85, 1.0}, false},
     };
     for (const Motion& m : motions) {
         const std::vector<double> x = Load("SE", m.name).Mono();

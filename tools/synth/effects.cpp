@@ -195,21 +195,25 @@ Mono DigIn() {
     Noise trigger(51);
     Noise grit(52);
     Noise sand(53);
-    Svf crunchTone(1700.0, 0.8);
-    OnePole hissTone(2500.0);
+    Svf crunchTone(1300.0, 0.8);
+    Svf damp(2800.0, 0.6);  // wet sand swallows the highs
+    Svf hissTone(1800.0, 0.6);
+    OnePole grainEdge(2000.0);  // grains swell in over a fraction of a millisecond
     const double grainFall = std::exp(-1.0 / (0.0015 * kSampleRate));
     double grain = 0.0;
     Mono out(Samples(0.5), 0.0f);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(i);
         const double grainsPerSecond = 900.0 * Decay(t - 0.02, 0.12);
-        if (trigger.Uniform() < grainsPerSecond / kSampleRate)
+        if (trigger.Uniform() < grainsPerSecond / kSampleRate) {
             grain = 0.5 + 0.5 * trigger.Uniform();
+        }
         grain *= grainFall;
-        const double crunch = crunchTone.Process(grit.White()).band / 0.8 * grain;
+        const double crunch = crunchTone.Process(grit.White()).band / 0.8 *
+                              grainEdge.LowPass(static_cast<float>(grain));
         const double hiss =
-            hissTone.LowPass(sand.White()) * 0.25 * Rise(t, 0.01) * Decay(t - 0.03, 0.12);
-        out[i] = static_cast<float>(crunch * Rise(t, 0.004) + hiss);
+            hissTone.Process(sand.White()).low * 0.25 * Rise(t, 0.01) * Decay(t - 0.03, 0.12);
+        out[i] = damp.Process(static_cast<float>(crunch * Rise(t, 0.004) + hiss)).low;
     }
     MixInto(out, Thump(120.0, 70.0, 0.04, 0.04, 0.15), 0, 0.6f);
     return out;
@@ -218,9 +222,9 @@ Mono DigIn() {
 // ice_ax — a pick chipping ice: a hard crack (very short, very bright noise), a glassy ping of
 // inharmonic partials, and the smaller chip of a splinter just after.
 Mono IceAx() {
-    Mono out = NoiseHit(6500.0, 0.7, 0.006, 0.05, 61);
+    Mono out = NoiseHit(7000.0, 0.7, 0.006, 0.05, 61);
     MixInto(out,
-            Struck(2350.0,
+            Struck(3100.0,
                    {{1.0, 1.0, 0.12}, {1.583, 0.7, 0.08}, {2.396, 0.5, 0.05}, {3.41, 0.3, 0.03}},
                    0.4, 0.0005),
             0, 0.45f);
@@ -264,7 +268,7 @@ Mono Stone() {
     Noise grit(81);
     Noise wobble(82);
     Svf body(260.0, 1.3);
-    OnePole dust(900.0);
+    Svf dust(900.0, 0.6);
     OnePole unevenness(25.0);
     Mono out(Samples(0.75), 0.0f);
     for (size_t i = 0; i < out.size(); ++i) {
@@ -273,7 +277,7 @@ Mono Stone() {
         const double rough =
             std::min(1.5, 0.4 + 8.0 * std::fabs(unevenness.LowPass(wobble.White())));
         const float n = grit.White();
-        const double scrape = body.Process(n).band / 1.3 * 0.8 + dust.LowPass(n) * 0.3;
+        const double scrape = body.Process(n).band / 1.3 * 0.8 + dust.Process(n).low * 0.3;
         out[i] = static_cast<float>(scrape * rough * env);
     }
     Mono thud = Thump(75.0, 45.0, 0.08, 0.18, 0.45);

@@ -195,14 +195,13 @@ class SqlitePrefs final : public Prefs {
         };
         int rc = step(begin_.get());
         if (rc != SQLITE_DONE) return fail(rc);
-        
+        if (batch.eraseFirst && (rc = step(erase_.get())) != SQLITE_DONE) return fail(rc);
         for (const auto& [key, value] : batch.sets) {
             sqlite3_bind_text(upsert_.get(), 1, key.data(), static_cast<int>(key.size()),
                               SQLITE_STATIC);
             sqlite3_bind_int(upsert_.get(), 2, value);
             if ((rc = step(upsert_.get())) != SQLITE_DONE) return fail(rc);
         }
-        if (batch.eraseFirst) step(erase_.get());
         sqlite3_clear_bindings(upsert_.get());
         if ((rc = step(commit_.get())) != SQLITE_DONE) return fail(rc);
         return std::nullopt;
