@@ -95,6 +95,13 @@ std::string RestOfLine(std::string_view line, int skip) {
     return out;
 }
 
+// " 1 0 0 0 0"
+std::string Items(const std::array<int, 5>& items) {
+    std::ostringstream s;
+    for (int v : items) s << ' ' << v;
+    return s.str();
+}
+
 std::string Quoted(std::string_view s) {
     std::string out = "\"";
     for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
@@ -211,10 +218,7 @@ private:
     std::string Bag() {
         if (!app_.hooks().bag) return "";
         auto bag = app_.hooks().bag();
-        if (!bag) return "";
-        std::string s = " (bag:";
-        for (int v : *bag) s += " " + std::to_string(v);
-        return s + ")";
+        return bag ? " (bag:" + Items(*bag) + ")" : "";
     }
 
     void Expect(std::string_view line, const std::vector<std::string>& w) {
@@ -253,11 +257,7 @@ private:
             std::array<int, 5> want{};
             for (int i = 0; i < 5; ++i) want[i] = ParseInt(w[2 + i], "an item number");
             if (!bag || *bag != want) {
-                std::string expected, found;
-                for (int v : want) expected += " " + std::to_string(v);
-                if (bag)
-                    for (int v : *bag) found += " " + std::to_string(v);
-                throw Failure{"bag expected" + expected + ", found" + (bag ? found : " no bag")};
+                throw Failure{"bag expected" + Items(want) + ", found" + (bag ? Items(*bag) : " no bag")};
             }
         } else if (what == "active") {
             Need(w, 4, "expect active NAME 0|1");

@@ -335,16 +335,19 @@ TEST_F(TweenTest, SequenceLoopsReplayFromTheFirstPassStartValues) {
     Node& n = engine.tree().Create("Ship", &owner);
     int starts = 0, completions = 0;
     Sequence seq = tweens.NewSequence(&owner)
-                       .Append(tweens.MoveX(&n, 100, 1).SetEase(Ease::Linear))
-                       .SetLoops(3)
+                       .Append(tweens.MoveX(&n, 100, 1).SetDelay(0.5f).SetEase(Ease::Linear))
+                       .SetLoops(2)
                        .SetDelay(1)  // waits once, not per loop
                        .OnStart([&] { ++starts; })
                        .OnComplete([&] { ++completions; });
-    Run(1.5);
+    Run(2);
     EXPECT_NEAR(n.position().x, 50, kTol);
-    Run(0.75);  // into the second pass: back to the first start value, then on again
-    EXPECT_NEAR(n.position().x, 25, kTol);
-    Run(1.5);
+    Run(0.75);  // second pass, in the step's delay: back at the first pass's start
+    EXPECT_EQ(n.position().x, 0);
+    n.SetPosition({40, 0, 0});  // a script moves it meanwhile
+    Run(0.5);
+    EXPECT_NEAR(n.position().x, 25, kTol);  // replays 0 -> 100, as on the first pass
+    Run(0.5);
     EXPECT_NEAR(n.position().x, 75, kTol);
     EXPECT_TRUE(seq.IsActive());
     Run(0.25);

@@ -158,6 +158,7 @@ Mono Snip(uint32_t seed) {
         band.Set(Glide(2200.0, 7000.0, t, slide), 4.0);
         out[i] = band.Process(noise.White()).band / 4.0f * static_cast<float>(0.7 * Rise(t, slide));
     }
+    FadeEdges(out, 0.0, 0.002);  // the blades meet: the click below takes over
     Mono click =
         Struck(4200.0, {{1.0, 1.0, 0.01}, {1.47, 0.6, 0.007}, {2.3, 0.4, 0.004}}, 0.06, 0.0003);
     MixInto(click, NoiseHit(8000.0, 1.0, 0.002, 0.02, seed + 100), 0, 0.8f);
@@ -319,6 +320,7 @@ Mono Stupid() {
         const double amp = Rise(t, 0.003) * Decay(t, 0.12);
         out[i] = static_cast<float>(amp) * (0.7f * round.Next(f) + 0.3f * edge.Next(f));
     }
+    FadeEdges(out, 0.0, 0.04);  // the boing dies away under the first wah
     MixInto(out, Wah(MidiToHz(58), MidiToHz(57.9), 0.22), Samples(0.3), 0.9f);
     MixInto(out, Wah(MidiToHz(57), MidiToHz(53), 0.55), Samples(0.58), 1.0f);
     return WithRoom(out, 0.12, 0.4, 0.1);
@@ -337,7 +339,7 @@ constexpr EffectRecipe kEffects[] = {
     {"tap", 0.50f, 0.010, Tap},           {"item_get", 0.70f, 0.120, ItemGet},
     {"answer", 0.75f, 0.120, Answer},     {"hazure", 0.60f, 0.030, Hazure},
     {"animal", 0.65f, 0.040, Animal},     {"mono_in", 0.75f, 0.040, MonoIn},
-    {"doorbell", 0.70f, 0.350, Doorbell}, {"cutting", 0.65f, 0.030, Cutting},
+    {"doorbell", 0.70f, 0.350, Doorbell}, {"cutting", 0.80f, 0.030, Cutting},
     {"pyoko", 0.65f, 0.030, Pyoko},       {"dig_in", 0.75f, 0.060, DigIn},
     {"ice_ax", 0.70f, 0.060, IceAx},      {"special", 0.70f, 0.300, Special},
     {"stone", 0.85f, 0.080, Stone},       {"stupid", 0.70f, 0.080, Stupid},

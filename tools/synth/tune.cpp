@@ -163,11 +163,11 @@ void PlayMelody(Mix& mix, const Grid& grid) {
             mix.Add(Whistle(MidiToHz(n.midi), gate), grid.SampleAt(n.beat), gain, -0.1f, 0.3f);
         }
     };
-    mallet(kTuneA, 0, 0.55f);
-    mallet(kTuneAnswer, 8, 0.55f);
-    whistle(kBridge, 16, 0.32f);
-    mallet(kTuneLastA, 24, 0.5f);
-    whistle(kTuneLastA, 24, 0.16f);
+    mallet(kTuneA, 0, 0.42f);
+    mallet(kTuneAnswer, 8, 0.42f);
+    whistle(kBridge, 16, 0.28f);
+    mallet(kTuneLastA, 24, 0.38f);
+    whistle(kTuneLastA, 24, 0.14f);
 }
 
 // Island strum on swung eighths: down, down-up, up, down-up. Up-strums catch only the top
@@ -203,7 +203,7 @@ void PlayUkulele(Mix& mix, const Grid& grid, const std::vector<const Chord*>& ha
             for (int string = first, k = 0;; string += step, ++k) {
                 const size_t at = grid.SampleAt(beat) + Samples(spread * k);
                 const double hz = MidiToHz(chord.strings[static_cast<size_t>(string)]);
-                mix.Add(Uke(hz, gate - spread * k, velocity, seed++), at, 0.2f, -0.35f, 0.18f);
+                mix.Add(Uke(hz, gate - spread * k, velocity, seed++), at, 0.5f, -0.35f, 0.18f);
                 if (string == last) break;
             }
         }
@@ -214,7 +214,7 @@ void PlayUkulele(Mix& mix, const Grid& grid, const std::vector<const Chord*>& ha
 // pick-up on the swung "and" of four.
 void PlayBass(Mix& mix, const Grid& grid, const std::vector<const Chord*>& halves) {
     auto pluck = [&](int midi, double beat, double beats, float velocity) {
-        mix.Add(Bass(MidiToHz(midi), grid.SecondsFor(beats), velocity), grid.SampleAt(beat), 0.5f,
+        mix.Add(Bass(MidiToHz(midi), grid.SecondsFor(beats), velocity), grid.SampleAt(beat), 0.4f,
                 0.0f, 0.0f);
     };
     for (int bar = 0; bar < kBars; ++bar) {
@@ -260,7 +260,7 @@ void PlayPercussion(Mix& mix, const Grid& grid) {
     uint32_t seed = 5000;
     for (int bar = 0; bar < kBars; ++bar) {
         const double b = 4.0 * bar;
-        for (double beat : {0.0, 2.0}) mix.Add(drum, grid.SampleAt(b + beat), 0.55f, 0.0f, 0.0f);
+        for (double beat : {0.0, 2.0}) mix.Add(drum, grid.SampleAt(b + beat), 0.4f, 0.0f, 0.0f);
         for (double beat : {1.0, 3.0}) mix.Add(block, grid.SampleAt(b + beat), 0.12f, -0.2f, 0.2f);
         if (bar % 8 == 7) {
             for (double beat : {3.333333333333333, 3.666666666666667}) {

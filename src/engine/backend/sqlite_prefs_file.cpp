@@ -225,26 +225,21 @@ fs::path AsideName(const fs::path& path) {
     }
 }
 
-// Moves the store and its -wal/-shm aside. A log left behind would be replayed into the fresh
-// store, so one that cannot be moved is deleted, and failing that the move counts as failed.
+// Moves the store and its -wal/-shm aside, the log first, so a move cut short never leaves the
+// bad file without its log.
 bool MoveAside(const fs::path& path, fs::path* movedTo, std::string* error) {
     const fs::path aside = AsideName(path);
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec) {
-        *error = ec.message();
-        return false;
-    }
-    *movedTo = aside;
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"-wal", "-shm", ""}) {
         const fs::path from = WithSuffix(path, suffix);
         if (!Exists(from)) continue;
+        std::error_code ec;
         fs::rename(from, WithSuffix(aside, suffix), ec);
-        if (ec && !fs::remove(from, ec)) {
-            *error = "cannot move or remove " + PathText(from) + ": " + ec.message();
+        if (ec) {
+            *error = "cannot move " + PathText(from) + ": " + ec.message();
             return false;
         }
     }
+    *movedTo = aside;
     return true;
 }
 
@@ -274,6 +269,7 @@ OpenedPrefsFile OpenPrefsFile(const fs::path& dataDir) {
                           (ec ? ec : isDirError).message() + ")");
 
     const fs::path path = dataDir / kFileName;
+    std::string error;
     const bool existed = Exists(path);
     Attempt first = TryOpen(path);
     if (first.file) {
@@ -284,7 +280,6 @@ OpenedPrefsFile OpenPrefsFile(const fs::path& dataDir) {
     const std::string found = PathText(path) + " " + first.problem;
     if (!first.fileAtFault) return memoryOnly(found + "; it was left in place");
 
-    std::string error;
     if (!MoveAside(path, &report.movedTo, &error))
         return memoryOnly(found + ", and moving it aside failed (" + error + ")");
     const std::string moved = found + "; moved it to " + PathText(report.movedTo);
