@@ -15,7 +15,7 @@ namespace star {
 
 // A recorded audio call. `name` is the clip's resource path ("Sounds/SE/tap").
 struct AudioEvent {
-    enum class Kind { PlayMusic, StopMusic, PlayEffect, StopEffects, Volume } kind;
+    enum class Kind { PlayMusic, StopMusic, PlayEffect, StopEffect, StopEffects, Volume } kind;
     std::string name;
     float volume = 1;
 };
@@ -29,6 +29,12 @@ public:
     // Plays an effect on a free mixing channel; the same clip already playing restarts.
     virtual void PlayEffect(std::string_view resource, float volume) = 0;
     virtual void StopEffects() = 0;
+    // Stops one effect, fading it out over `fadeSeconds` (0: at once).
+    virtual void StopEffect(std::string_view resource, float fadeSeconds) {
+        Record({AudioEvent::Kind::StopEffect, std::string(resource), fadeSeconds});
+    }
+    // True while the effect is still sounding (a device without sound answers false).
+    virtual bool IsEffectPlaying(std::string_view) const { return false; }
     // The global output volume (0 mutes everything).
     virtual void SetMasterVolume(float volume) = 0;
     virtual float masterVolume() const = 0;

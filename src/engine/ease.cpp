@@ -18,24 +18,42 @@ float Pow(float x, int n) {
 
 // Polynomial families share one shape each, parameterised by the power.
 template <int N>
-float InPow(float t) { return Pow(t, N); }
+float InPow(float t) {
+    return Pow(t, N);
+}
 template <int N>
-float OutPow(float t) { return 1 - Pow(1 - t, N); }
+float OutPow(float t) {
+    return 1 - Pow(1 - t, N);
+}
 template <int N>
 float InOutPow(float t) {
     return t < 0.5f ? Pow(2.f, N - 1) * Pow(t, N) : 1 - Pow(-2 * t + 2, N) / 2;
 }
 
-float Linear(float t) { return t; }
-float InSine(float t) { return 1 - std::cos(t * kPi / 2); }
-float OutSine(float t) { return std::sin(t * kPi / 2); }
-float InOutSine(float t) { return -(std::cos(kPi * t) - 1) / 2; }
-float InExpo(float t) { return std::exp2(10 * t - 10); }
-float OutExpo(float t) { return 1 - std::exp2(-10 * t); }
+float Linear(float t) {
+    return t;
+}
+float InSine(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
+float OutSine(float t) {
+    return std::sin(t * kPi / 2);
+}
+float InOutSine(float t) {
+    return -(std::cos(kPi * t) - 1) / 2;
+}
+float InExpo(float t) {
+    return std::exp2(10 * t - 10);
+}
+float OutExpo(float t) {
+    return 1 - std::exp2(-10 * t);
+}
 float InOutExpo(float t) {
     return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(-20 * t + 10)) / 2;
 }
-float InBack(float t) { return (kBack + 1) * t * t * t - kBack * t * t; }
+float InBack(float t) {
+    return (kBack + 1) * t * t * t - kBack * t * t;
+}
 float OutBack(float t) {
     const float u = t - 1;
     return 1 + (kBack + 1) * u * u * u + kBack * u * u;

@@ -49,6 +49,14 @@ struct EngineConfig {
     double fixedDelta = 1.0 / 60.0;  // headless frames advance time by exactly this
 };
 
+// The display as the device reports it, in pixels (y down, origin top-left, as platforms do).
+struct DisplayInfo {
+    int width = 1080;
+    int height = 1920;
+    // The part not covered by notches and rounded corners; the whole display when none.
+    int safeX = 0, safeY = 0, safeWidth = 1080, safeHeight = 1920;
+};
+
 // Owns every node. Ids are slot + generation, so dead ids never resolve.
 class NodeTree {
 public:
@@ -136,6 +144,14 @@ public:
     void SetSettings(const Settings& settings);
     void SetLanguage(std::string language) { language_ = std::move(language); }
 
+    // --- display ---
+    const DisplayInfo& display() const { return display_; }
+    void SetDisplay(const DisplayInfo& d) { display_ = d; }
+    // How the reference frame scales to the display: 0 fits the width, 1 the height, a
+    // negative value fits whole (letterboxed). Set by the screens' fitting script.
+    float canvasMatch() const { return canvasMatch_; }
+    void SetCanvasMatch(float m) { canvasMatch_ = m; }
+
     // --- time ---
     uint64_t frame() const { return frame_; }     // the running frame; 0 before the first
     double time() const { return time_; }         // scaled seconds at the start of this frame
@@ -186,6 +202,8 @@ private:
     std::vector<std::pair<int, PauseListener>> pauseListeners_;
     int nextPauseListener_ = 1;
     std::vector<Component*> updateScratch_;
+    DisplayInfo display_;
+    float canvasMatch_ = -1;
     uint64_t frame_ = 0;
     double time_ = 0;
     float delta_ = 0;

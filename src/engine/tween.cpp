@@ -103,7 +103,7 @@ struct TweenService::Record {
 
 // Holds slot freeing back while anything plays, so records stay put under running callbacks.
 class TweenService::PlayScope {
-public:
+  public:
     explicit PlayScope(TweenService& s) : s_(s) { ++s_.depth_; }
     ~PlayScope() {
         if (--s_.depth_ == 0) s_.Collect();
@@ -111,7 +111,7 @@ public:
     PlayScope(const PlayScope&) = delete;
     PlayScope& operator=(const PlayScope&) = delete;
 
-private:
+  private:
     TweenService& s_;
 };
 
@@ -235,8 +235,8 @@ Tween TweenService::Fade(NodeRef target, float alpha, float duration) {
     return MakeTween(target, kFade, {alpha, 0, 0, 0}, duration);
 }
 
-Tween TweenService::Float(NodeRef owner, std::function<float()> get,
-                          std::function<void(float)> set, float to, float duration) {
+Tween TweenService::Float(NodeRef owner, std::function<float()> get, std::function<void(float)> set,
+                          float to, float duration) {
     if (!get || !set) {
         LogWarn("tween: Float needs both a getter and a setter");
         return {};
@@ -378,9 +378,15 @@ void TweenService::Capture(Record& r) {
             r.from = {p.x, p.y, p.z, 0};
             break;
         }
-        case kPositionX: r.from[0] = n->position().x; break;
-        case kPositionY: r.from[0] = n->position().y; break;
-        case kPositionZ: r.from[0] = n->position().z; break;
+        case kPositionX:
+            r.from[0] = n->position().x;
+            break;
+        case kPositionY:
+            r.from[0] = n->position().y;
+            break;
+        case kPositionZ:
+            r.from[0] = n->position().z;
+            break;
         case kRotation: {
             const Vec3 a = n->rotation();
             r.from = {a.x, a.y, a.z, 0};
@@ -396,8 +402,12 @@ void TweenService::Capture(Record& r) {
             r.from = {c.r, c.g, c.b, c.a};
             break;
         }
-        case kFade: r.from[0] = n->color().a; break;
-        case kFloat: r.from[0] = r.get(); break;
+        case kFade:
+            r.from[0] = n->color().a;
+            break;
+        case kFloat:
+            r.from[0] = r.get();
+            break;
     }
     r.to = r.goal;
     if (r.property == kRotation)
@@ -420,7 +430,9 @@ void TweenService::Apply(Record& r, int64_t loop, double frac) {
         for (int i = 0; i < 4; ++i) v[i] = r.from[i] + (r.to[i] - r.from[i]) * e;
     }
     switch (r.property) {
-        case kPosition: n->SetPosition({v[0], v[1], v[2]}); break;
+        case kPosition:
+            n->SetPosition({v[0], v[1], v[2]});
+            break;
         case kPositionX: {
             Vec3 p = n->position();
             p.x = v[0];
@@ -439,11 +451,21 @@ void TweenService::Apply(Record& r, int64_t loop, double frac) {
             n->SetPosition(p);
             break;
         }
-        case kRotation: n->SetRotation({v[0], v[1], v[2]}); break;
-        case kScale: n->SetScale({v[0], v[1], v[2]}); break;
-        case kTint: n->SetColor({v[0], v[1], v[2], v[3]}); break;
-        case kFade: n->SetAlpha(v[0]); break;
-        case kFloat: r.set(v[0]); break;
+        case kRotation:
+            n->SetRotation({v[0], v[1], v[2]});
+            break;
+        case kScale:
+            n->SetScale({v[0], v[1], v[2]});
+            break;
+        case kTint:
+            n->SetColor({v[0], v[1], v[2], v[3]});
+            break;
+        case kFade:
+            n->SetAlpha(v[0]);
+            break;
+        case kFloat:
+            r.set(v[0]);
+            break;
     }
 }
 
@@ -759,7 +781,9 @@ void Tween::Kill(bool complete) const {
     if (service_) service_->KillHandle(id_, complete, false);
 }
 
-bool Tween::IsActive() const { return service_ && service_->LookupTween(id_); }
+bool Tween::IsActive() const {
+    return service_ && service_->LookupTween(id_);
+}
 
 bool Tween::IsPlaying() const {
     const auto* r = service_ ? service_->LookupTween(id_) : nullptr;
@@ -818,8 +842,7 @@ Sequence Sequence::OnStart(std::function<void()> fn) const {
 }
 
 Sequence Sequence::OnComplete(std::function<void()> fn) const {
-    if (auto* r = service_ ? service_->LookupSequence(id_) : nullptr)
-        r->onComplete = std::move(fn);
+    if (auto* r = service_ ? service_->LookupSequence(id_) : nullptr) r->onComplete = std::move(fn);
     return *this;
 }
 
@@ -848,7 +871,9 @@ void Sequence::Kill(bool complete) const {
     if (service_) service_->KillHandle(id_, complete, true);
 }
 
-bool Sequence::IsActive() const { return service_ && service_->LookupSequence(id_); }
+bool Sequence::IsActive() const {
+    return service_ && service_->LookupSequence(id_);
+}
 
 bool Sequence::IsPlaying() const {
     const auto* r = service_ ? service_->LookupSequence(id_) : nullptr;

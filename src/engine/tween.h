@@ -65,7 +65,7 @@ struct TweenId {
 // Handle to one tween. Setters return the handle so calls chain:
 //   tweens.Move(node, {0, 70, -24}, 1.0f).SetDelay(0.8f).SetEase(Ease::InQuint);
 class Tween {
-public:
+  public:
     Tween() = default;
     bool IsNull() const { return id_.IsNull(); }
     TweenId id() const { return id_; }
@@ -89,7 +89,7 @@ public:
     void Pause() const;
     void Play() const;
 
-private:
+  private:
     friend class TweenService;
     friend class Sequence;
     Tween(TweenService* service, TweenId id) : service_(service), id_(id) {}
@@ -99,7 +99,7 @@ private:
 
 // Handle to a sequence, owned by a node: removing the owner kills the sequence.
 class Sequence {
-public:
+  public:
     Sequence() = default;
     bool IsNull() const { return id_.IsNull(); }
     TweenId id() const { return id_; }
@@ -131,7 +131,7 @@ public:
     void Pause() const;
     void Play() const;
 
-private:
+  private:
     friend class TweenService;
     Sequence(TweenService* service, TweenId id) : service_(service), id_(id) {}
     TweenService* service_ = nullptr;
@@ -140,25 +140,25 @@ private:
 
 // Owns every tween and sequence of one engine.
 class TweenService {
-public:
+  public:
     explicit TweenService(Engine& engine);
     ~TweenService();
     TweenService(const TweenService&) = delete;
     TweenService& operator=(const TweenService&) = delete;
 
     // --- tweens of node properties (a null target logs a warning and gives a null handle) ---
-    Tween Move(NodeRef target, Vec3 to, float duration);  // local position
+    Tween Move(NodeRef target, Vec3 to, float duration);   // local position
     Tween MoveX(NodeRef target, float x, float duration);  // one axis; the others stay free
     Tween MoveY(NodeRef target, float y, float duration);
     Tween MoveZ(NodeRef target, float z, float duration);
     Tween Rotate(NodeRef target, Vec3 toDegrees, float duration);  // shortest way per axis
     Tween Scale(NodeRef target, Vec3 to, float duration);
-    Tween Tint(NodeRef target, Color to, float duration);  // the node's whole colour
+    Tween Tint(NodeRef target, Color to, float duration);     // the node's whole colour
     Tween Fade(NodeRef target, float alpha, float duration);  // the node colour's alpha
     // Any float (a volume, say): starts from get() when the tween starts, writes through set().
     // Lives as long as `owner` does.
-    Tween Float(NodeRef owner, std::function<float()> get, std::function<void(float)> set,
-                float to, float duration);
+    Tween Float(NodeRef owner, std::function<float()> get, std::function<void(float)> set, float to,
+                float duration);
 
     // An empty sequence owned by `owner` (a null owner logs a warning, gives a null handle).
     Sequence NewSequence(NodeRef owner);
@@ -175,7 +175,7 @@ public:
     // Live tweens and sequences that Kill(node) would kill.
     size_t CountOf(NodeRef node) const;
 
-private:
+  private:
     friend class Tween;
     friend class Sequence;
     struct Record;
@@ -219,10 +219,10 @@ private:
     Engine& engine_;
     std::vector<std::unique_ptr<Record>> slots_;  // stable addresses: callbacks may add slots
     std::vector<uint32_t> freeSlots_;
-    std::vector<TweenId> order_;   // records that run on their own, by creation
-    std::vector<uint32_t> dead_;   // killed slots, freed once nothing is playing
-    int depth_ = 0;                // > 0 while playing: freeing slots waits until it is 0
-    bool orderDirty_ = false;      // order_ holds killed or nested ids
+    std::vector<TweenId> order_;  // records that run on their own, by creation
+    std::vector<uint32_t> dead_;  // killed slots, freed once nothing is playing
+    int depth_ = 0;               // > 0 while playing: freeing slots waits until it is 0
+    bool orderDirty_ = false;     // order_ holds killed or nested ids
     bool collecting_ = false;
 };
 

@@ -1,12 +1,32 @@
 #include "game/register.h"
 
 #include "engine/registry.h"
+#include "game/foundation/black_out_controller.h"
+#include "game/foundation/initializer.h"
+#include "game/foundation/object_controller.h"
+#include "game/foundation/scene_link.h"
+#include "game/foundation/user_data.h"
+#include "game/sound/sound.h"
 
 namespace star::game {
 
-void RegisterGameTypes(ComponentRegistry&) {}
+void RegisterGameTypes(ComponentRegistry& r) {
+    // foundation
+    r.Register<Initializer>("Initializer");
+    r.Register<BootManager>("BootManager");
+    r.Register<BlackOutController>("BlackOutController");
+    r.Register<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Method("Open", &SceneLink::Open);
+    // sound
+    r.Register<SoundPlayer>("SoundPlayer");
+}
 
-void ResetProcessState() {}
+void ResetProcessState() {
+    UserData::ResetRunState();
+    ObjectController::Reset();
+    BlackOutController::Reset();
+    Initializer::Reset();
+    Sound::Reset();
+}
 
 GameHooks MakeGameHooks() {
     GameHooks hooks;

@@ -76,7 +76,9 @@ TEST(Ease, FamiliesMirrorTheirInCurve) {
     }
 }
 
-TEST(Ease, DefaultIsOutQuad) { EXPECT_EQ(kDefaultEase, Ease::OutQuad); }
+TEST(Ease, DefaultIsOutQuad) {
+    EXPECT_EQ(kDefaultEase, Ease::OutQuad);
+}
 
 }  // namespace
 }  // namespace star

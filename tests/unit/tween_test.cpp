@@ -17,7 +17,7 @@ namespace {
 constexpr float kTol = 1e-4f;
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     Node& Make(const char* name) { return engine.tree().Create(name); }
 
     // Advances in equal steps until `seconds` have passed.
@@ -46,40 +46,76 @@ TEST_F(TweenTest, EachPropertyRunsFromItsStartValueToTheTarget) {
     };
     float volume = 0.2f;
     const std::vector<Case> cases{
-        {"Move", [](TweenService& s, Node& n) { return s.Move(&n, {20, -40, 8}, 1); },
-         [](const Node& n) { return std::vector{n.position().x, n.position().y, n.position().z}; },
-         {15, -15, 6}, {20, -40, 8}},
-        {"MoveX keeps y and z", [](TweenService& s, Node& n) { return s.MoveX(&n, 30, 1); },
-         [](const Node& n) { return std::vector{n.position().x, n.position().y, n.position().z}; },
-         {20, 10, 4}, {30, 10, 4}},
-        {"MoveY", [](TweenService& s, Node& n) { return s.MoveY(&n, 0, 1); },
-         [](const Node& n) { return std::vector{n.position().x, n.position().y}; }, {10, 5},
+        {"Move",
+         [](TweenService& s, Node& n) {
+             return s.Move(&n, {20, -40, 8}, 1);
+         },
+         [](const Node& n) {
+             return std::vector{n.position().x, n.position().y, n.position().z};
+         },
+         {15, -15, 6},
+         {20, -40, 8}},
+        {"MoveX keeps y and z",
+         [](TweenService& s, Node& n) { return s.MoveX(&n, 30, 1); },
+         [](const Node& n) {
+             return std::vector{n.position().x, n.position().y, n.position().z};
+         },
+         {20, 10, 4},
+         {30, 10, 4}},
+        {"MoveY",
+         [](TweenService& s, Node& n) { return s.MoveY(&n, 0, 1); },
+         [](const Node& n) {
+             return std::vector{n.position().x, n.position().y};
+         },
+         {10, 5},
          {10, 0}},
-        {"MoveZ", [](TweenService& s, Node& n) { return s.MoveZ(&n, -12, 1); },
-         [](const Node& n) { return std::vector{n.position().z}; }, {-4}, {-12}},
-        {"Rotate", [](TweenService& s, Node& n) { return s.Rotate(&n, {0, 0, -15}, 1); },
-         [](const Node& n) { return std::vector{n.rotation().z}; }, {-7.5f}, {-15}},
-        {"Scale", [](TweenService& s, Node& n) { return s.Scale(&n, {120, 120, 1}, 1); },
-         [](const Node& n) { return std::vector{n.scale().x, n.scale().y, n.scale().z}; },
-         {60.5f, 60.5f, 1}, {120, 120, 1}},
-        {"Tint", [](TweenService& s, Node& n) { return s.Tint(&n, {0, 0.5f, 1, 0}, 1); },
+        {"MoveZ",
+         [](TweenService& s, Node& n) { return s.MoveZ(&n, -12, 1); },
+         [](const Node& n) { return std::vector{n.position().z}; },
+         {-4},
+         {-12}},
+        {"Rotate",
+         [](TweenService& s, Node& n) {
+             return s.Rotate(&n, {0, 0, -15}, 1);
+         },
+         [](const Node& n) { return std::vector{n.rotation().z}; },
+         {-7.5f},
+         {-15}},
+        {"Scale",
+         [](TweenService& s, Node& n) {
+             return s.Scale(&n, {120, 120, 1}, 1);
+         },
+         [](const Node& n) {
+             return std::vector{n.scale().x, n.scale().y, n.scale().z};
+         },
+         {60.5f, 60.5f, 1},
+         {120, 120, 1}},
+        {"Tint",
+         [](TweenService& s, Node& n) {
+             return s.Tint(&n, {0, 0.5f, 1, 0}, 1);
+         },
          [](const Node& n) {
              const Color c = n.color();
              return std::vector{c.r, c.g, c.b, c.a};
          },
-         {0.5f, 0.75f, 1, 0.5f}, {0, 0.5f, 1, 0}},
-        {"Fade keeps rgb", [](TweenService& s, Node& n) { return s.Fade(&n, 0, 1); },
+         {0.5f, 0.75f, 1, 0.5f},
+         {0, 0.5f, 1, 0}},
+        {"Fade keeps rgb",
+         [](TweenService& s, Node& n) { return s.Fade(&n, 0, 1); },
          [](const Node& n) {
              const Color c = n.color();
              return std::vector{c.r, c.a};
          },
-         {1, 0.5f}, {1, 0}},
+         {1, 0.5f},
+         {1, 0}},
         {"Float",
          [&volume](TweenService& s, Node& n) {
-             return s.Float(&n, [&volume] { return volume; }, [&volume](float v) { volume = v; },
-                            1.f, 1);
+             return s.Float(
+                 &n, [&volume] { return volume; }, [&volume](float v) { volume = v; }, 1.f, 1);
          },
-         [&volume](const Node&) { return std::vector{volume}; }, {0.6f}, {1}},
+         [&volume](const Node&) { return std::vector{volume}; },
+         {0.6f},
+         {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,12 +137,11 @@ TEST_F(TweenTest, RotationTakesTheShortestWayAndLandsOnTheTarget) {
         float from, to, half;
     };
     const Case cases[]{
-        {350, 10, 360},    // +20 through 0, not -340
-        {10, 350, 0},      // -20
-        {-135, -90, -112.5f},
-        {170, -170, 180},  // +20 across the half turn
-        {0, 180, 90},      // a half turn goes the positive way
-        {0, 720, 0},       // already there: no spin
+        {350, 10, 360},                          // +20 through 0, not -340
+        {10, 350, 0},                            // -20
+        {-135, -90, -112.5f}, {170, -170, 180},  // +20 across the half turn
+        {0, 180, 90},                            // a half turn goes the positive way
+        {0, 720, 0},                             // already there: no spin
         {45, 45, 45},
     };
     for (const Case& c : cases) {
@@ -242,10 +277,17 @@ TEST_F(TweenTest, SequenceTimingTable) {
         size_t notes;
     };
     const Sample samples[]{
-        {0.25, 0, 0, 0, 1, 1},      {0.5, 0, 0, 0, 1, 1},    {1.0, 0, 0, 25, 1, 1},
-        {1.5, 50, 0, 50, 1, 1},     {2.0, 100, 0, 50, 1, 1}, {2.5, 100, 0, 50, 1, 2},
-        {2.75, 100, -10, 50, .5f, 2}, {3.0, 100, -20, 50, 0, 2}, {3.75, 100, -20, 50, 0, 2},
-        {4.0, 100, -20, 50, 0, 4},
+        // t, A.x, A.rotation.z, B.y, B.alpha, notes so far
+        {0.25, 0, 0, 0, 1, 1},         // started
+        {0.5, 0, 0, 0, 1, 1},          // B's inserted move begins
+        {1.0, 0, 0, 25, 1, 1},         // A's delay is over
+        {1.5, 50, 0, 50, 1, 1},        // B's move done
+        {2.0, 100, 0, 50, 1, 1},       // A's move done; the rotation waits 0.5
+        {2.5, 100, 0, 50, 1, 2},       // the inserted callback
+        {2.75, 100, -10, 50, .5f, 2},  // rotation and joined fade half way
+        {3.0, 100, -20, 50, 0, 2},     // both done; the interval runs
+        {3.75, 100, -20, 50, 0, 2},    //
+        {4.0, 100, -20, 50, 0, 4},     // the last callback, then completion
     };
     double now = 0;
     for (const Sample& s : samples) {
@@ -381,8 +423,8 @@ TEST_F(TweenTest, EndlessSequencesRepeatStepDelaysAndCallbacksEveryLoop) {
     EXPECT_EQ(log, (std::vector<std::string>{"one", "two"}));
 
     tweens.Advance(5.5f);  // 8.0 s, one long step across several passes
-    EXPECT_EQ(log, (std::vector<std::string>{"one", "two", "one", "two", "one", "two", "one",
-                                             "two"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"one", "two", "one", "two", "one", "two", "one", "two"}));
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(tweens.Count(), 2u);
 }
@@ -480,15 +522,15 @@ TEST_F(TweenTest, RemovedNodesEndTheirTweensWithoutCallbacks) {
     enum class Gone { Target, Link, Owner, NestedTarget };
     for (Gone gone : {Gone::Target, Gone::Link, Gone::Owner, Gone::NestedTarget}) {
         for (bool freed : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(gone) << ", freed "
-                                            << freed);
+            SCOPED_TRACE(testing::Message()
+                         << "case " << static_cast<int>(gone) << ", freed " << freed);
             log.clear();
             Node& owner = Make("Owner");
             Node& target = engine.tree().Create("Target", &owner);
             Node& link = Make("Link");
             Node& doomed = gone == Gone::Target || gone == Gone::NestedTarget ? target
-                           : gone == Gone::Link                             ? link
-                                                                            : owner;
+                           : gone == Gone::Link                               ? link
+                                                                              : owner;
             const NodeRef doomedRef = &doomed;
             if (gone == Gone::Target || gone == Gone::Link) {
                 tweens.MoveX(&target, 100, 1).SetLink(&link).OnComplete(Note("complete"));
@@ -569,7 +611,7 @@ TEST_F(TweenTest, CallbacksMayCreateAndKillTweensWhileTheServiceAdvances) {
 
 // A component whose first Update starts a tween: it first moves in the next frame.
 class Spawner : public Component {
-public:
+  public:
     void Update() override {
         if (started) return;
         started = true;

@@ -231,13 +231,6 @@ float Peak(const Mono& buffer) {
     return peak;
 }
 
-double Rms(const Mono& buffer) {
-    if (buffer.empty()) return 0.0;
-    double sum = 0.0;
-    for (float s : buffer) sum += double(s) * s;
-    return std::sqrt(sum / static_cast<double>(buffer.size()));
-}
-
 void ScaleToPeak(Mono& buffer, float peak) {
     const float current = Peak(buffer);
     if (current <= 0.0f) return;

@@ -3,7 +3,7 @@
 //
 // Index
 //   kSampleRate, Mono   sample rate and a mono sample buffer
-//   Time helpers        seconds <-> samples, note names to Hz, envelopes as functions of time
+//   Time helpers        seconds <-> samples, MIDI notes to Hz, envelopes as functions of time
 //   Adsr                attack-decay-sustain-release envelope evaluated at a time
 //   Oscillator          sine, triangle, saw and pulse (saw and pulse band-limited by polyBLEP)
 //   Noise               white noise from a seeded xorshift generator
@@ -11,7 +11,7 @@
 //   Svf                 state-variable filter (low, band, high), safe to sweep every sample
 //   PluckString         Karplus-Strong string, the ukulele of the tune
 //   Reverb              small Schroeder reverb; linear, so a loop's tail can be wrapped round
-//   Buffer helpers      mixing, edge fades, peak and RMS, scaling to a peak
+//   Buffer helpers      mixing, edge fades, peak, scaling to a peak, a room
 #pragma once
 
 #include <cstddef>
@@ -162,7 +162,6 @@ void MixInto(Mono& dst, const Mono& src, size_t offset, float gain = 1.0f);
 // Raised-cosine fade from exact silence at the first sample and to it at the last.
 void FadeEdges(Mono& buffer, double inSeconds, double outSeconds);
 float Peak(const Mono& buffer);
-double Rms(const Mono& buffer);
 // Scales so that the loudest sample has magnitude `peak` (silence stays silence).
 void ScaleToPeak(Mono& buffer, float peak);
 // Mixes `dry` with `wet` share of its own reverb (a room for one-shot sounds).

@@ -336,13 +336,20 @@ struct EffectRecipe {
 };
 
 constexpr EffectRecipe kEffects[] = {
-    {"tap", 0.50f, 0.010, Tap},           {"item_get", 0.70f, 0.120, ItemGet},
-    {"answer", 0.75f, 0.120, Answer},     {"hazure", 0.60f, 0.030, Hazure},
-    {"animal", 0.65f, 0.040, Animal},     {"mono_in", 0.75f, 0.040, MonoIn},
-    {"doorbell", 0.70f, 0.350, Doorbell}, {"cutting", 0.80f, 0.030, Cutting},
-    {"pyoko", 0.65f, 0.030, Pyoko},       {"dig_in", 0.75f, 0.060, DigIn},
-    {"ice_ax", 0.70f, 0.060, IceAx},      {"special", 0.70f, 0.300, Special},
-    {"stone", 0.85f, 0.080, Stone},       {"stupid", 0.70f, 0.080, Stupid},
+    {"tap", 0.50f, 0.010, Tap},            // every button, menu entry and puzzle panel
+    {"item_get", 0.70f, 0.120, ItemGet},   // an item goes into the bag
+    {"answer", 0.75f, 0.120, Answer},      // a puzzle solved
+    {"hazure", 0.50f, 0.030, Hazure},      // a wrong answer; heard often, kept mild
+    {"animal", 0.65f, 0.040, Animal},      // an animal is given what it wanted
+    {"mono_in", 0.75f, 0.040, MonoIn},     // an item placed into an object
+    {"doorbell", 0.70f, 0.350, Doorbell},  // something lights up or opens for an item
+    {"cutting", 0.80f, 0.030, Cutting},    // the sharp stone cuts the fence, the ivy
+    {"pyoko", 0.55f, 0.030, Pyoko},        // a sheep or the squirrel pops up
+    {"dig_in", 0.75f, 0.060, DigIn},       // the shovel at the signboard
+    {"ice_ax", 0.70f, 0.060, IceAx},       // the mole breaking the rock
+    {"special", 0.70f, 0.300, Special},    // the third star ball
+    {"stone", 0.85f, 0.080, Stone},        // the ruins' door completed
+    {"stupid", 0.70f, 0.080, Stupid},      // the game-over gag
 };
 
 PcmClip Render(const EffectRecipe& recipe) {

@@ -1,6 +1,7 @@
 // main.cpp — starisle_synth: renders every sound the game names into an assets folder.
 //
 //   starisle_synth <assets dir>   writes <assets dir>/Sounds/BGM/*.wav and Sounds/SE/*.wav
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>

@@ -41,7 +41,6 @@ class Grid {
     explicit Grid(size_t samplesPerBeat) : samplesPerBeat_(samplesPerBeat) {}
     size_t SampleAt(double beat) const;
     double SecondsFor(double beats) const;
-    size_t samplesPerBeat() const { return samplesPerBeat_; }
 
   private:
     size_t samplesPerBeat_;

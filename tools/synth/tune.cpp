@@ -8,6 +8,7 @@
 // The loop is seamless by construction: the piece is rendered with room for its own tail
 // (ringing strings, reverb), and that tail is then added back onto the start, exactly as it
 // would sound when the music comes round again.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -122,10 +123,13 @@ class Mix {
         Reverb roomL(0.6, 0.4, 0);
         Reverb roomR(0.6, 0.4, 23);
         OnePole warm(5000.0);
+        // Plucked strings and noise leave a trace of DC; a 20 Hz high pass keeps it out.
+        OnePole centreL(20.0);
+        OnePole centreR(20.0);
         for (size_t i = 0; i < length; ++i) {
             const float x = warm.LowPass(send_[i]);
-            left_[i] += 0.3f * roomL.Process(x);
-            right_[i] += 0.3f * roomR.Process(x);
+            left_[i] = centreL.HighPass(left_[i] + 0.3f * roomL.Process(x));
+            right_[i] = centreR.HighPass(right_[i] + 0.3f * roomR.Process(x));
         }
         for (size_t i = loopLength; i < length; ++i) {
             left_[i % loopLength] += left_[i];
@@ -253,7 +257,7 @@ Mono WoodBlock() {
 }
 
 // Hand drum on one and three, wood block on two and four, shaker on every eighth with the
-// weight on the off-beats; every eighth phrase ends with a wood-block triplet leading on.
+// weight on the off-beats; every eight-bar phrase ends with a wood-block triplet leading on.
 void PlayPercussion(Mix& mix, const Grid& grid) {
     const Mono drum = Thump(95.0, 60.0, 0.05, 0.12, 0.4);
     const Mono block = WoodBlock();

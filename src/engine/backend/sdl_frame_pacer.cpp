@@ -1,0 +1,73 @@
+#include "engine/backend/sdl_frame_pacer.h"
+
+#include <type_traits>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/sprite.h"
+
+namespace star {
+namespace {
+
+// FNV-1a over the bytes of each value.
+struct Hasher {
+    uint64_t h = 1469598103934665603ull;
+    void Bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&v, sizeof v);
+    }
+};
+
+}  // namespace
+
+uint64_t FrameSignature(const Engine& engine) {
+    Hasher hash;
+    std::vector<const Node*> stack;
+    const auto roots = engine.tree().Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        if (!n->activeInHierarchy()) continue;
+        hash.Add(n->id());
+        hash.Add(n->position());
+        hash.Add(n->rotation());
+        hash.Add(n->scale());
+        hash.Add(n->color());
+        hash.Add(static_cast<const void*>(n->sprite().get()));
+        const auto size = n->size();
+        hash.Add(size.has_value());
+        if (size) hash.Add(*size);
+        hash.Add(n->text().has_value());
+        if (const auto& t = n->text()) {
+            // The value itself, not the revision: clearing and setting a text restarts it.
+            hash.Add(t->value.size());
+            hash.Bytes(t->value.data(), t->value.size());
+            hash.Add(t->size);
+            hash.Add(t->align);
+            hash.Add(t->wrap);
+            hash.Add(t->color);
+            hash.Add(t->bold);
+        }
+        // Children end where the count says, so moving a node between parents shows.
+        hash.Add(n->children().size());
+        for (auto it = n->children().rbegin(); it != n->children().rend(); ++it) stack.push_back(*it);
+    }
+    return hash.h;
+}
+
+bool FramePacer::EndFrame(uint64_t signature, bool inputArrived, size_t runningTweens) {
+    const bool changed = dirty_ || signature != last_;
+    dirty_ = false;
+    last_ = signature;
+    if (changed || inputArrived || runningTweens > 0) quiet_ = 0;
+    else if (quiet_ < kQuietFrames) ++quiet_;
+    return changed;
+}
+
+}  // namespace star

@@ -1,0 +1,19 @@
+#include "game/foundation/atlas_sprite.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace star::game {
+
+void AtlasSprite::LoadSprite(std::string_view path) {
+    for (auto& sprite : Engine::Current()->sprites().LoadFolder(path))
+        spriteDic_[sprite->name] = sprite;
+}
+
+SpriteRef AtlasSprite::GetSprite(std::string_view imgName) const {
+    if (auto it = spriteDic_.find(imgName); it != spriteDic_.end()) return it->second;
+    LogInfo("以下のspriteが見つかりません: " + std::string(imgName));
+    return nullptr;
+}
+
+}  // namespace star::game

@@ -1,0 +1,33 @@
+// atlas_sprite.h — a named sprite set: every sprite under one resource path, by name.
+//
+// Index
+//   AtlasSprite  loads "Images/Room_Texture1" once; GetSprite("Turtle") or nullptr + log line
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/sprite.h"
+
+namespace star::game {
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+class AtlasSprite {
+public:
+    AtlasSprite() = default;
+    explicit AtlasSprite(std::string_view path) { LoadSprite(path); }
+
+    // Adds every sprite under `path`, named without its extension.
+    void LoadSprite(std::string_view path);
+    // The sprite, or nullptr with the log line "以下のspriteが見つかりません: <name>".
+    SpriteRef GetSprite(std::string_view imgName) const;
+    size_t size() const { return spriteDic_.size(); }
+
+private:
+    std::map<std::string, SpriteRef, std::less<>> spriteDic_;
+};
+
+}  // namespace star::game
