@@ -1,0 +1,189 @@
+#include "engine/backend/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/paths.h"
+
+namespace star {
+namespace {
+
+constexpr int kChannels = 16;
+
+int ToMixVolume(float v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+struct MusicDeleter {
+    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+};
+struct ChunkDeleter {
+    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+};
+using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
+using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+class MixerAudio final : public AudioBackend {
+public:
+    explicit MixerAudio(const AssetRoots& roots) : roots_(roots) { Open(); }
+
+    ~MixerAudio() override {
+        if (!open_) return;
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        // Clips go before the device closes.
+        effects_.clear();
+        music_.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void PlayMusic(std::string_view resource, float volume) override {
+        Record({AudioEvent::Kind::PlayMusic, std::string(resource), volume});
+        if (!open_) return;
+        Mix_Music* music = Music(resource);
+        if (!music) return;
+        musicVolume_ = volume;
+        ApplyMusicVolume();
+        if (Mix_PlayMusic(music, -1) != 0) Warn("audio: cannot play " + std::string(resource));
+    }
+
+    void StopMusic(float fadeSeconds) override {
+        Record({AudioEvent::Kind::StopMusic, {}, fadeSeconds});
+        if (!open_) return;
+        const int ms = std::isfinite(fadeSeconds) ? static_cast<int>(fadeSeconds * 1000) : 0;
+        if (ms > 0 && Mix_PlayingMusic() && Mix_FadingMusic() != MIX_FADING_OUT) {
+            Mix_FadeOutMusic(ms);
+        } else if (ms <= 0) {
+            Mix_HaltMusic();
+        }
+    }
+
+    void PlayEffect(std::string_view resource, float volume) override {
+        Record({AudioEvent::Kind::PlayEffect, std::string(resource), volume});
+        if (!open_) return;
+        Mix_Chunk* chunk = Chunk(resource);
+        if (!chunk) return;
+        // Set before playing, so the first samples already have it.
+        Mix_VolumeChunk(chunk, ToMixVolume(volume));
+        // The same clip restarts on its own channel; different clips overlap.
+        int channel = -1;
+        auto it = channelOf_.find(resource);
+        if (it != channelOf_.end() && Mix_Playing(it->second) && Mix_GetChunk(it->second) == chunk) {
+            channel = it->second;
+            Mix_HaltChannel(channel);
+        }
+        channel = Mix_PlayChannel(channel, chunk, 0);
+        if (channel < 0) {
+            // Every channel busy: the oldest sound makes room.
+            const int oldest = Mix_GroupOldest(-1);
+            if (oldest >= 0) {
+                Mix_HaltChannel(oldest);
+                channel = Mix_PlayChannel(oldest, chunk, 0);
+            }
+        }
+        if (channel < 0) return;
+        channelOf_[std::string(resource)] = channel;
+    }
+
+    void StopEffects() override {
+        Record({AudioEvent::Kind::StopEffects, {}, 0});
+        if (open_) Mix_HaltChannel(-1);
+    }
+
+    void SetMasterVolume(float volume) override {
+        Record({AudioEvent::Kind::Volume, {}, volume});
+        master_ = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 0.f;
+        if (!open_) return;
+        Mix_MasterVolume(ToMixVolume(master_));
+        // The mixer's master volume leaves music alone.
+        ApplyMusicVolume();
+    }
+
+    float masterVolume() const override { return master_; }
+
+private:
+    void Open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            LogWarn(std::string("audio: no device (") + SDL_GetError() + "); running silent");
+            return;
+        }
+        Mix_Init(MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            LogWarn(std::string("audio: no device (") + Mix_GetError() + "); running silent");
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+        open_ = true;
+        Mix_AllocateChannels(kChannels);
+        Mix_Volume(-1, MIX_MAX_VOLUME);
+        Mix_MasterVolume(ToMixVolume(master_));
+    }
+
+    void ApplyMusicVolume() { Mix_VolumeMusic(ToMixVolume(musicVolume_ * master_)); }
+
+    // The clip's file: the path as given when it has an extension, else .wav, then .ogg.
+    std::optional<std::filesystem::path> Find(std::string_view resource) const {
+        if (std::filesystem::path(resource).has_extension())
+            if (auto f = roots_.Resolve(resource)) return f;
+        for (const char* ext : {".wav", ".ogg"})
+            if (auto f = roots_.Resolve(std::string(resource) + ext)) return f;
+        return std::nullopt;
+    }
+
+    Mix_Music* Music(std::string_view resource) {
+        if (auto it = music_.find(resource); it != music_.end()) return it->second.get();
+        const auto file = Find(resource);
+        MusicPtr music(file ? Mix_LoadMUS(file->string().c_str()) : nullptr);
+        if (!music) {
+            Warn(file ? "audio: cannot load " + file->string() + " (" + Mix_GetError() + ")"
+                      : "audio: no clip " + std::string(resource) + " (.wav or .ogg) in the assets");
+            return nullptr;
+        }
+        return music_.emplace(std::string(resource), std::move(music)).first->second.get();
+    }
+
+    Mix_Chunk* Chunk(std::string_view resource) {
+        if (auto it = effects_.find(resource); it != effects_.end()) return it->second.get();
+        const auto file = Find(resource);
+        ChunkPtr chunk(file ? Mix_LoadWAV(file->string().c_str()) : nullptr);
+        if (!chunk) {
+            Warn(file ? "audio: cannot load " + file->string() + " (" + Mix_GetError() + ")"
+                      : "audio: no clip " + std::string(resource) + " (.wav or .ogg) in the assets");
+            return nullptr;
+        }
+        return effects_.emplace(std::string(resource), std::move(chunk)).first->second.get();
+    }
+
+    // Each problem once: a missing clip asked for every tap must not flood the log.
+    void Warn(const std::string& text) {
+        if (warned_.insert(text).second) LogWarn(text);
+    }
+
+    AssetRoots roots_;
+    bool open_ = false;
+    float master_ = 1;
+    float musicVolume_ = 1;
+    std::map<std::string, MusicPtr, std::less<>> music_;
+    std::map<std::string, ChunkPtr, std::less<>> effects_;
+    std::map<std::string, int, std::less<>> channelOf_;
+    std::set<std::string> warned_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> MakeDeviceAudio(const AssetRoots& roots) {
+    return std::make_unique<MixerAudio>(roots);
+}
+
+}  // namespace star

@@ -1,0 +1,24 @@
+// sdl_audio.h — the device audio backend (SDL2_mixer).
+//
+// Index
+//   MakeDeviceAudio  music on the mixer's music channel, effects on 16 mixing channels, the
+//                    global volume; falls back to recording only when there is no device
+//
+// Clips are found by resource path: "Sounds/SE/tap" → Sounds/SE/tap.wav (or .ogg) under the
+// asset roots, loaded on first use and kept. Every call is recorded like the headless backend
+// does, so the driver's "expect played" works in a window too.
+#pragma once
+
+#include <memory>
+
+#include "engine/audio.h"
+
+namespace star {
+
+struct AssetRoots;
+
+// Opens the audio device (44.1 kHz stereo). Without a device the game runs on silently: one
+// log line says why, and the backend records calls only.
+std::unique_ptr<AudioBackend> MakeDeviceAudio(const AssetRoots& roots);
+
+}  // namespace star

@@ -1,0 +1,57 @@
+// sdl_fonts.h — the game's font: found through fontconfig, opened with SDL_ttf per pixel size
+// (engine-internal).
+//
+// Index
+//   FontFiles    the regular face and, when installed, a real bold face
+//   FindFonts    asks fontconfig for a face that covers Japanese
+//   FontLibrary  keeps SDL_ttf initialised while alive and caches TTF_Font per (size, bold)
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace star::sdl {
+
+// Font files to use. `bold` is empty when the family has no bold face (bold is then drawn
+// by SDL_ttf's emboldening).
+struct FontFiles {
+    std::filesystem::path regular;
+    std::filesystem::path bold;
+    std::string family;
+};
+
+// IPAexGothic, else Noto Sans CJK JP, else any face whose language set includes Japanese.
+// nullopt when none is installed.
+std::optional<FontFiles> FindFonts();
+
+class FontLibrary {
+public:
+    FontLibrary();  // looks the font up once; logs when there is none
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The font at `pixels` em size (clamped to 1..512), or nullptr when no font could be opened.
+    TTF_Font* Get(int pixels, bool bold);
+    bool available() const { return files_.has_value(); }
+    // Closes every open size (the cache grows with animated sizes; the renderer trims it).
+    void Trim(size_t keep);
+
+private:
+    struct Entry {
+        TTF_Font* font = nullptr;
+        uint64_t lastUse = 0;
+    };
+    bool ttfReady_ = false;
+    std::optional<FontFiles> files_;
+    std::map<std::pair<int, bool>, Entry> fonts_;
+    uint64_t uses_ = 0;
+    bool loggedOpenFailure_ = false;
+};
+
+}  // namespace star::sdl

@@ -1,0 +1,56 @@
+#include "engine/backend/sdl_surface.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace star::sdl {
+
+SurfacePtr MakeArgbSurface(int w, int h) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (s) SDL_FillRect(s.get(), nullptr, 0);
+    return s;
+}
+
+SurfacePtr ToArgb(SurfacePtr surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+void BlendOver(const SDL_Surface& src, SDL_Surface& dst, int x, int y, float opacity) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(dst.w, x + src.w), y1 = std::min(dst.h, y + src.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    const uint32_t scale = static_cast<uint32_t>(std::clamp(opacity, 0.f, 1.f) * 255.f + 0.5f);
+    for (int py = y0; py < y1; ++py) {
+        const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src.pixels) +
+                                                          (py - y) * src.pitch) + (x0 - x);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst.pixels) + py * dst.pitch) + x0;
+        for (int px = x0; px < x1; ++px, ++s, ++d) {
+            const uint32_t sa = ((*s >> 24) * scale + 127) / 255;
+            if (sa == 0) continue;
+            const uint32_t da = *d >> 24;
+            // Straight alpha "over": out = (src·sa + dst·da·(1−sa)) / outA.
+            const uint32_t dw = da * (255 - sa);  // dst weight, scaled by 255
+            const uint32_t oa255 = sa * 255 + dw;
+            if (oa255 == 0) continue;
+            auto mix = [&](int shift) {
+                const uint32_t sc = (*s >> shift) & 0xff, dc = (*d >> shift) & 0xff;
+                return ((sc * sa * 255 + dc * dw + oa255 / 2) / oa255) << shift;
+            };
+            const uint32_t oa = (oa255 + 127) / 255;
+            *d = (oa << 24) | mix(16) | mix(8) | mix(0);
+        }
+    }
+}
+
+bool IsOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
+                                                          y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((p[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
+}  // namespace star::sdl
