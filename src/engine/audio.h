@@ -6,6 +6,8 @@
 //   HeadlessAudio  records every call (tests assert "played tap"); makes no sound
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +51,13 @@ private:
     std::vector<AudioEvent> history_;
 };
 
-std::unique_ptr<AudioBackend> MakeHeadlessAudio();
+class Engine;
+
+// Records every call; an effect counts as playing for its clip's length of engine time (the
+// length read from the WAV file found in the engine's assets; 0 when there is none).
+std::unique_ptr<AudioBackend> MakeHeadlessAudio(const Engine& engine);
+
+// Length in seconds of a PCM WAV file, or 0 when it cannot be read.
+double WavSeconds(const std::filesystem::path& file);
 
 }  // namespace star

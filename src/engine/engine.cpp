@@ -190,7 +190,7 @@ Engine::Engine(EngineConfig config)
       screens_(std::make_unique<ScreenManager>(*this)),
       sprites_(std::make_unique<SpriteLibrary>(*this)),
       prefs_(MakeMemoryPrefs()),
-      audio_(MakeHeadlessAudio()),
+      audio_(MakeHeadlessAudio(*this)),
       assets_(std::make_unique<AssetRoots>()),
       analytics_(std::make_unique<MemoryAnalytics>()),
       links_(std::make_unique<HeadlessLinks>()),

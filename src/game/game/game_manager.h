@@ -1,0 +1,89 @@
+// game_manager.h — the game screen: rooms, close-ups, arrows, the popup layer and the bag.
+//
+// Index
+//   GameManager  script of "GameScene" on the node "GameManager": which room is shown, the
+//                close-up over it, the navigation arrows and their lock, the hint button, the
+//                popup layer, and the item bag's operations
+//
+// Rooms and close-ups are templates built when shown and removed when left:
+//   room n        "Prefabs/Room<n>/Room<n>"        under the room layer
+//   close-up X    "Prefabs/Room<n>/Detail_<X>"     under the close-up layer (or pop-up layer)
+//   popups        "Prefabs/Popup/<Name>"           under the popup layer
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/foundation/atlas_sprite.h"
+#include "game/foundation/layout_controller.h"
+#include "game/foundation/object_controller.h"
+#include "game/game/item_setting.h"
+
+namespace star::game {
+
+class GameManager : public LayoutController {
+public:
+    // --- the screen's four layers and bag buttons (found by name at activation) ---
+    NodeRef room, detail, detail2, popup;
+    std::array<NodeRef, 6> itemButton;  // 1..5; 0 unused
+    NodeMapPtr GO;
+    ItemSetting* itemSetting = nullptr;
+    ItemSettingBase itemData;
+
+    // --- navigation lock ---
+    static inline bool isPushReload = false;
+    float pastTime = 0.7f;
+
+    // --- the screen's sprite sets, loaded at activation ---
+    static inline std::unique_ptr<AtlasSprite> atlasSprite0, atlasSprite1, atlasSprite2,
+        atlasSprite3, atlasSprite4, atlasSprite5, atlasSprite6, itemAtlasSprite;
+    // Set n (0..6) of the table above; itemAtlasSprite for the items.
+    static AtlasSprite* Atlas(int n);
+
+    // --- item bag state ---
+    static constexpr int maxItemCount = 5;
+    int itemCount = 0;
+    int popItemNumber = 0;
+    bool notShowPopup = false;
+
+    // The game screen script of the loaded screen, or nullptr.
+    static GameManager* Find();
+
+    // --- activation and rooms ---
+    Task OnActiveLayout() override;
+    void FirstRoom();
+    void SetRoom();
+    void ChangeRoom(int _roomNumber);
+    void ShowDetail(const std::string& _detailName);
+    void ShowDetailPop(const std::string& _detailName);
+    void HideDetail();
+    void HideDetail2();
+    void SetArrow(std::string_view _arrow);
+
+    // --- popup layer ---
+    void OpenPopupTutorial();
+    void HidePopup();
+
+    // --- button handlers (bound in the screen's template) ---
+    void OnClickLeftButton();
+    void OnClickRightButton();
+    void OnClickDownButton();
+    void OnClickHintButton();
+
+    // --- the item bag ---
+    void GetItem(int _itemNumber, bool _showPopup);
+    void IsItemMax();
+    void UseItem(bool lostItem);
+    void LostItem(int itemNumber);
+    void SetItemBagImage();
+    void AddButtonEvent(Node& _button, int _buttonNumber);
+    void OnClickItemBag(int _buttonNumber);
+    void OpenPopup();
+
+    void Update() override;
+    static void Reset();
+};
+
+}  // namespace star::game
