@@ -20,7 +20,9 @@ protected:
     GameTest() {
         game::ResetProcessState();
         game::RegisterGameTypes(engine.registry());
-        engine.SetAssets(FindAssetRoots(STARISLE_BINARY));
+        // The real assets, and the build's generated ones beside the game binary.
+        engine.SetAssets(AssetRootsBeside(std::filesystem::path(STARISLE_BINARY).parent_path(),
+                                          STARISLE_SOURCE_ASSETS));
     }
     ~GameTest() override { game::ResetProcessState(); }
 
