@@ -1,0 +1,67 @@
+// room_script.h — the base of the twelve room scripts.
+//
+// Index
+//   RoomScript  activation R1–R8: analytics event "Room<n>", isDetail false, node map, game
+//               screen, arrow code, hotspots (in table order), display rules
+//
+// A room script is its number, its arrow code, its hotspot table, its display rules and its
+// steps. Room 1 reads:
+//
+//   class Room1Controller : public RoomScript {
+//     public:
+//       Room1Controller() : RoomScript(1, "R") {}
+//       void GetItemString() { TakeItem(2, "GetItemString"); }
+//       void UseItemNecklace() { UseItem(3, "UseItemNecklace", "animal"); }
+//       void OnClickShip() { UserData::SetFlag("GameClear", true); MoveShipAnimation(); }
+//       …
+//     protected:
+//       std::vector<Hotspot> Hotspots() override {
+//           return {
+//               Passage("Arrow", 4).Guarded(),
+//               Passage("CatCollider", 12).Guarded(),
+//               CloseUp("Crab1", "Crab").Guarded(),
+//               TakeOrUse("Turtle", [this] {
+//                   if (UserData::GetFlag("GetItemString")) UseItemNecklace();
+//                   else GetItemString();
+//               }),
+//               Take("TurtleShine", [this] { GetItemBeautifulStone(); }),
+//               …
+//               Other("ShipCollider", [this] { OnClickShip(); }).Guarded(),
+//           };
+//       }
+//       DisplayRules Rules() override {
+//           return {
+//               When("UseItemNecklace").Hide("TurtleFukidashi").Show("TurtleShine"),
+//               When("GetItemBeautifulStone").Hide("TurtleShine"),
+//               …
+//           };
+//       }
+//   };
+//
+// tests/unit/island_pattern_test.cpp holds the whole of it as a fixture.
+#pragma once
+
+#include <string>
+
+#include "game/island/scene_script.h"
+
+namespace star::game {
+
+class RoomScript : public SceneScript {
+  public:
+    RoomScript(int roomNumber, std::string arrowCode)
+        : roomNumber_(roomNumber), arrowCode_(std::move(arrowCode)) {}
+
+    Task OnActiveLayout() override;
+    int roomNumber() const { return roomNumber_; }
+
+  protected:
+    // The code given to SetArrow at activation (room 4 chooses by a flag).
+    virtual std::string ArrowCode() const { return arrowCode_; }
+
+  private:
+    int roomNumber_;
+    std::string arrowCode_;
+};
+
+}  // namespace star::game
