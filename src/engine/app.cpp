@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/audio.h"
+#include "engine/backend/sdl_audio.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -104,6 +105,8 @@ void App::Boot() {
     e.SetAnalytics(std::make_unique<FileAnalytics>(dataDir_));
     if (options_.headless) e.SetLinks(std::make_unique<HeadlessLinks>());
     else e.SetLinks(MakeDeviceLinks());
+    // Headless keeps the engine's recording audio; a window plays through the device.
+    if (!options_.headless) e.SetAudio(MakeDeviceAudio(e.assets()));
     e.SetLanguage(language_);
     if (hooks_.registerTypes) hooks_.registerTypes(e.registry());
     frontEnd_->Attach(e);

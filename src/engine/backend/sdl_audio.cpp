@@ -32,7 +32,7 @@ using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
 class MixerAudio final : public AudioBackend {
-public:
+  public:
     explicit MixerAudio(const AssetRoots& roots) : roots_(roots) { Open(); }
 
     ~MixerAudio() override {
@@ -54,6 +54,8 @@ public:
         if (!music) return;
         musicVolume_ = volume;
         ApplyMusicVolume();
+        // Mix_PlayMusic waits for a fade-out to finish; the new tune replaces it at once.
+        if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
         if (Mix_PlayMusic(music, -1) != 0) Warn("audio: cannot play " + std::string(resource));
     }
 
@@ -76,12 +78,8 @@ public:
         // Set before playing, so the first samples already have it.
         Mix_VolumeChunk(chunk, ToMixVolume(volume));
         // The same clip restarts on its own channel; different clips overlap.
-        int channel = -1;
-        auto it = channelOf_.find(resource);
-        if (it != channelOf_.end() && Mix_Playing(it->second) && Mix_GetChunk(it->second) == chunk) {
-            channel = it->second;
-            Mix_HaltChannel(channel);
-        }
+        int channel = ChannelPlaying(resource);
+        if (channel >= 0) Mix_HaltChannel(channel);
         channel = Mix_PlayChannel(channel, chunk, 0);
         if (channel < 0) {
             // Every channel busy: the oldest sound makes room.
@@ -93,6 +91,21 @@ public:
         }
         if (channel < 0) return;
         channelOf_[std::string(resource)] = channel;
+    }
+
+    void StopEffect(std::string_view resource, float fadeSeconds) override {
+        AudioBackend::StopEffect(resource, fadeSeconds);
+        const int channel = ChannelPlaying(resource);
+        if (channel < 0) return;
+        const int ms = std::isfinite(fadeSeconds) ? static_cast<int>(fadeSeconds * 1000) : 0;
+        if (ms > 0)
+            Mix_FadeOutChannel(channel, ms);
+        else
+            Mix_HaltChannel(channel);
+    }
+
+    bool IsEffectPlaying(std::string_view resource) const override {
+        return ChannelPlaying(resource) >= 0;
     }
 
     void StopEffects() override {
@@ -111,7 +124,7 @@ public:
 
     float masterVolume() const override { return master_; }
 
-private:
+  private:
     void Open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             LogWarn(std::string("audio: no device (") + SDL_GetError() + "); running silent");
@@ -130,6 +143,18 @@ private:
         Mix_MasterVolume(ToMixVolume(master_));
     }
 
+    // The channel on which the effect is sounding now, or -1.
+    int ChannelPlaying(std::string_view resource) const {
+        if (!open_) return -1;
+        const auto it = channelOf_.find(resource);
+        const auto chunk = effects_.find(resource);
+        if (it == channelOf_.end() || chunk == effects_.end()) return -1;
+        // The channel may have finished and been given to another clip since.
+        return Mix_Playing(it->second) && Mix_GetChunk(it->second) == chunk->second.get()
+                   ? it->second
+                   : -1;
+    }
+
     void ApplyMusicVolume() { Mix_VolumeMusic(ToMixVolume(musicVolume_ * master_)); }
 
     // The clip's file: the path as given when it has an extension, else .wav, then .ogg.
@@ -146,8 +171,9 @@ private:
         const auto file = Find(resource);
         MusicPtr music(file ? Mix_LoadMUS(file->string().c_str()) : nullptr);
         if (!music) {
-            Warn(file ? "audio: cannot load " + file->string() + " (" + Mix_GetError() + ")"
-                      : "audio: no clip " + std::string(resource) + " (.wav or .ogg) in the assets");
+            Warn(file
+                     ? "audio: cannot load " + file->string() + " (" + Mix_GetError() + ")"
+                     : "audio: no clip " + std::string(resource) + " (.wav or .ogg) in the assets");
             return nullptr;
         }
         return music_.emplace(std::string(resource), std::move(music)).first->second.get();
@@ -158,8 +184,9 @@ private:
         const auto file = Find(resource);
         ChunkPtr chunk(file ? Mix_LoadWAV(file->string().c_str()) : nullptr);
         if (!chunk) {
-            Warn(file ? "audio: cannot load " + file->string() + " (" + Mix_GetError() + ")"
-                      : "audio: no clip " + std::string(resource) + " (.wav or .ogg) in the assets");
+            Warn(file
+                     ? "audio: cannot load " + file->string() + " (" + Mix_GetError() + ")"
+                     : "audio: no clip " + std::string(resource) + " (.wav or .ogg) in the assets");
             return nullptr;
         }
         return effects_.emplace(std::string(resource), std::move(chunk)).first->second.get();

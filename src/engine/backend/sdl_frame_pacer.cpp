@@ -56,7 +56,8 @@ uint64_t FrameSignature(const Engine& engine) {
         }
         // Children end where the count says, so moving a node between parents shows.
         hash.Add(n->children().size());
-        for (auto it = n->children().rbegin(); it != n->children().rend(); ++it) stack.push_back(*it);
+        for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
+            stack.push_back(*it);
     }
     return hash.h;
 }
@@ -65,8 +66,10 @@ bool FramePacer::EndFrame(uint64_t signature, bool inputArrived, size_t runningT
     const bool changed = dirty_ || signature != last_;
     dirty_ = false;
     last_ = signature;
-    if (changed || inputArrived || runningTweens > 0) quiet_ = 0;
-    else if (quiet_ < kQuietFrames) ++quiet_;
+    if (changed || inputArrived || runningTweens > 0)
+        quiet_ = 0;
+    else if (quiet_ < kQuietFrames)
+        ++quiet_;
     return changed;
 }
 

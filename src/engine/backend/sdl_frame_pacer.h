@@ -23,7 +23,7 @@ class Engine;
 uint64_t FrameSignature(const Engine& engine);
 
 class FramePacer {
-public:
+  public:
     static constexpr int kQuietFrames = 10;
     static constexpr int kIdleWaitMs = 100;
 
@@ -34,7 +34,7 @@ public:
     // True when the loop may wait for events (at most kIdleWaitMs) before the next frame.
     bool idle() const { return quiet_ >= kQuietFrames; }
 
-private:
+  private:
     uint64_t last_ = 0;
     bool dirty_ = true;
     int quiet_ = 0;

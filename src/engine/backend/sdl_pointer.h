@@ -26,7 +26,7 @@ std::optional<Vec2> WindowToReference(Vec2 point, Vec2 windowSize, bool clamp);
 
 // Keeps track of who holds the pointer between events.
 class PointerTranslator {
-public:
+  public:
     // The action for `event`, or nullopt when the game does not take it. `windowSize` is the
     // window's size in the units of mouse events (SDL_GetWindowSize).
     std::optional<PointerAction> Translate(const SDL_Event& event, Vec2 windowSize);
@@ -34,12 +34,12 @@ public:
     void Reset() { owner_ = Owner::None; }
     bool pressed() const { return owner_ != Owner::None; }
 
-private:
+  private:
     enum class Owner { None, Mouse, Finger };
     std::optional<PointerAction> Make(PointerAction::Type type, Vec2 point, Vec2 windowSize);
 
     Owner owner_ = Owner::None;
-    int64_t touch_ = 0;   // device and finger that own the pointer when owner_ is Finger
+    int64_t touch_ = 0;  // device and finger that own the pointer when owner_ is Finger
     int64_t finger_ = 0;
 };
 

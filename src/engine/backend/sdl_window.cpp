@@ -1,0 +1,399 @@
+// sdl_window.cpp — the window front end: an SDL2 window, its renderer, input, lifecycle and
+// the frame loop (see sdl_frame_pacer.h for how an idle window stays cheap).
+//
+// Index
+//   WindowFrontEnd      the FrontEnd of a played game (MakeWindowFrontEnd makes one)
+//
+// Going to the background: phones may suspend the process right after the event, so an SDL
+// event watch makes what earlier frames committed durable the moment the event is posted
+// (CheckpointCommitted is the one store call that is safe there: the watch may run on another
+// thread, in the middle of a frame). The main loop then pauses the engine, and after that
+// frame's commit makes the pause's own writes durable too.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/app.h"
+#include "engine/backend/sdl_frame_pacer.h"
+#include "engine/backend/sdl_pointer.h"
+#include "engine/backend/sdl_renderer.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/tween.h"
+
+namespace star {
+namespace {
+
+constexpr int kDefaultWidth = 450, kDefaultHeight = 800;
+constexpr int kReferenceWidth = 720, kReferenceHeight = 1280;
+// A longer frame (a stall, a dragged window) still advances time by this much only.
+constexpr double kMaxFrameSeconds = 0.1;
+// With vsync a present waits for the display, so frames take a whole refresh period; a
+// frame shorter than this share of it means the driver accepted vsync and does not wait, and
+// the loop sleeps the rest. Below 1 so that a frame that did wait never sleeps on top.
+constexpr double kVsyncShortFrame = 0.75;
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Video stays initialised while a window front end lives.
+struct VideoSubsystem {
+    bool ok = false;
+    VideoSubsystem() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+    ~VideoSubsystem() {
+        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+};
+
+// The portrait default, shrunk to fit a small display.
+void DefaultSize(int& w, int& h) {
+    w = kDefaultWidth;
+    h = kDefaultHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+    const int maxH = usable.h * 9 / 10;
+    if (h > maxH) {
+        h = std::max(maxH, 160);
+        w = h * kDefaultWidth / kDefaultHeight;
+    }
+}
+
+class WindowFrontEnd final : public FrontEnd {
+  public:
+    static std::unique_ptr<WindowFrontEnd> Create(std::string& error) {
+        auto self = std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd());
+        if (!self->Open(error)) return nullptr;
+        return self;
+    }
+
+    ~WindowFrontEnd() override {
+        SDL_DelEventWatch(&WindowFrontEnd::Watch, this);
+        tree_.reset();
+        renderer_.reset();
+        window_.reset();
+    }
+
+    void Attach(Engine& engine) override {
+        engine_ = &engine;
+        {
+            std::lock_guard lock(watchMutex_);
+            watchEngine_ = &engine;
+        }
+        engine.SetEventPump([this] { Pump(); });
+        engine.SetRenderHook([this] { AfterFrame(); });
+        // Rasters are cached by sprite address; a new engine's sprites may reuse old addresses.
+        tree_->ClearCache();
+        pointer_.Reset();
+        pacer_.Invalidate();
+        if (background_) engine.SetPaused(true);
+    }
+
+    int RunLoop(Engine& engine) override {
+        quit_ = false;
+        {
+            std::lock_guard lock(watchMutex_);
+            watchEngine_ = &engine;
+        }
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        uint64_t last = SDL_GetPerformanceCounter();
+        while (!quit_) {
+            if (background_) {
+                // In the background the game stands still, as a suspended phone app does: no
+                // frames, only a look at events, until one arrives.
+                if (!SDL_WaitEventTimeout(nullptr, FramePacer::kIdleWaitMs)) continue;
+            } else if (pacer_.idle()) {
+                SDL_WaitEventTimeout(nullptr, FramePacer::kIdleWaitMs);
+            }
+            const uint64_t start = SDL_GetPerformanceCounter();
+            const double dt = std::clamp((start - last) / frequency, 0.0, kMaxFrameSeconds);
+            last = start;
+            engine.RunFrame(dt);
+            const double spent = (SDL_GetPerformanceCounter() - start) / frequency;
+            const double least =
+                presented_ && vsync_ ? framePeriod_ * kVsyncShortFrame : framePeriod_;
+            if (spent < least) SDL_Delay(static_cast<Uint32>((least - spent) * 1000));
+        }
+        {
+            // The game is over: later lifecycle events have nothing to save that the app's
+            // shutdown does not save anyway.
+            std::lock_guard lock(watchMutex_);
+            watchEngine_ = nullptr;
+        }
+        engine.prefs().Checkpoint();
+        LogInfo("window: closed");
+        return 0;
+    }
+
+    std::string Screenshot(Engine& engine, const std::filesystem::path& file, Vec2 size) override {
+        const int w = size.x > 0 ? static_cast<int>(size.x) : kReferenceWidth;
+        const int h = size.y > 0 ? static_cast<int>(size.y) : kReferenceHeight;
+        SDL_Renderer* r = renderer_.get();
+        pacer_.Invalidate();  // the back buffer no longer holds the last frame
+        SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!shot)
+            return std::string("screenshot: no memory for the picture (") + SDL_GetError() + ")";
+        std::unique_ptr<SDL_Texture, TextureDeleter> target;
+        if (SDL_RenderTargetSupported(r))
+            target.reset(
+                SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        if (target && SDL_SetRenderTarget(r, target.get()) == 0) {
+            tree_->Draw(engine, FitViewport(w, h));
+            const int rc = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                                shot->pitch);
+            SDL_SetRenderTarget(r, nullptr);
+            if (rc != 0)
+                return std::string("screenshot: cannot read the picture back (") + SDL_GetError() +
+                       ")";
+        } else {
+            // No render targets: draw the window's back buffer and scale it to the size asked.
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(r, &ow, &oh);
+            if (ow <= 0 || oh <= 0) return "screenshot: the window has no size";
+            SurfacePtr full(
+                SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (!full)
+                return std::string("screenshot: no memory for the picture (") + SDL_GetError() +
+                       ")";
+            tree_->Draw(engine, FitViewport(ow, oh));
+            if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, full->pixels,
+                                     full->pitch) != 0)
+                return std::string("screenshot: cannot read the picture back (") + SDL_GetError() +
+                       ")";
+            SDL_BlitScaled(full.get(), nullptr, shot.get(), nullptr);
+        }
+        if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0)
+            return "screenshot: cannot write " + file.string() + " (" + IMG_GetError() + ")";
+        return "";
+    }
+
+  private:
+    WindowFrontEnd() = default;
+
+    bool Open(std::string& error) {
+        // Phones: the game is portrait only.
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+        video_ = std::make_unique<VideoSubsystem>();
+        if (!video_->ok) {
+            error = std::string("no window can be opened (") + SDL_GetError() +
+                    "); run with --headless --script FILE";
+            return false;
+        }
+        int w = 0, h = 0;
+        DefaultSize(w, h);
+        window_.reset(SDL_CreateWindow("Star Isle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window_) {
+            error = std::string("no window can be opened (") + SDL_GetError() +
+                    "); run with --headless --script FILE";
+            return false;
+        }
+        // SDL_RENDER_DRIVER, when set, picks the driver inside SDL_CreateRenderer.
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer_) {
+            LogInfo(std::string("window: no accelerated renderer (") + SDL_GetError() +
+                    "); drawing in software");
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+        if (!renderer_) {
+            error = std::string("the window has no renderer (") + SDL_GetError() + ")";
+            return false;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_.get(), &info);
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window_.get());
+        const int hz =
+            SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) == 0 ? mode.refresh_rate : 0;
+        framePeriod_ = 1.0 / (hz > 0 ? hz : 60);
+        tree_ = std::make_unique<TreeRenderer>(renderer_.get());
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        windowSize_ = {static_cast<float>(w), static_cast<float>(h)};
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+        LogInfo("window: " + std::to_string(w) + "x" + std::to_string(h) + " (" +
+                std::to_string(pw) + "x" + std::to_string(ph) + " pixels), renderer " + info.name +
+                ", vsync " + (vsync_ ? "on" : "off") + ", " + std::to_string(hz > 0 ? hz : 60) +
+                " Hz");
+        SDL_AddEventWatch(&WindowFrontEnd::Watch, this);
+        return true;
+    }
+
+    // Frame step 1: every pending event.
+    void Pump() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            eventArrived_ = true;
+            Handle(e);
+        }
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                quit_ = true;
+                return;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                EnterBackground();
+                return;
+            case SDL_APP_DIDENTERFOREGROUND:
+                LeaveBackground();
+                return;
+            case SDL_RENDER_DEVICE_RESET:
+                tree_->ClearCache();  // every texture is gone
+                pacer_.Invalidate();
+                return;
+            case SDL_RENDER_TARGETS_RESET:
+                pacer_.Invalidate();
+                return;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullScreen();
+                return;
+            case SDL_WINDOWEVENT:
+                HandleWindow(e.window);
+                return;
+            default:
+                break;
+        }
+        if (auto action = pointer_.Translate(e, windowSize_)) engine_->input().Queue(*action);
+    }
+
+    void HandleWindow(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // Taken from the event, so pointer events queued before it map with the old size.
+                windowSize_ = {static_cast<float>(w.data1), static_cast<float>(w.data2)};
+                pacer_.Invalidate();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                pacer_.Invalidate();
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimized_ = true;
+                EnterBackground();
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                if (minimized_) {
+                    minimized_ = false;
+                    pacer_.Invalidate();
+                    LeaveBackground();
+                }
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                quit_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    void EnterBackground() {
+        if (background_) return;
+        background_ = true;
+        pointer_.Reset();
+        engine_->SetPaused(true);
+        checkpointPending_ = true;  // after this frame's commit (AfterFrame)
+    }
+
+    void LeaveBackground() {
+        if (!background_) return;
+        background_ = false;
+        engine_->SetPaused(false);
+    }
+
+    void ToggleFullScreen() {
+        const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            LogWarn(std::string("window: cannot change full screen (") + SDL_GetError() + ")");
+        pacer_.Invalidate();
+    }
+
+    // Frame step 7: after the frame's commit, draw when the picture changed.
+    void AfterFrame() {
+        if (checkpointPending_) {
+            checkpointPending_ = false;
+            engine_->prefs().Checkpoint();
+        }
+        const bool changed =
+            pacer_.EndFrame(FrameSignature(*engine_), eventArrived_, engine_->tweens().Count());
+        eventArrived_ = false;
+        presented_ = false;
+        if (minimized_) {
+            if (changed) pacer_.Invalidate();  // draw it once the window is back
+            return;
+        }
+        if (!changed) return;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+        if (w <= 0 || h <= 0) return;
+        tree_->Draw(*engine_, FitViewport(w, h));
+        SDL_RenderPresent(renderer_.get());
+        presented_ = true;
+    }
+
+    // SDL event watch: runs as the event is posted, possibly on another thread.
+    static int SDLCALL Watch(void* userdata, SDL_Event* e) {
+        const bool leaving =
+            e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_DIDENTERBACKGROUND ||
+            e->type == SDL_APP_TERMINATING ||
+            (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_MINIMIZED);
+        if (!leaving) return 1;
+        auto* self = static_cast<WindowFrontEnd*>(userdata);
+        // The engine outlives every event of a played game; only a driver restart swaps it, and
+        // that happens on the main thread, where desktop events are posted too.
+        std::lock_guard lock(self->watchMutex_);
+        if (self->watchEngine_) self->watchEngine_->prefs().CheckpointCommitted();
+        return 1;
+    }
+
+    std::unique_ptr<VideoSubsystem> video_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    std::unique_ptr<TreeRenderer> tree_;
+    Engine* engine_ = nullptr;
+    std::mutex watchMutex_;
+    Engine* watchEngine_ = nullptr;  // guarded by watchMutex_
+    PointerTranslator pointer_;
+    FramePacer pacer_;
+    Vec2 windowSize_;
+    double framePeriod_ = 1.0 / 60;
+    bool vsync_ = false;
+    bool quit_ = false;
+    bool background_ = false;
+    bool minimized_ = false;
+    bool checkpointPending_ = false;
+    bool eventArrived_ = false;
+    bool presented_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> MakeWindowFrontEnd(std::string& error) {
+    return WindowFrontEnd::Create(error);
+}
+
+}  // namespace star

@@ -1,0 +1,274 @@
+// The game's window on a real X server (Xvfb): it opens under its title, a real X pointer click
+// made with xdotool reaches the button under it through the letterbox, a screenshot of the
+// window shows the picture, and the starisle executable opens, runs scripts in and closes its
+// window. Xvfb and xdotool are test dependencies (tools/install-deps.sh --test installs them);
+// without them these tests skip.
+//
+// The click test runs the app in this process (App with the window front end, as main() does),
+// so it can put a listener on the fixture's button: the engine itself has no click effect to
+// observe from outside, and the fixture stays plain engine nodes.
+#include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/app.h"
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/prefs.h"
+#include "support/picture.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+// LeakSanitizer: libdbus, which SDL's X11 video loads, keeps a buffer it never frees. (Read by
+// LeakSanitizer in sanitizer builds; unused otherwise.)
+constexpr const char* kLeakSuppressions = "leak:libdbus-1.so\n";
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
+    return kLeakSuppressions;
+}
+
+namespace star::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct Output {
+    int status = -1;
+    std::string text;  // stdout and stderr
+};
+
+Output Shell(const std::string& command) {
+    Output out;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return out;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.text.append(buffer, n);
+    const int status = pclose(p);
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+bool Installed(const char* tool) {
+    return Shell(std::string("command -v ") + tool).status == 0;
+}
+
+std::string Quote(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
+
+// A private X server for one test.
+class Xvfb {
+  public:
+    Xvfb() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
+                              "1280x1024x24", "-nolisten",  "tcp",      "-noreset", nullptr};
+        const int rc =
+            posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (rc != 0) {
+            pid_ = 0;
+            close(fds[0]);
+            return;
+        }
+        // Xvfb writes its display number once it accepts clients.
+        std::string number;
+        pollfd pfd{fds[0], POLLIN, 0};
+        while (number.find('\n') == std::string::npos && poll(&pfd, 1, 30000) > 0) {
+            char c[16];
+            const ssize_t n = read(fds[0], c, sizeof c);
+            if (n <= 0) break;
+            number.append(c, n);
+        }
+        close(fds[0]);
+        if (number.find('\n') != std::string::npos)
+            display_ = ":" + number.substr(0, number.find('\n'));
+    }
+    ~Xvfb() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+
+    // ":N", or empty when the server did not start.
+    const std::string& display() const { return display_; }
+
+  private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+class WindowUnderX : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!Installed("Xvfb") || !Installed("xdotool"))
+            GTEST_SKIP()
+                << "Xvfb or xdotool is not installed (tools/install-deps.sh --test installs "
+                   "both); the window is not tested on a real X server";
+        x = std::make_unique<Xvfb>();
+        ASSERT_FALSE(x->display().empty()) << "Xvfb did not start";
+        SDL_setenv("DISPLAY", x->display().c_str(), 1);
+        SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);  // Xvfb has no sound card
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa's GL driver leaves allocations in a module it unloads, which LeakSanitizer can
+        // neither name nor suppress: sanitizer runs draw in software without GL.
+        SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
+        SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+#endif
+        // The game started from here gets the same suppressions as this process.
+        const auto suppressions = data / "lsan.supp";
+        std::ofstream(suppressions) << kLeakSuppressions;
+        const char* lsan = std::getenv("LSAN_OPTIONS");
+        const std::string options = std::string(lsan && *lsan ? std::string(lsan) + ":" : "") +
+                                    "suppressions=" + suppressions.string();
+        SDL_setenv("LSAN_OPTIONS", options.c_str(), 1);
+    }
+
+    std::string Game() const {
+        return std::string(STARISLE_BINARY) + " --assets " + Quote(fixture) + " --data-dir " +
+               Quote(data.path());
+    }
+
+    std::unique_ptr<Xvfb> x;
+    TempDir data;
+    const std::filesystem::path fixture =
+        std::filesystem::path(STARISLE_TEST_DIR) / "fixtures/window";
+};
+
+// The window point of a reference point, by the letterbox rule.
+std::pair<int, int> WindowPoint(int w, int h, float refX, float refY) {
+    const float s = std::min(w / 720.f, h / 1280.f);
+    return {static_cast<int>((w - 720 * s) / 2 + (refX + 360) * s),
+            static_cast<int>((h - 1280 * s) / 2 + (640 - refY) * s)};
+}
+
+int ShellValue(const std::string& text, const std::string& key) {
+    const size_t at = text.find(key + "=");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + key.size() + 1);
+}
+
+TEST_F(WindowUnderX, ARealPointerClickReachesTheButtonUnderIt) {
+    AppOptions options;
+    options.argv0 = STARISLE_BINARY;
+    options.assetsDir = fixture;
+    options.dataDir = data.path();
+    auto app = std::make_unique<App>(options, GameHooks{});
+    ASSERT_TRUE(app->Prepare());
+    app->Boot();
+    std::vector<std::string> clicks;
+    std::atomic<bool> clicked{false};
+    for (const char* name : {"Left", "Right"}) {
+        Node* node = app->engine().tree().Find(name);
+        ASSERT_TRUE(node && node->Get<Button>());
+        node->Get<Button>()->AddListener([&, name] {
+            clicks.push_back(name);
+            app->engine().prefs().SetInt("Clicks", static_cast<int>(clicks.size()));
+            clicked = true;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+    }
+
+    // The player's side, while the main thread runs the game's loop.
+    std::string problem;
+    std::thread player([&] {
+        auto giveUp = [&](std::string why) {
+            problem = std::move(why);
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        };
+        const Output found = Shell("timeout 30 xdotool search --sync --name '^Star Isle$'");
+        const std::string id = found.text.substr(0, found.text.find('\n'));
+        if (found.status != 0 || id.empty())
+            return giveUp("no window titled Star Isle: " + found.text);
+        // Wider than the frame: the picture is letterboxed with bars at the sides.
+        Shell("xdotool windowsize --sync " + id + " 640 800");
+        const Output geometry = Shell("xdotool getwindowgeometry --shell " + id);
+        const int w = ShellValue(geometry.text, "WIDTH"), h = ShellValue(geometry.text, "HEIGHT");
+        if (w <= 0 || h <= 0) return giveUp("no window geometry: " + geometry.text);
+        const auto [px, py] = WindowPoint(w, h, 200, 0);  // the Right button's centre
+        const Output click = Shell("xdotool mousemove --window " + id + " " + std::to_string(px) +
+                                   " " + std::to_string(py) + " click 1");
+        if (click.status != 0) return giveUp("xdotool could not click: " + click.text);
+        // Generous: the click is handled within a frame or two once the loop sees it.
+        for (int i = 0; i < 300 && !clicked; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!clicked) giveUp("the click never reached a button");
+    });
+    const int status = app->Run();
+    player.join();
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(clicks, ElementsAre("Right"));
+
+    const auto shot = data / "window.png";
+    EXPECT_EQ(app->frontEnd().Screenshot(app->engine(), shot, {0, 0}), "");
+    const auto picture = ReadPicture(shot);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colours, 100u) << "the window's picture is not blank";
+
+    // The click's write survived the quit.
+    app.reset();
+    EXPECT_EQ(OpenFilePrefs(data.path())->GetInt("Clicks", 0), 1);
+}
+
+TEST_F(WindowUnderX, TheGameOpensItsWindowAndQuitsCleanly) {
+    const auto log = data / "game.log";
+    // SIGTERM is how a desktop session ends a program; SDL turns it into SDL_QUIT.
+    const Output run =
+        Shell("sh -c '" + Game() + " --log " + Quote(log) +
+              " & game=$!; "
+              "if ! timeout 30 xdotool search --sync --name \"^Star Isle$\" >/dev/null; then "
+              "kill -9 $game; exit 90; fi; "
+              "kill -TERM $game; wait $game'");
+    EXPECT_NE(run.status, 90) << "no window titled Star Isle appeared: " << run.text;
+    EXPECT_EQ(run.status, 0) << run.text;
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_THAT(text.str(), HasSubstr("window: 450x800"));
+    EXPECT_THAT(text.str(), HasSubstr("window: closed"));
+}
+
+TEST_F(WindowUnderX, TheGameRunsADriverScriptInItsWindow) {
+    const auto script = data / "window.star";
+    std::ofstream(script) << "frames 5\nexpect scene BootScene\nclick Right\nscreenshot shot.png\n";
+    const Output run = Shell("timeout 120 " + Game() + " --screenshot-dir " + Quote(data.path()) +
+                             " --script " + Quote(script));
+    EXPECT_EQ(run.status, 0) << run.text;
+    EXPECT_THAT(run.text, HasSubstr("script ok: 4 commands"));
+    const auto picture = ReadPicture(data / "shot.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 720);
+    EXPECT_GT(picture->colours, 100u);
+}
+
+}  // namespace
+}  // namespace star::test
