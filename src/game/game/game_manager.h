@@ -9,6 +9,7 @@
 //   room n        "Prefabs/Room<n>/Room<n>"        under the room layer
 //   close-up X    "Prefabs/Room<n>/Detail_<X>"     under the close-up layer (or pop-up layer)
 //   popups        "Prefabs/Popup/<Name>"           under the popup layer
+// The bag's operations live in game_manager_bag.cpp.
 #pragma once
 
 #include <array>
@@ -24,8 +25,8 @@
 namespace star::game {
 
 class GameManager : public LayoutController {
-public:
-    // --- the screen's four layers and bag buttons (found by name at activation) ---
+  public:
+    // --- the screen's four layers and bag buttons (found by name when the screen is built) ---
     NodeRef room, detail, detail2, popup;
     std::array<NodeRef, 6> itemButton;  // 1..5; 0 unused
     NodeMapPtr GO;
@@ -82,8 +83,23 @@ public:
     void OnClickItemBag(int _buttonNumber);
     void OpenPopup();
 
+    // Finds the screen's layers, bag buttons and catalogue (the screen's design).
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     static void Reset();
+
+  private:
+    // A node of the screen below "CanvasUI" by name (nullptr before activation or if absent).
+    Node* UI(std::string_view name) const;
+    // Builds a template under a layer; false (the loader logs why) when it does not exist.
+    static bool Build(const std::string& resource, const NodeRef& layer);
+    // The guards every arrow and the hint button pass; an accepted click locks and sounds.
+    static bool AcceptNavigation();
+
+    std::array<int, 6> bagListener_{};  // listener ids on the bag buttons, 1..5
+
+    static inline NodeRef instance_;
 };
 
 }  // namespace star::game

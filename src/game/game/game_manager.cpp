@@ -1,0 +1,348 @@
+#include "game/game/game_manager.h"
+
+#include <functional>
+
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/template.h"
+#include "game/ads/ad_controller.h"
+#include "game/foundation/black_out_controller.h"
+#include "game/foundation/user_data.h"
+#include "game/sound/sound.h"
+
+namespace star::game {
+namespace {
+
+constexpr float kPushReloadTime = 0.7f;
+constexpr int kRoomCount = 12;
+
+std::string RoomFolder(int room) {
+    return "Prefabs/Room" + std::to_string(room) + "/";
+}
+
+// Removal is deferred to the end of the frame; the layer is free for a new child at once.
+void RemoveChildren(const NodeRef& layer) {
+    Node* n = layer.get();
+    if (!n) return;
+    const std::vector<Node*> children = n->children();
+    for (Node* c : children) c->Destroy();
+}
+
+Node* ScreenRoot(Node& from) {
+    Node* root = &from;
+    while (root->parent()) root = root->parent();
+    return root;
+}
+
+// Where the down arrow leads from a room; 0 where it leads nowhere.
+int DownDestination(int room) {
+    switch (room) {
+        case 4:
+            return 1;
+        case 6:
+            return 4;
+        case 7:
+            return 5;
+        case 8:
+            return 6;
+        case 9:
+            return 8;
+        case 11:
+            return 10;
+        case 12:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+struct ArrowRow {
+    std::string_view code;
+    bool left, right, down;
+};
+constexpr ArrowRow kArrows[] = {
+    {"L", true, false, false}, {"R", false, true, false},  {"LR", true, true, false},
+    {"BL", true, false, true}, {"BR", false, true, true},  {"A", true, true, true},
+    {"B", false, false, true}, {"N", false, false, false},
+};
+
+// Runs `work` on the game screen script once the screen is black, then fades back. The fade
+// layer outlives the screen, so the script is looked up again rather than captured.
+void BehindFade(NodeRef self, std::function<void(GameManager&)> work) {
+    BlackOutController::ToBlack([self, work = std::move(work)] {
+        Node* n = self.get();
+        if (GameManager* gm = n && !n->IsDestroying() ? n->Get<GameManager>() : nullptr) work(*gm);
+        BlackOutController::FromBlack();
+    });
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the screen
+
+GameManager* GameManager::Find() {
+    Node* n = instance_.get();
+    return n && !n->IsDestroying() ? n->Get<GameManager>() : nullptr;
+}
+
+AtlasSprite* GameManager::Atlas(int n) {
+    switch (n) {
+        case 0:
+            return atlasSprite0.get();
+        case 1:
+            return atlasSprite1.get();
+        case 2:
+            return atlasSprite2.get();
+        case 3:
+            return atlasSprite3.get();
+        case 4:
+            return atlasSprite4.get();
+        case 5:
+            return atlasSprite5.get();
+        case 6:
+            return atlasSprite6.get();
+        default:
+            return nullptr;
+    }
+}
+
+void GameManager::Awake() {
+    instance_ = nodeRef();
+    Node* root = ScreenRoot(node());
+    auto find = [&](const std::string& name) -> NodeRef {
+        Node* n = root->FindDescendant(name);
+        if (!n) LogError("game screen: no node \"" + name + "\" in " + root->Path());
+        return n ? n->ref() : NodeRef{};
+    };
+    room = find("RoomLayer");
+    detail = find("DetailLayer");
+    detail2 = find("Detail2Layer");
+    popup = find("PopupLayer");
+    for (int s = 1; s <= maxItemCount; ++s) itemButton[s] = find("ItemButton_" + std::to_string(s));
+    if (Node* n = find("ItemSetting").get()) itemSetting = n->Get<ItemSetting>();
+    if (!itemSetting) LogError("game screen: the node \"ItemSetting\" has no ItemSetting");
+}
+
+void GameManager::OnDestroy() {
+    if (instance_ == nodeRef()) instance_ = {};
+}
+
+Node* GameManager::UI(std::string_view name) const {
+    return GO ? (*GO)[name] : nullptr;
+}
+
+bool GameManager::Build(const std::string& resource, const NodeRef& layer) {
+    Node* parent = layer.get();
+    if (!parent) {
+        LogError("game screen: no layer to build " + resource + " in");
+        return false;
+    }
+    return Engine::Current()->templates().Instantiate(resource, parent) != nullptr;
+}
+
+Task GameManager::OnActiveLayout() {
+    UserData::SetFlag("GameStart", true);
+
+    if (Node* canvas = ScreenRoot(node())->FindDescendant("CanvasUI"))
+        ObjectController::GetAllNodes(*canvas);
+    else
+        LogError("game screen: no node \"CanvasUI\"");
+    GO = ObjectController::ObjectGO();
+    ObjectController::HideDictionary();
+
+    atlasSprite0 = std::make_unique<AtlasSprite>("Images/Common_Texture");
+    atlasSprite1 = std::make_unique<AtlasSprite>("Images/Room_Texture1");
+    atlasSprite2 = std::make_unique<AtlasSprite>("Images/Room_Texture2");
+    atlasSprite3 = std::make_unique<AtlasSprite>("Images/Room_Texture3");
+    atlasSprite4 = std::make_unique<AtlasSprite>("Images/Room_Texture4");
+    atlasSprite5 = std::make_unique<AtlasSprite>("Images/Room_Texture5");
+    atlasSprite6 = std::make_unique<AtlasSprite>("Images/Room_Texture6");
+    itemAtlasSprite = std::make_unique<AtlasSprite>("Images/Item_Texture");
+
+    for (int s = 1; s <= maxItemCount; ++s)
+        if (Node* b = itemButton[s].get()) AddButtonEvent(*b, s);
+
+    if (!UserData::GetFlag("TutorialFinish")) OpenPopupTutorial();
+
+    FirstRoom();
+    SetRoom();
+    SetItemBagImage();
+
+    if (UserData::GetInt("showHintCount") > 2) {
+        AdController::ShowInterstitial();
+        UserData::SetInt("showHintCount", 0);
+    }
+    AdController::HideRectangleBanner();
+    AdController::HideCompanyBanner();
+    co_await NextFrame();
+}
+
+void GameManager::FirstRoom() {
+    bool keep = false;
+    if (UserData::GetFlag("IsHint")) {
+        UserData::SetFlag("IsHint", false);
+        keep = true;
+    } else if (UserData::GetFlag("GameOverContinue")) {
+        UserData::SetFlag("GameOverContinue", false);
+        keep = true;
+    }
+    // The room lives only in the process: a mark left by a process that was killed on the
+    // hint screen finds no room to keep, and the game starts where every start does.
+    const int now = UserData::nowRoomNumber;
+    if (!keep || now < 1 || now > kRoomCount) UserData::nowRoomNumber = 2;
+}
+
+void GameManager::SetRoom() {
+    const int n = UserData::nowRoomNumber;
+    Build(RoomFolder(n) + "Room" + std::to_string(n), room);
+}
+
+void GameManager::ChangeRoom(int _roomNumber) {
+    BehindFade(nodeRef(), [_roomNumber](GameManager& gm) {
+        RemoveChildren(gm.room);
+        UserData::nowRoomNumber = _roomNumber;
+        UserData::isAnimation = false;
+        gm.SetRoom();
+    });
+}
+
+void GameManager::ShowDetail(const std::string& _detailName) {
+    BehindFade(nodeRef(), [name = _detailName](GameManager& gm) {
+        RemoveChildren(gm.detail);
+        Build(RoomFolder(UserData::nowRoomNumber) + "Detail_" + name, gm.detail);
+    });
+}
+
+void GameManager::ShowDetailPop(const std::string& _detailName) {
+    BehindFade(nodeRef(), [name = _detailName](GameManager& gm) {
+        Build(RoomFolder(UserData::nowRoomNumber) + "Detail_" + name, gm.detail2);
+    });
+}
+
+void GameManager::HideDetail() {
+    BehindFade(nodeRef(), [](GameManager& gm) {
+        RemoveChildren(gm.detail);
+        RemoveChildren(gm.room);
+        gm.SetRoom();  // built anew, so it shows what changed in the close-up
+        UserData::isDetail = false;
+    });
+}
+
+void GameManager::HideDetail2() {
+    BehindFade(nodeRef(), [](GameManager& gm) {
+        RemoveChildren(gm.detail2);
+        // "Detail_Box(Clone)" → "Detail_Box": the template the open close-up came from.
+        std::string name;
+        if (Node* layer = gm.detail.get()) {
+            for (Node* c : layer->children()) {
+                if (c->IsDestroying()) continue;
+                name = c->name().substr(0, c->name().find('('));
+                break;
+            }
+        }
+        RemoveChildren(gm.detail);
+        if (!name.empty()) Build(RoomFolder(UserData::nowRoomNumber) + name, gm.detail);
+        UserData::isDetail2 = false;
+    });
+}
+
+void GameManager::SetArrow(std::string_view _arrow) {
+    if (Node* a = UI("ArrowButton")) a->SetActive(true);
+    // A close-up is left through its own close button, never by the arrows.
+    const std::string_view code = UserData::isDetail ? "N" : _arrow;
+    for (const ArrowRow& row : kArrows) {
+        if (row.code != code) continue;
+        if (Node* n = UI("LeftButton")) n->SetActive(row.left);
+        if (Node* n = UI("RightButton")) n->SetActive(row.right);
+        if (Node* n = UI("DownButton")) n->SetActive(row.down);
+        return;
+    }
+}
+
+// ------------------------------------------------------------------ popup layer
+
+void GameManager::OpenPopupTutorial() {
+    // Without its template nothing would ever clear the mark, and the arrows would stay dead.
+    if (Build("Prefabs/Popup/Popup_Tutorial1", popup)) UserData::showPopup = true;
+}
+
+void GameManager::HidePopup() {
+    RemoveChildren(popup);
+    UserData::showPopup = false;
+}
+
+// ------------------------------------------------------------------ buttons
+
+bool GameManager::AcceptNavigation() {
+    if (UserData::showPopup || isPushReload || UserData::isAnimation ||
+        BlackOutController::isBlackOuting)
+        return false;
+    isPushReload = true;
+    Sound::PlaySE("tap", 1);
+    return true;
+}
+
+void GameManager::OnClickLeftButton() {
+    if (!AcceptNavigation()) return;
+    const int now = UserData::nowRoomNumber;
+    const int next = now == 3 ? 5 : now - 1;  // rooms 3, 4 and 5 form a ring
+    UserData::nowRoomNumber = next;
+    ChangeRoom(next);
+}
+
+void GameManager::OnClickRightButton() {
+    if (!AcceptNavigation()) return;
+    const int now = UserData::nowRoomNumber;
+    const int next = now == 5 ? 3 : now + 1;
+    UserData::nowRoomNumber = next;
+    ChangeRoom(next);
+}
+
+void GameManager::OnClickDownButton() {
+    if (!AcceptNavigation()) return;
+    if (UserData::isDetail && !UserData::isDetail2) {
+        HideDetail();
+        HidePopup();
+    } else if (UserData::isDetail2) {
+        HideDetail2();
+    } else if (const int next = DownDestination(UserData::nowRoomNumber)) {
+        UserData::nowRoomNumber = next;
+        ChangeRoom(next);
+    }
+}
+
+void GameManager::OnClickHintButton() {
+    if (!AcceptNavigation()) return;
+    ChangeScene("HintScene");
+}
+
+// ------------------------------------------------------------------ every frame
+
+void GameManager::Update() {
+    if (isPushReload) {
+        pastTime -= engine().deltaTime();
+        if (pastTime < 0) {
+            pastTime = kPushReloadTime;
+            isPushReload = false;
+        }
+    }
+    // Back from the background (the ad service sets the mark and counts the returns).
+    if (UserData::GetFlag("pause")) {
+        if (UserData::GetInt("PausedCount") > 2) {
+            AdController::ShowInterstitial();
+            UserData::SetInt("PausedCount", 0);
+        }
+        UserData::SetFlag("pause", false);
+    }
+}
+
+void GameManager::Reset() {
+    isPushReload = false;
+    for (auto* set : {&atlasSprite0, &atlasSprite1, &atlasSprite2, &atlasSprite3, &atlasSprite4,
+                      &atlasSprite5, &atlasSprite6, &itemAtlasSprite})
+        set->reset();
+    instance_ = {};
+}
+
+}  // namespace star::game

@@ -1,0 +1,61 @@
+#include "game/game/game_screen_types.h"
+
+#include <sstream>
+
+#include "engine/registry.h"
+#include "game/foundation/user_data.h"
+#include "game/game/game_manager.h"
+#include "game/game/get_item_controller.h"
+#include "game/game/item_bag.h"
+#include "game/game/item_max_controller.h"
+#include "game/game/item_setting.h"
+
+namespace star::game {
+
+void RegisterGameScreenTypes(ComponentRegistry& r) {
+    r.Register<GameManager>("GameManager")
+        .Method("OnClickLeftButton", &GameManager::OnClickLeftButton)
+        .Method("OnClickRightButton", &GameManager::OnClickRightButton)
+        .Method("OnClickDownButton", &GameManager::OnClickDownButton)
+        .Method("OnClickHintButton", &GameManager::OnClickHintButton);
+    r.Register<ItemSetting>("ItemSetting");
+    r.Register<GetItemController>("GetItemController")
+        .Method("Hide", &GetItemController::Hide)
+        .Method("OnClickEvent", &GetItemController::OnClickEvent);
+    r.Register<ItemMaxController>("ItemMaxController").Method("Hide", &ItemMaxController::Hide);
+}
+
+void ResetGameScreenState() {
+    GameManager::Reset();
+    GetItemController::Reset();
+    ItemMaxController::Reset();
+}
+
+void AddGameScreenHooks(GameHooks& hooks) {
+    hooks.currentRoom = []() -> std::optional<int> {
+        if (!GameManager::Find()) return std::nullopt;
+        return UserData::nowRoomNumber;
+    };
+    hooks.bag = []() -> std::optional<std::array<int, 5>> { return ItemBag::Slots(); };
+    hooks.giveItem = [](int item) -> std::string {
+        if (!ItemBag::IsItem(item))
+            return "item " + std::to_string(item) + " does not exist (items are 1 to 38)";
+        if (ItemBag::Occupied() == ItemBag::slotCount) {
+            std::ostringstream bag;
+            for (int v : ItemBag::Slots()) bag << ' ' << v;
+            return "the bag is full (bag:" + bag.str() + "); cannot give item " +
+                   std::to_string(item);
+        }
+        if (GameManager* gm = GameManager::Find())
+            gm->GetItem(item, false);
+        else
+            ItemBag::Put(item);
+        return "";
+    };
+    hooks.bagSlotOf = [](int item) -> std::string {
+        const int slot = ItemBag::SlotOf(item);
+        return slot ? "ItemButton_" + std::to_string(slot) : "";
+    };
+}
+
+}  // namespace star::game

@@ -1,0 +1,68 @@
+#include "game/game/item_bag.h"
+
+#include "game/foundation/user_data.h"
+#include "game/game/item_setting.h"
+
+namespace star::game {
+namespace {
+
+// "ItemCount" always ends equal to the occupied slots. For a sound store that is the stored
+// count plus or minus one; a damaged count (negative, 99) would otherwise never reach five, so
+// "ItemMax" would never be set and a take with a full bag would lose its item.
+void StoreCount() {
+    UserData::SetInt("ItemCount", ItemBag::Occupied());
+}
+
+}  // namespace
+
+bool ItemBag::IsItem(int itemNumber) {
+    return itemNumber >= 1 && itemNumber <= ItemSetting::kItemCount;
+}
+
+int ItemBag::Slot(int s) {
+    if (s < 1 || s > slotCount) return 0;
+    const int stored = UserData::GetItemNumber(s);
+    return IsItem(stored) ? stored : 0;
+}
+
+std::array<int, ItemBag::slotCount> ItemBag::Slots() {
+    std::array<int, slotCount> slots{};
+    for (int s = 1; s <= slotCount; ++s) slots[s - 1] = Slot(s);
+    return slots;
+}
+
+int ItemBag::SlotOf(int itemNumber) {
+    if (!IsItem(itemNumber)) return 0;
+    for (int s = 1; s <= slotCount; ++s)
+        if (Slot(s) == itemNumber) return s;
+    return 0;
+}
+
+int ItemBag::Occupied() {
+    int n = 0;
+    for (int s = 1; s <= slotCount; ++s) n += Slot(s) != 0;
+    return n;
+}
+
+int ItemBag::Put(int itemNumber) {
+    int slot = 0;
+    for (int s = 1; s <= slotCount && !slot; ++s)
+        if (Slot(s) == 0) slot = s;
+    if (slot) {
+        UserData::SetItemNumber(slot, itemNumber);
+        StoreCount();
+    }
+    if (Occupied() == slotCount) UserData::SetFlag("ItemMax", true);
+    return slot;
+}
+
+int ItemBag::Remove(int itemNumber) {
+    const int slot = SlotOf(itemNumber);
+    if (slot) {
+        UserData::SetItemNumber(slot, 0);
+        StoreCount();
+    }
+    return slot;
+}
+
+}  // namespace star::game

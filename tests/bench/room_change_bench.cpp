@@ -1,0 +1,127 @@
+// A room change on the game screen, without its fade: the old room goes, the new one (150
+// nodes) is built and activated, with its node registry, display rules and hotspots.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "engine/registry.h"
+#include "engine/screen.h"
+#include "game/foundation/layout_controller.h"
+#include "game/foundation/object_controller.h"
+#include "game/foundation/user_data.h"
+#include "game/game/game_manager.h"
+#include "game/input/click_event.h"
+#include "game/register.h"
+
+namespace star {
+namespace {
+
+using game::UserData;
+
+constexpr int kGroups = 37;  // root + background + 37 groups of 4 = 150 nodes
+
+// A room script of the usual shape: registry, arrows, a display rule per group, a hotspot per
+// group, a sprite swap for every third.
+class BenchRoom : public game::LayoutController {
+  public:
+    static inline int activations = 0;
+    Task OnActiveLayout() override {
+        game::ObjectController::GetAllNodes(node());
+        game::NodeMapPtr roomGO = game::ObjectController::ObjectGO();
+        game::ObjectController::HideDictionary();
+        if (auto* gm = game::GameManager::Find()) gm->SetArrow("LR");
+        for (int g = 0; g < kGroups; ++g) {
+            const std::string k = std::to_string(g);
+            const bool done = UserData::GetFlag("BenchDone" + k);
+            if (Node* n = (*roomGO)["Thing" + k]) n->SetActive(!done);
+            if (Node* n = (*roomGO)["Thing" + k + "Open"]) n->SetActive(done);
+            if (Node* n = (*roomGO)["Thing" + k + "Hit"])
+                game::ClickEvent::SetOnClickEvent(
+                    *n, [k] { UserData::SetFlag("BenchDone" + k, true); }, false, 0);
+            if (g % 3 == 0)
+                if (Node* n = (*roomGO)["Thing" + k + "Shine"])
+                    n->SetSprite(game::GameManager::Atlas(0)->GetSprite("White"));
+        }
+        ++activations;
+        co_await NextFrame();
+    }
+};
+
+std::string RoomJson(int room) {
+    std::ostringstream j;
+    j << R"({ "name": "Room)" << room
+      << R"(", "components": [ { "type": "BenchRoom" } ], "children": [)"
+      << R"({ "name": "Background", "sprite": "Common_Texture/White", "size": [720, 1000] })";
+    for (int g = 0; g < kGroups; ++g) {
+        const float x = static_cast<float>(g % 6) * 110 - 275,
+                    y = static_cast<float>(g / 6) * 140 - 420;
+        j << R"(, { "name": "Thing)" << g << R"(", "pos": [)" << x << ", " << y
+          << R"(, 0], "children": [)"
+          << R"({ "name": "Thing)" << g
+          << R"(Hit", "sprite": "Common_Texture/White", "size": [90, 90] },)"
+          << R"({ "name": "Thing)" << g
+          << R"(Shine", "sprite": "Common_Texture/White", "size": [20, 20], "color": [1, 1, 0.6, 1] } ] },)"
+          << R"({ "name": "Thing)" << g << R"(Open", "pos": [)" << x << ", " << y
+          << R"(, 0], "sprite": "Common_Texture/White", "size": [90, 40], "active": false })";
+    }
+    j << "] }";
+    return j.str();
+}
+
+void BM_RoomChange150Nodes(benchmark::State& state) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "starisle-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    const std::filesystem::path dir = pattern;
+    for (int room : {1, 2}) {
+        const auto file = dir / ("templates/Prefabs/Room" + std::to_string(room) + "/Room" +
+                                 std::to_string(room) + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << RoomJson(room);
+    }
+    const LogSink previous = SetLogSink([](LogLevel, std::string_view) {});
+    game::ResetProcessState();
+    {
+        Engine engine;
+        game::RegisterGameTypes(engine.registry());
+        engine.registry().Register<BenchRoom>("BenchRoom");
+        engine.SetAssets(AssetRoots{{dir, STARISLE_SOURCE_ASSETS}});
+        UserData::SetFlag("TutorialFinish", true);
+        for (int g = 0; g < kGroups; g += 2)
+            UserData::SetFlag("BenchDone" + std::to_string(g), true);
+        engine.screens().Load("GameScene");
+        for (int i = 0; i < 3; ++i) engine.RunFrame();
+        game::GameManager* gm = game::GameManager::Find();
+        BenchRoom::activations = 0;
+        int room = 2;
+        for (auto _ : state) {
+            room = 3 - room;
+            // What the room change does while the screen is black, and the next frame, in
+            // which the new room activates and the old one is freed.
+            const std::vector<Node*> old = gm->room->children();
+            for (Node* n : old) n->Destroy();
+            UserData::nowRoomNumber = room;
+            gm->SetRoom();
+            engine.RunFrame();
+        }
+        if (BenchRoom::activations != static_cast<int>(state.iterations()))
+            state.SkipWithError("a room did not activate within its frame");
+        state.counters["nodes"] = static_cast<double>(engine.tree().Count());
+    }
+    game::ResetProcessState();
+    SetLogSink(previous);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RoomChange150Nodes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace star
