@@ -9,6 +9,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -22,6 +23,7 @@ namespace star::sdl {
 struct FontFiles {
     std::filesystem::path regular;
     std::filesystem::path bold;
+    long regularIndex = 0, boldIndex = 0;  // face index inside a collection (.ttc)
     std::string family;
 };
 
@@ -30,7 +32,7 @@ struct FontFiles {
 std::optional<FontFiles> FindFonts();
 
 class FontLibrary {
-public:
+  public:
     FontLibrary();  // looks the font up once; logs when there is none
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -39,10 +41,10 @@ public:
     // The font at `pixels` em size (clamped to 1..512), or nullptr when no font could be opened.
     TTF_Font* Get(int pixels, bool bold);
     bool available() const { return files_.has_value(); }
-    // Closes every open size (the cache grows with animated sizes; the renderer trims it).
+    // Closes all but the `keep` most recently used sizes (animated text sizes open many).
     void Trim(size_t keep);
 
-private:
+  private:
     struct Entry {
         TTF_Font* font = nullptr;
         uint64_t lastUse = 0;

@@ -23,8 +23,10 @@ void BlendOver(const SDL_Surface& src, SDL_Surface& dst, int x, int y, float opa
     const uint32_t scale = static_cast<uint32_t>(std::clamp(opacity, 0.f, 1.f) * 255.f + 0.5f);
     for (int py = y0; py < y1; ++py) {
         const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src.pixels) +
-                                                          (py - y) * src.pitch) + (x0 - x);
-        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst.pixels) + py * dst.pitch) + x0;
+                                                          (py - y) * src.pitch) +
+                        (x0 - x);
+        auto* d =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst.pixels) + py * dst.pitch) + x0;
         for (int px = x0; px < x1; ++px, ++s, ++d) {
             const uint32_t sa = ((*s >> 24) * scale + 127) / 255;
             if (sa == 0) continue;
@@ -45,12 +47,34 @@ void BlendOver(const SDL_Surface& src, SDL_Surface& dst, int x, int y, float opa
 
 bool IsOpaque(const SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
-        const auto* p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
-                                                          y * surface.pitch);
+        const auto* p = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
         for (int x = 0; x < surface.w; ++x)
             if ((p[x] >> 24) != 0xff) return false;
     }
     return true;
+}
+
+SurfacePtr Tinted(const SDL_Surface& surface, SDL_Color tint) {
+    SurfacePtr out = MakeArgbSurface(surface.w, surface.h);
+    if (!out) return nullptr;
+    // Per channel: v · t / 255, rounded, as a table so the loop is four lookups a pixel.
+    uint8_t table[4][256];
+    const uint8_t t[4] = {tint.b, tint.g, tint.r, tint.a};
+    for (int k = 0; k < 4; ++k)
+        for (int v = 0; v < 256; ++v) table[k][v] = static_cast<uint8_t>((v * t[k] + 127) / 255);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* s = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            const uint32_t p = s[x];
+            d[x] = static_cast<uint32_t>(table[3][p >> 24]) << 24 |
+                   static_cast<uint32_t>(table[2][(p >> 16) & 0xff]) << 16 |
+                   static_cast<uint32_t>(table[1][(p >> 8) & 0xff]) << 8 | table[0][p & 0xff];
+        }
+    }
+    return out;
 }
 
 }  // namespace star::sdl

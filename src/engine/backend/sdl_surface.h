@@ -8,6 +8,7 @@
 //   BlendOver               composites straight-alpha ARGB pixels over others, correctly on
 //                           transparent ground too (SDL's own blend darkens edges there)
 //   IsOpaque                true when every pixel has full alpha (such rasters draw unblended)
+//   Tinted                  a copy with colour and alpha multiplied (tints baked for blitting)
 #pragma once
 
 #include <SDL.h>
@@ -37,5 +38,8 @@ void BlendOver(const SDL_Surface& src, SDL_Surface& dst, int x, int y, float opa
 
 // True when every pixel of an ARGB8888 surface has alpha 255.
 bool IsOpaque(const SDL_Surface& surface);
+
+// A copy of an ARGB8888 surface with every channel multiplied by `tint` (straight alpha).
+SurfacePtr Tinted(const SDL_Surface& surface, SDL_Color tint);
 
 }  // namespace star::sdl

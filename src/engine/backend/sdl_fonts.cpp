@@ -1,0 +1,172 @@
+#include "engine/backend/sdl_fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace star::sdl {
+namespace {
+
+struct ConfigDeleter {
+    void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct FontSetDeleter {
+    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+struct ObjectSetDeleter {
+    void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+std::string StringOf(FcPattern* p, const char* object) {
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(p, object, 0, &value) != FcResultMatch || !value) return {};
+    return reinterpret_cast<const char*>(value);
+}
+
+int IntOf(FcPattern* p, const char* object, int fallback) {
+    int value = fallback;
+    if (FcPatternGetInteger(p, object, 0, &value) != FcResultMatch) return fallback;
+    return value;
+}
+
+bool CoversJapanese(FcPattern* p) {
+    FcLangSet* langs = nullptr;
+    if (FcPatternGetLangSet(p, FC_LANG, 0, &langs) != FcResultMatch || !langs) return false;
+    return FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
+}
+
+// Every installed face of the configuration with file, family, weight, slant and languages.
+std::vector<PatternPtr> ListFaces(FcConfig* config) {
+    PatternPtr all(FcPatternCreate());
+    std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(
+        FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_LANG, FC_STYLE, nullptr));
+    std::unique_ptr<FcFontSet, FontSetDeleter> set(FcFontList(config, all.get(), objects.get()));
+    std::vector<PatternPtr> faces;
+    if (!set) return faces;
+    for (int i = 0; i < set->nfont; ++i) {
+        FcPatternReference(set->fonts[i]);
+        faces.emplace_back(set->fonts[i]);
+    }
+    return faces;
+}
+
+bool HasFamily(FcPattern* p, const std::string& family) {
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(p, FC_FAMILY, i, &value) == FcResultMatch; ++i)
+        if (value && family == reinterpret_cast<const char*>(value)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<FontFiles> FindFonts() {
+    // A private configuration, destroyed afterwards, so nothing of fontconfig outlives the call.
+    std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
+    if (!config) return std::nullopt;
+    const auto faces = ListFaces(config.get());
+    auto upright = [](FcPattern* p) {
+        return IntOf(p, FC_SLANT, FC_SLANT_ROMAN) == FC_SLANT_ROMAN;
+    };
+    // Regular: the face nearest to regular weight; bold: the lightest face at least bold.
+    auto pick = [&](const std::string& family) -> std::optional<FontFiles> {
+        FontFiles files;
+        files.family = family;
+        int regularWeight = 0, boldWeight = 0;
+        for (const auto& face : faces) {
+            FcPattern* p = face.get();
+            if (!upright(p) || !HasFamily(p, family)) continue;
+            const std::string file = StringOf(p, FC_FILE);
+            if (file.empty()) continue;
+            const int weight = IntOf(p, FC_WEIGHT, FC_WEIGHT_REGULAR);
+            const int index = IntOf(p, FC_INDEX, 0);
+            if (files.regular.empty() || std::abs(weight - FC_WEIGHT_REGULAR) <
+                                             std::abs(regularWeight - FC_WEIGHT_REGULAR)) {
+                files.regular = file;
+                files.regularIndex = index;
+                regularWeight = weight;
+            }
+            if (weight >= FC_WEIGHT_BOLD && (files.bold.empty() || weight < boldWeight)) {
+                files.bold = file;
+                files.boldIndex = index;
+                boldWeight = weight;
+            }
+        }
+        if (files.regular.empty()) return std::nullopt;
+        return files;
+    };
+    for (const char* family : {"IPAexGothic", "Noto Sans CJK JP"})
+        if (auto files = pick(family)) return files;
+    for (const auto& face : faces)
+        if (upright(face.get()) && CoversJapanese(face.get()))
+            if (auto files = pick(StringOf(face.get(), FC_FAMILY))) return files;
+    return std::nullopt;
+}
+
+FontLibrary::FontLibrary() {
+    if (TTF_Init() != 0) {
+        LogError(std::string("text cannot be drawn: SDL_ttf failed to start: ") + TTF_GetError());
+        return;
+    }
+    ttfReady_ = true;
+    files_ = FindFonts();
+    if (!files_)
+        LogError(
+            "text cannot be drawn: no font covering Japanese was found through fontconfig "
+            "(install fonts-ipaexfont-gothic)");
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.font);
+    fonts_.clear();
+    if (ttfReady_) TTF_Quit();
+}
+
+TTF_Font* FontLibrary::Get(int pixels, bool bold) {
+    if (!files_) return nullptr;
+    pixels = std::clamp(pixels, 1, 512);
+    const auto key = std::make_pair(pixels, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font;
+    }
+    const bool realBold = bold && !files_->bold.empty();
+    const std::filesystem::path& file = realBold ? files_->bold : files_->regular;
+    const long index = realBold ? files_->boldIndex : files_->regularIndex;
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, index);
+    if (!font) {
+        if (!loggedOpenFailure_)
+            LogError("cannot open the font " + file.string() + ": " + TTF_GetError());
+        loggedOpenFailure_ = true;
+        return nullptr;
+    }
+    if (bold && !realBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    fonts_[key] = {font, ++uses_};
+    return font;
+}
+
+void FontLibrary::Trim(size_t keep) {
+    if (fonts_.size() <= keep) return;
+    std::vector<uint64_t> uses;
+    for (const auto& [key, entry] : fonts_) uses.push_back(entry.lastUse);
+    std::nth_element(uses.begin(), uses.end() - keep, uses.end());
+    const uint64_t cut = keep ? *(uses.end() - keep) : UINT64_MAX;
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (it->second.lastUse < cut) {
+            TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace star::sdl

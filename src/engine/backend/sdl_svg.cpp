@@ -1,0 +1,189 @@
+#include "engine/backend/sdl_svg.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <tinyxml2.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/backend/sdl_fonts.h"
+
+namespace star::sdl {
+namespace {
+
+bool ParsePositive(const char* text, float& out) {
+    if (!text) return false;
+    char* end = nullptr;
+    const float v = std::strtof(text, &end);
+    if (end == text || v <= 0) return false;
+    while (*end == ' ') ++end;
+    if (*end && std::string_view(end) != "px") return false;  // 100%, 10cm: not our art
+    out = v;
+    return true;
+}
+
+bool ParseViewBox(const char* text, float v[4]) {
+    if (!text) return false;
+    std::string s(text);
+    for (char& c : s)
+        if (c == ',') c = ' ';
+    return std::sscanf(s.c_str(), "%f %f %f %f", &v[0], &v[1], &v[2], &v[3]) == 4 && v[2] > 0 &&
+           v[3] > 0;
+}
+
+// How far along the spare room the viewBox sits (0, 0.5, 1) for "xMidYMax" and the like.
+float AlignOf(std::string_view spec, std::string_view axis) {
+    if (spec.find(std::string(axis) + "Min") != std::string_view::npos) return 0;
+    if (spec.find(std::string(axis) + "Max") != std::string_view::npos) return 1;
+    return 0.5f;
+}
+
+}  // namespace
+
+SvgDocument::SvgDocument() : doc_(std::make_unique<tinyxml2::XMLDocument>()) {}
+SvgDocument::~SvgDocument() = default;
+
+std::unique_ptr<SvgDocument> SvgDocument::Load(const std::filesystem::path& file,
+                                               std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the file";
+        return nullptr;
+    }
+    std::stringstream data;
+    data << in.rdbuf();
+    std::unique_ptr<SvgDocument> svg(new SvgDocument());
+    if (svg->doc_->Parse(data.str().c_str()) != tinyxml2::XML_SUCCESS) {
+        error = std::string("not valid XML: ") + svg->doc_->ErrorStr();
+        return nullptr;
+    }
+    tinyxml2::XMLElement* root = svg->doc_->RootElement();
+    if (!root || std::string_view(root->Name()) != "svg") {
+        error = "the root element is not <svg>";
+        return nullptr;
+    }
+    float vb[4] = {};
+    const bool hasViewBox = ParseViewBox(root->Attribute("viewBox"), vb);
+    float w = 0, h = 0;
+    if (!ParsePositive(root->Attribute("width"), w) ||
+        !ParsePositive(root->Attribute("height"), h)) {
+        if (!hasViewBox) {
+            error = "no width and height (nor a viewBox)";
+            return nullptr;
+        }
+        w = vb[2];
+        h = vb[3];
+    }
+    if (!hasViewBox) {
+        vb[0] = vb[1] = 0;
+        vb[2] = w;
+        vb[3] = h;
+    }
+    // The user-space rectangle the viewport shows, so that the picture can be stretched to
+    // any pixel size with preserveAspectRatio="none" and still look as its author meant.
+    const std::string par =
+        root->Attribute("preserveAspectRatio") ? root->Attribute("preserveAspectRatio") : "";
+    if (par.find("none") != std::string::npos) {
+        svg->visX_ = vb[0];
+        svg->visY_ = vb[1];
+        svg->visW_ = vb[2];
+        svg->visH_ = vb[3];
+    } else {
+        const bool slice = par.find("slice") != std::string::npos;
+        const float s = slice ? std::fmax(w / vb[2], h / vb[3]) : std::fmin(w / vb[2], h / vb[3]);
+        svg->visW_ = w / s;
+        svg->visH_ = h / s;
+        svg->visX_ = vb[0] - (svg->visW_ - vb[2]) * AlignOf(par, "x");
+        svg->visY_ = vb[1] - (svg->visH_ - vb[3]) * AlignOf(par, "Y");
+    }
+    char box[128];
+    std::snprintf(box, sizeof box, "%g %g %g %g", svg->visX_, svg->visY_, svg->visW_, svg->visH_);
+    root->SetAttribute("viewBox", box);
+    root->SetAttribute("preserveAspectRatio", "none");
+    svg->texts_ = ParseSvgText(*root, svg->rotatedText_);
+    return svg;
+}
+
+SurfacePtr SvgDocument::Rasterise(int w, int h, FontLibrary& fonts, std::string& error) {
+    tinyxml2::XMLElement* root = doc_->RootElement();
+    root->SetAttribute("width", w);
+    root->SetAttribute("height", h);
+    tinyxml2::XMLPrinter printer(nullptr, true);
+    doc_->Print(&printer);
+    SDL_RWops* rw = SDL_RWFromConstMem(printer.CStr(), printer.CStrSize() - 1);
+    SurfacePtr raster(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    if (!raster) {
+        error = std::string("nanosvg cannot draw it: ") + IMG_GetError();
+        return nullptr;
+    }
+    raster = ToArgb(std::move(raster));
+    if (!raster) {
+        error = std::string("out of memory: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!texts_.empty()) DrawText(*raster, fonts);
+    return raster;
+}
+
+void SvgDocument::DrawText(SDL_Surface& target, FontLibrary& fonts) const {
+    const float pxX = target.w / visW_, pxY = target.h / visH_;
+    auto toPixels = [&](Vec2 user) { return Vec2{(user.x - visX_) * pxX, (user.y - visY_) * pxY}; };
+    for (const SvgText& text : texts_) {
+        const Affine& m = text.transform;
+        const float unitX = std::hypot(m.a, m.b) * pxX;  // pixels per unit of the text
+        const float unitY = std::hypot(m.c, m.d) * pxY;
+        if (unitX <= 0 || unitY <= 0) continue;
+        const float stretch = unitX / unitY;
+        Vec2 pen{0, 0};
+        for (const SvgChunk& chunk : text.chunks) {
+            const Vec2 at{chunk.x.value_or(pen.x) + chunk.dx, chunk.y.value_or(pen.y) + chunk.dy};
+            struct Piece {
+                TTF_Font* font;
+                const SvgRun* run;
+                int width;
+            };
+            std::vector<Piece> pieces;
+            float total = 0;
+            for (const SvgRun& run : chunk.runs) {
+                const int px = static_cast<int>(std::lround(run.size * unitY));
+                TTF_Font* font = px >= 1 ? fonts.Get(px, run.bold) : nullptr;
+                int w = 0, h = 0;
+                if (!font || TTF_SizeUTF8(font, run.text.c_str(), &w, &h) != 0) continue;
+                const int width = static_cast<int>(std::lround(w * stretch));
+                pieces.push_back({font, &run, width});
+                total += width;
+            }
+            const Vec2 anchor = toPixels(m.Apply(at));
+            float x = anchor.x - chunk.anchor * total;
+            for (const Piece& p : pieces) {
+                const Color& c = p.run->fill;
+                const SDL_Color fg{static_cast<Uint8>(std::lround(c.r * 255)),
+                                   static_cast<Uint8>(std::lround(c.g * 255)),
+                                   static_cast<Uint8>(std::lround(c.b * 255)), 255};
+                SurfacePtr glyphs =
+                    ToArgb(SurfacePtr(TTF_RenderUTF8_Blended(p.font, p.run->text.c_str(), fg)));
+                if (glyphs && p.width != glyphs->w && p.width > 0) {
+                    SurfacePtr stretched = MakeArgbSurface(p.width, glyphs->h);
+                    if (stretched &&
+                        SDL_SoftStretchLinear(glyphs.get(), nullptr, stretched.get(), nullptr) == 0)
+                        glyphs = std::move(stretched);
+                }
+                if (glyphs) {
+                    const int top =
+                        static_cast<int>(std::lround(anchor.y)) - TTF_FontAscent(p.font);
+                    BlendOver(*glyphs, target, static_cast<int>(std::lround(x)), top, c.a);
+                }
+                x += p.width;
+            }
+            // A following chunk without x starts where this one ended, in the text's units.
+            pen = {at.x + (1 - chunk.anchor) * total / unitX, at.y};
+        }
+    }
+}
+
+}  // namespace star::sdl
