@@ -1,10 +1,16 @@
 #include "game/foundation/game_services.h"
 
+#include "engine/node.h"
+#include "game/ads/ad_controller.h"
+#include "game/ads/video_script.h"
+
 namespace star::game {
 
-// The ad placement service and the video-event handler are not part of the game yet: their
-// nodes exist so the rest of the game can find them.
-void AttachAdController(Node&) {}
-void AttachVideoScript(Node&) {}
+void AttachAdController(Node& node) {
+    node.Add<AdController>();
+}
+void AttachVideoScript(Node& node) {
+    node.Add<VideoScript>();
+}
 
 }  // namespace star::game

@@ -3,7 +3,6 @@
 // Index
 //   AttachAdController  gives the "AdController" node its ad placement service
 //   AttachVideoScript   gives the "VideoScript" node its video-event handler
-// The advertising scripts plug in here as they land; until then the nodes carry nothing.
 #pragma once
 
 namespace star {
