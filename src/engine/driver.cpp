@@ -165,9 +165,10 @@ public:
             Screenshot(w);
         } else if (cmd == "background" || cmd == "foreground") {
             Need(w, 1, cmd.c_str());
+            // No frame runs while in the background, as on a phone; the next command's
+            // frames are the first ones back.
             engine().SetPaused(cmd == "background");
             if (cmd == "background") engine().prefs().Checkpoint();
-            engine().RunFrame();
         } else if (cmd == "restart") {
             Need(w, 1, "restart");
             app_.Restart();
