@@ -35,10 +35,6 @@ TEST_F(FrameSignatureTest, EveryDrawnChangeShows) {
          [](Node& s) {
              s.Find("A")->SetPosition({11, 20, 0});
          }},
-        {"move in z",
-         [](Node& s) {
-             s.Find("A")->SetPosition({10, 20, 1});
-         }},
         {"rotate",
          [](Node& s) {
              s.Find("A")->SetRotation({0, 0, 5});
@@ -102,6 +98,16 @@ TEST_F(FrameSignatureTest, FramesThatChangeNothingDrawnKeepIt) {
     N("Hidden").SetPosition({99, 99, 0});
     N("B").SetHitArea(Rect{{0, 0}, {80, 80}});
     EXPECT_EQ(FrameSignature(engine), before);
+}
+
+TEST_F(FrameSignatureTest, ADriftSmallerThanAnOutputPixelIsNotRedrawn) {
+    // A 450-pixel-wide window shows the reference frame at 0.625 pixels per unit.
+    const float scale = 0.625f;
+    const uint64_t before = FrameSignature(engine, scale);
+    N("A").SetPosition({10.1f, 20, 5});  // a tenth of a unit, and z, which is not drawn
+    EXPECT_EQ(FrameSignature(engine, scale), before);
+    N("A").SetPosition({12, 20, 5});  // more than a pixel on the output
+    EXPECT_NE(FrameSignature(engine, scale), before);
 }
 
 TEST(FramePacer, SleepsOnlyAfterQuietFrames) {

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl_frame_pacer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include <vector>
 
@@ -25,24 +27,37 @@ struct Hasher {
 
 }  // namespace
 
-uint64_t FrameSignature(const Engine& engine) {
+uint64_t FrameSignature(const Engine& engine, float pixelsPerUnit) {
+    // Placement is hashed as it lands on the output: world transforms rounded to half a pixel
+    // and colours to 8 bits, so a cloud drifting a tenth of a pixel a frame is drawn only when
+    // the drift shows. z is not drawn and is left out.
+    const float px = 2 * std::max(pixelsPerUnit, 1e-3f);
+    auto q = [](float v, float unit) { return static_cast<int64_t>(std::lround(v * unit)); };
     Hasher hash;
-    std::vector<const Node*> stack;
+    struct Item {
+        const Node* node;
+        Affine parent;
+    };
+    std::vector<Item> stack;
     const auto roots = engine.tree().Roots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back({*it, Affine{}});
     while (!stack.empty()) {
-        const Node* n = stack.back();
+        const auto [n, parent] = stack.back();
         stack.pop_back();
         if (!n->activeInHierarchy()) continue;
+        const Affine world = parent * n->LocalTransform();
         hash.Add(n->id());
-        hash.Add(n->position());
-        hash.Add(n->rotation());
-        hash.Add(n->scale());
-        hash.Add(n->color());
+        for (float v : {world.tx, world.ty}) hash.Add(q(v, px));
+        for (float v : {world.a, world.b, world.c, world.d}) hash.Add(q(v, 1024));
+        const Color c = n->color();
+        for (float v : {c.r, c.g, c.b, c.a}) hash.Add(q(v, 255));
         hash.Add(static_cast<const void*>(n->sprite().get()));
         const auto size = n->size();
         hash.Add(size.has_value());
-        if (size) hash.Add(*size);
+        if (size) {
+            hash.Add(q(size->x, px));
+            hash.Add(q(size->y, px));
+        }
         hash.Add(n->text().has_value());
         if (const auto& t = n->text()) {
             // The value itself, not the revision: clearing and setting a text restarts it.
@@ -57,7 +72,7 @@ uint64_t FrameSignature(const Engine& engine) {
         // Children end where the count says, so moving a node between parents shows.
         hash.Add(n->children().size());
         for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
-            stack.push_back(*it);
+            stack.push_back({*it, world});
     }
     return hash.h;
 }

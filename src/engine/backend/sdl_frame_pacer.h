@@ -18,9 +18,10 @@ namespace star {
 
 class Engine;
 
-// Position, rotation, scale, colour, sprite, size, text and activity of every drawn node, in
+// Where every drawn node lands on the output (world transform at `pixelsPerUnit` output pixels
+// per reference pixel, to half a pixel), its colour, sprite, size, text and activity, in
 // drawing order. Equal signatures draw the same picture.
-uint64_t FrameSignature(const Engine& engine);
+uint64_t FrameSignature(const Engine& engine, float pixelsPerUnit = 1);
 
 class FramePacer {
   public:

@@ -38,6 +38,10 @@ constexpr double kMaxFrameSeconds = 0.1;
 // frame shorter than this share of it means the driver accepted vsync and does not wait, and
 // the loop sleeps the rest. Below 1 so that a frame that did wait never sleeps on top.
 constexpr double kVsyncShortFrame = 0.75;
+// With nobody touching the screen for this long, only ambient motion is left (clouds, waves,
+// sparkles): it runs at kAmbientFps, which looks the same and halves the battery it costs.
+constexpr double kAmbientAfterSeconds = 2.0;
+constexpr double kAmbientFps = 30;
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -127,9 +131,15 @@ class WindowFrontEnd final : public FrontEnd {
             const double dt = std::clamp((start - last) / frequency, 0.0, kMaxFrameSeconds);
             last = start;
             engine.RunFrame(dt);
+            const double now = start / frequency;
+            if (lastInput_ == 0) lastInput_ = now;
             const double spent = (SDL_GetPerformanceCounter() - start) / frequency;
-            const double least =
-                presented_ && vsync_ ? framePeriod_ * kVsyncShortFrame : framePeriod_;
+            const double period = now - lastInput_ > kAmbientAfterSeconds
+                                      ? std::max(framePeriod_, 1.0 / kAmbientFps)
+                                      : framePeriod_;
+            const double least = presented_ && vsync_ && period == framePeriod_
+                                     ? framePeriod_ * kVsyncShortFrame
+                                     : period;
             if (spent < least) SDL_Delay(static_cast<Uint32>((least - spent) * 1000));
         }
         {
@@ -244,6 +254,8 @@ class WindowFrontEnd final : public FrontEnd {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             eventArrived_ = true;
+            lastInput_ = static_cast<double>(SDL_GetPerformanceCounter()) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
             Handle(e);
         }
     }
@@ -338,19 +350,19 @@ class WindowFrontEnd final : public FrontEnd {
             checkpointPending_ = false;
             engine_->prefs().Checkpoint();
         }
-        const bool changed =
-            pacer_.EndFrame(FrameSignature(*engine_), eventArrived_, engine_->tweens().Count());
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+        const Viewport viewport = FitViewport(std::max(w, 1), std::max(h, 1));
+        const bool changed = pacer_.EndFrame(FrameSignature(*engine_, viewport.scale),
+                                             eventArrived_, engine_->tweens().Count());
         eventArrived_ = false;
         presented_ = false;
         if (minimized_) {
             if (changed) pacer_.Invalidate();  // draw it once the window is back
             return;
         }
-        if (!changed) return;
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-        if (w <= 0 || h <= 0) return;
-        tree_->Draw(*engine_, FitViewport(w, h));
+        if (!changed || w <= 0 || h <= 0) return;
+        tree_->Draw(*engine_, viewport);
         SDL_RenderPresent(renderer_.get());
         presented_ = true;
     }
@@ -381,6 +393,7 @@ class WindowFrontEnd final : public FrontEnd {
     FramePacer pacer_;
     Vec2 windowSize_;
     double framePeriod_ = 1.0 / 60;
+    double lastInput_ = 0;  // seconds on the performance clock
     bool vsync_ = false;
     bool quit_ = false;
     bool background_ = false;
