@@ -1,0 +1,111 @@
+// front_end_fixture.h — the real game booted in a headless engine, for the title, ending and
+// game-over tests.
+//
+// Index
+//   FrontEndTest  GameTest with the shipped settings; Boot(language) runs the boot screen up to
+//                 the title; helpers to find, click and look at nodes, overlays, opened links,
+//                 analytics events and played effects
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/platform.h"
+#include "engine/screen.h"
+#include "engine/settings.h"
+#include "engine/sprite.h"
+#include "game/foundation/layout_controller.h"
+#include "support/game_fixture.h"
+
+namespace star::test {
+
+class FrontEndTest : public GameTest {
+  protected:
+    // Frames from a screen change's call until the new screen is fully visible (14 + 17).
+    static constexpr int kChangeFrames = 34;
+    // Seconds until the title's logo has landed and its end event has run.
+    static constexpr double kLogoSeconds = 1.6;
+
+    FrontEndTest() {
+        SettingsLoad loaded =
+            LoadSettings(std::filesystem::path(STARISLE_SOURCE_CONFIG) / "settings.json");
+        EXPECT_TRUE(loaded.ok()) << loaded.error;
+        engine.SetSettings(loaded.settings);
+    }
+
+    // Starts the game as a launch would, on a device of `language`; returns on the title with
+    // its activation done (the logo still landing).
+    void Boot(const std::string& language) {
+        engine.SetLanguage(language);
+        ASSERT_TRUE(engine.screens().Load("BootScene"));
+        for (int i = 0; i < 10 && engine.screens().current() != "TitleScene"; ++i) Frames(1);
+        ASSERT_EQ(engine.screens().current(), "TitleScene");
+        Frames(2);
+    }
+    // Shows the title again through the fade, as the ending's top button does.
+    void ShowTitleAgain() {
+        game::LayoutController::ChangeScene("TitleScene");
+        Frames(kChangeFrames);
+        Wait(kLogoSeconds);
+    }
+
+    std::string Scene() { return engine.screens().current(); }
+    Node* N(std::string_view path) { return engine.tree().Find(path); }
+    bool Active(std::string_view path) {
+        Node* n = N(path);
+        return n && n->activeInHierarchy();
+    }
+    void ClickOn(std::string_view path) {
+        Node* n = N(path);
+        ASSERT_TRUE(n && n->activeInHierarchy()) << path << " is not shown";
+        Click(*n);
+    }
+    // An overlay of the simulated ad network ("SampleCompanyFullScreen") is showing.
+    bool Overlay(std::string_view name) {
+        for (Node* root : engine.tree().Roots())
+            if (root->name().starts_with(name) && root->activeInHierarchy() &&
+                !root->IsDestroying())
+                return true;
+        return false;
+    }
+    // A popup of this name ("Popup_Review") is open.
+    bool PopupOpen(std::string_view name) {
+        return std::ranges::any_of(engine.tree().FindAll(std::string(name) + "(Clone)", false),
+                                   [](Node* n) { return !n->IsDestroying(); });
+    }
+    const std::vector<std::string>& OpenedLinks() {
+        return dynamic_cast<HeadlessLinks&>(engine.links()).opened();
+    }
+    std::vector<std::string> EventNames() {
+        std::vector<std::string> names;
+        for (const auto& e : dynamic_cast<MemoryAnalytics&>(engine.analytics()).events())
+            names.push_back(e.name);
+        return names;
+    }
+    // Plays of an effect ("tap") since the last call for it.
+    int Played(std::string_view effect) {
+        const std::string resource = "Sounds/SE/" + std::string(effect);
+        const auto& history = engine.audio().history();
+        const int n = static_cast<int>(
+            std::count_if(history.begin(), history.end(), [&](const AudioEvent& e) {
+                return e.kind == AudioEvent::Kind::PlayEffect && e.name == resource;
+            }));
+        const int seen = seen_[resource];
+        seen_[resource] = n;
+        return n - seen;
+    }
+    // The resource path of a node's sprite ("Images/Title_Texture/ButtonStart"), or "".
+    std::string SpriteOf(std::string_view path) {
+        Node* n = N(path);
+        return n && n->sprite() ? n->sprite()->resource : "";
+    }
+
+  private:
+    std::map<std::string, int> seen_;
+};
+
+}  // namespace star::test
