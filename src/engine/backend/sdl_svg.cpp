@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "engine/backend/sdl_fonts.h"
 
@@ -40,6 +42,34 @@ float AlignOf(std::string_view spec, std::string_view axis) {
     if (spec.find(std::string(axis) + "Min") != std::string_view::npos) return 0;
     if (spec.find(std::string(axis) + "Max") != std::string_view::npos) return 1;
     return 0.5f;
+}
+
+// nanosvg reads a bounding-box gradient's plain numbers ("0", "1") as user units, so the
+// gradient shrinks to a pixel; written as percentages they mean what the SVG says.
+void NormaliseGradientUnits(tinyxml2::XMLElement& element) {
+    const std::string_view name = element.Name();
+    const bool linear = name == "linearGradient", radial = name == "radialGradient";
+    const char* units = element.Attribute("gradientUnits");
+    if ((linear || radial) && !(units && std::string_view(units) == "userSpaceOnUse")) {
+        static const char* const kLinear[] = {"x1", "y1", "x2", "y2"};
+        static const char* const kRadial[] = {"cx", "cy", "r", "fx", "fy"};
+        for (const char* attr :
+             linear ? std::vector<const char*>(std::begin(kLinear), std::end(kLinear))
+                    : std::vector<const char*>(std::begin(kRadial), std::end(kRadial))) {
+            const char* value = element.Attribute(attr);
+            if (!value) continue;
+            char* end = nullptr;
+            const double v = std::strtod(value, &end);
+            if (end == value) continue;
+            while (*end == ' ') ++end;
+            if (*end) continue;  // already "50%" or another unit
+            char percent[32];
+            std::snprintf(percent, sizeof percent, "%g%%", v * 100);
+            element.SetAttribute(attr, percent);
+        }
+    }
+    for (auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement())
+        NormaliseGradientUnits(*child);
 }
 
 }  // namespace
@@ -104,6 +134,7 @@ std::unique_ptr<SvgDocument> SvgDocument::Load(const std::filesystem::path& file
     std::snprintf(box, sizeof box, "%g %g %g %g", svg->visX_, svg->visY_, svg->visW_, svg->visH_);
     root->SetAttribute("viewBox", box);
     root->SetAttribute("preserveAspectRatio", "none");
+    NormaliseGradientUnits(*root);
     svg->texts_ = ParseSvgText(*root, svg->rotatedText_);
     return svg;
 }
