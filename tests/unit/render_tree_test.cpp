@@ -3,6 +3,8 @@
 // and screenshot files.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <fstream>
 #include <sstream>
 
@@ -34,6 +36,27 @@ TEST(FitViewportTest, LetterboxesTheReferenceFrame) {
         EXPECT_FLOAT_EQ(v.scale, c.expected.scale);
         EXPECT_FLOAT_EQ(v.x, c.expected.x);
         EXPECT_FLOAT_EQ(v.y, c.expected.y);
+    }
+}
+
+TEST(FitViewportTest, TheScreensFittingChoiceFitsWidthOrHeight) {
+    const struct {
+        int w, h;
+        float match;
+        float scale;
+    } cases[] = {
+        {1080, 2340, 0, 1.5f},           // tall phone, fit the width: bars above and below
+        {1080, 1950, 1, 1950.f / 1280},  // slightly wide, fit the height: the sides are cut
+        {1440, 1280, 1, 1.f},            // tablet, fit the height
+        {1440, 1280, 0, 2.f},            // fit the width: top and bottom are cut
+        {1440, 1280, 0.5f, std::sqrt(2.f)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " match " +
+                     std::to_string(c.match));
+        const Viewport v = FitViewport(c.w, c.h, c.match);
+        EXPECT_FLOAT_EQ(v.scale, c.scale);
+        EXPECT_FLOAT_EQ(v.x, (c.w - 720 * c.scale) / 2);  // always centred
     }
 }
 

@@ -11,9 +11,10 @@ namespace {
 constexpr float kHalfW = 360, kHalfH = 640;
 }
 
-std::optional<Vec2> WindowToReference(Vec2 point, Vec2 windowSize, bool clamp) {
+std::optional<Vec2> WindowToReference(Vec2 point, Vec2 windowSize, bool clamp, float match) {
     if (windowSize.x <= 0 || windowSize.y <= 0) return std::nullopt;
-    const Viewport vp = FitViewport(static_cast<int>(windowSize.x), static_cast<int>(windowSize.y));
+    const Viewport vp =
+        FitViewport(static_cast<int>(windowSize.x), static_cast<int>(windowSize.y), match);
     if (vp.scale <= 0) return std::nullopt;
     Vec2 ref{(point.x - vp.x) / vp.scale - kHalfW, kHalfH - (point.y - vp.y) / vp.scale};
     // A hair of slack so the last pixel row or column still counts as inside.
@@ -30,7 +31,7 @@ std::optional<PointerAction> PointerTranslator::Make(PointerAction::Type type, V
     // A press must start on the frame; a drag or release that strays onto the bars still
     // reaches the game, pinned to the edge, so a press always ends.
     const bool clamp = type != PointerAction::Type::Down && owner_ != Owner::None;
-    const auto ref = WindowToReference(point, windowSize, clamp);
+    const auto ref = WindowToReference(point, windowSize, clamp, match_);
     if (!ref) return std::nullopt;
     return PointerAction{type, *ref};
 }

@@ -22,7 +22,7 @@ namespace star {
 // Maps `point` (window coordinates, the same units as `windowSize`) into the 720 × 1280
 // reference frame letterboxed into the window. A point on the bars is outside the frame:
 // nullopt, or the nearest point on the frame's edge when `clamp` is set.
-std::optional<Vec2> WindowToReference(Vec2 point, Vec2 windowSize, bool clamp);
+std::optional<Vec2> WindowToReference(Vec2 point, Vec2 windowSize, bool clamp, float match = -1);
 
 // Keeps track of who holds the pointer between events.
 class PointerTranslator {
@@ -33,12 +33,15 @@ class PointerTranslator {
     // Forgets a press in progress (focus lost, a new engine).
     void Reset() { owner_ = Owner::None; }
     bool pressed() const { return owner_ != Owner::None; }
+    // The screen's fitting choice (Engine::canvasMatch), as the renderer uses it.
+    void SetCanvasMatch(float match) { match_ = match; }
 
   private:
     enum class Owner { None, Mouse, Finger };
     std::optional<PointerAction> Make(PointerAction::Type type, Vec2 point, Vec2 windowSize);
 
     Owner owner_ = Owner::None;
+    float match_ = -1;
     int64_t touch_ = 0;  // device and finger that own the pointer when owner_ is Finger
     int64_t finger_ = 0;
 };

@@ -44,9 +44,16 @@ struct TextEntry {
 
 }  // namespace
 
-Viewport FitViewport(int outputW, int outputH) {
+Viewport FitViewport(int outputW, int outputH, float match) {
     Viewport v;
-    v.scale = std::min(outputW / kRefW, outputH / kRefH);
+    const float byWidth = outputW / kRefW, byHeight = outputH / kRefH;
+    if (match < 0 || byWidth <= 0 || byHeight <= 0) {
+        v.scale = std::min(byWidth, byHeight);
+    } else {
+        // As screen scalers blend: in log space, so 0.5 sits between halving and doubling.
+        const float m = std::min(match, 1.f);
+        v.scale = std::exp2((1 - m) * std::log2(byWidth) + m * std::log2(byHeight));
+    }
     if (v.scale <= 0) v.scale = 1;
     v.x = (outputW - kRefW * v.scale) / 2;
     v.y = (outputH - kRefH * v.scale) / 2;

@@ -25,8 +25,9 @@ struct Viewport {
     float scale = 1;     // output pixels per reference pixel
 };
 
-// Scales the 720 × 1280 reference frame to fit `outputW × outputH`, centred (letterboxed).
-Viewport FitViewport(int outputW, int outputH);
+// Scales the 720 × 1280 reference frame to `outputW × outputH`, centred: whole (letterboxed)
+// when `match` is negative, else fitting the width (0) or the height (1), blended between.
+Viewport FitViewport(int outputW, int outputH, float match = -1);
 
 class TreeRenderer {
   public:

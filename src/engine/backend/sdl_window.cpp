@@ -108,6 +108,11 @@ class WindowFrontEnd final : public FrontEnd {
         tree_->ClearCache();
         pointer_.Reset();
         pacer_.Invalidate();
+        // The screens' fitting scripts read the display when they start.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+        display_ = DisplayInfo{w, h, 0, 0, w, h};
+        if (w > 0 && h > 0) engine.SetDisplay(display_);
         if (background_) engine.SetPaused(true);
     }
 
@@ -166,7 +171,7 @@ class WindowFrontEnd final : public FrontEnd {
             target.reset(
                 SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
         if (target && SDL_SetRenderTarget(r, target.get()) == 0) {
-            tree_->Draw(engine, FitViewport(w, h));
+            tree_->Draw(engine, FitViewport(w, h, engine.canvasMatch()));
             const int rc = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                                 shot->pitch);
             SDL_SetRenderTarget(r, nullptr);
@@ -183,7 +188,7 @@ class WindowFrontEnd final : public FrontEnd {
             if (!full)
                 return std::string("screenshot: no memory for the picture (") + SDL_GetError() +
                        ")";
-            tree_->Draw(engine, FitViewport(ow, oh));
+            tree_->Draw(engine, FitViewport(ow, oh, engine.canvasMatch()));
             if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, full->pixels,
                                      full->pitch) != 0)
                 return std::string("screenshot: cannot read the picture back (") + SDL_GetError() +
@@ -289,6 +294,7 @@ class WindowFrontEnd final : public FrontEnd {
             default:
                 break;
         }
+        pointer_.SetCanvasMatch(engine_->canvasMatch());
         if (auto action = pointer_.Translate(e, windowSize_)) engine_->input().Queue(*action);
     }
 
@@ -352,7 +358,13 @@ class WindowFrontEnd final : public FrontEnd {
         }
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-        const Viewport viewport = FitViewport(std::max(w, 1), std::max(h, 1));
+        const Viewport viewport =
+            FitViewport(std::max(w, 1), std::max(h, 1), engine_->canvasMatch());
+        if (w > 0 && h > 0 && (w != display_.width || h != display_.height)) {
+            // SDL 2.26 reports no safe area: the whole output is safe.
+            display_ = DisplayInfo{w, h, 0, 0, w, h};
+            engine_->SetDisplay(display_);
+        }
         const bool changed = pacer_.EndFrame(FrameSignature(*engine_, viewport.scale),
                                              eventArrived_, engine_->tweens().Count());
         eventArrived_ = false;
@@ -394,6 +406,7 @@ class WindowFrontEnd final : public FrontEnd {
     Vec2 windowSize_;
     double framePeriod_ = 1.0 / 60;
     double lastInput_ = 0;  // seconds on the performance clock
+    DisplayInfo display_{0, 0, 0, 0, 0, 0};
     bool vsync_ = false;
     bool quit_ = false;
     bool background_ = false;
