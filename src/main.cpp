@@ -34,10 +34,13 @@ int main(int argc, char** argv) {
     std::string script, dataDir, lang, settings, logFile, assets, shots;
     cli.add_flag("--headless", options.headless, "run without a window (needs --script)");
     cli.add_option("--script", script, "driver script to run")->check(CLI::ExistingFile);
-    cli.add_option("--data-dir", dataDir, "where saves live (headless default: a fresh temporary directory)");
+    cli.add_option("--data-dir", dataDir,
+                   "where saves live (headless default: a fresh temporary directory)");
     cli.add_option("--lang", lang, "device language name, e.g. Japanese or English");
-    cli.add_option("--fps", options.fps, "frames per second of the fixed step")->check(CLI::Range(1.0, 1000.0));
-    cli.add_option("--settings", settings, "settings file merged over config/settings.json")->check(CLI::ExistingFile);
+    cli.add_option("--fps", options.fps, "frames per second of the fixed step")
+        ->check(CLI::Range(1.0, 1000.0));
+    cli.add_option("--settings", settings, "settings file merged over config/settings.json")
+        ->check(CLI::ExistingFile);
     cli.add_option("--log", logFile, "write the log to this file");
     cli.add_option("--assets", assets, "assets directory")->check(CLI::ExistingDirectory);
     cli.add_option("--screenshot-dir", shots, "directory for relative screenshot paths");

@@ -13,8 +13,8 @@
 #include "engine/paths.h"
 #include "engine/platform.h"
 #include "engine/prefs.h"
-#include "engine/render.h"
 #include "engine/registry.h"
+#include "engine/render.h"
 #include "engine/screen.h"
 #include "engine/settings.h"
 #include "engine/template.h"
@@ -49,11 +49,14 @@ bool App::Prepare() {
     if (options_.logFile) {
         auto file = std::make_shared<std::ofstream>(*options_.logFile, std::ios::app);
         if (!*file) {
-            std::cerr << "starisle: cannot write the log file " << options_.logFile->string() << "\n";
+            std::cerr << "starisle: cannot write the log file " << options_.logFile->string()
+                      << "\n";
             return false;
         }
         SetLogSink([file](LogLevel level, std::string_view text) {
-            const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warn ? "warn" : "error";
+            const char* tag = level == LogLevel::Info   ? "info"
+                              : level == LogLevel::Warn ? "warn"
+                                                        : "error";
             *file << "[" << tag << "] " << text << "\n";
             file->flush();
         });
@@ -96,15 +99,19 @@ void App::Boot() {
     const auto defaults = FindConfigFile(options_.argv0);
     if (defaults) {
         SettingsLoad load = LoadSettings(*defaults, options_.settingsFile);
-        if (load.ok()) e.SetSettings(load.settings);
-        else LogError(load.error);
+        if (load.ok())
+            e.SetSettings(load.settings);
+        else
+            LogError(load.error);
     } else {
         LogError("settings.json not found beside the executable or in the source tree");
     }
     e.SetPrefs(OpenFilePrefs(dataDir_));
     e.SetAnalytics(std::make_unique<FileAnalytics>(dataDir_));
-    if (options_.headless) e.SetLinks(std::make_unique<HeadlessLinks>());
-    else e.SetLinks(MakeDeviceLinks());
+    if (options_.headless)
+        e.SetLinks(std::make_unique<HeadlessLinks>());
+    else
+        e.SetLinks(MakeDeviceLinks());
     // Headless keeps the engine's recording audio; a window plays through the device.
     if (!options_.headless) e.SetAudio(MakeDeviceAudio(e.assets()));
     e.SetLanguage(language_);
@@ -148,7 +155,7 @@ int App::Run() {
 namespace {
 
 class HeadlessFrontEnd final : public FrontEnd {
-public:
+  public:
     void Attach(Engine&) override {}
     int RunLoop(Engine&) override {
         LogError("headless runs need a script (--script FILE)");
@@ -161,6 +168,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeHeadlessFrontEnd() { return std::make_unique<HeadlessFrontEnd>(); }
+std::unique_ptr<FrontEnd> MakeHeadlessFrontEnd() {
+    return std::make_unique<HeadlessFrontEnd>();
+}
 
 }  // namespace star

@@ -53,7 +53,7 @@ struct GameHooks {
 
 // The device around the frame loop.
 class FrontEnd {
-public:
+  public:
     virtual ~FrontEnd() = default;
     // Connects to a new engine (after boot or restart).
     virtual void Attach(Engine& engine) = 0;
@@ -61,7 +61,8 @@ public:
     virtual int RunLoop(Engine& engine) = 0;
     // Renders the current frame to a PNG at `size` (reference size when zero). Returns an
     // error text, or "" on success.
-    virtual std::string Screenshot(Engine& engine, const std::filesystem::path& file, Vec2 size) = 0;
+    virtual std::string Screenshot(Engine& engine, const std::filesystem::path& file,
+                                   Vec2 size) = 0;
 };
 
 // Creates the window front end, or nullptr with `error` set when none can be made.
@@ -70,7 +71,7 @@ std::unique_ptr<FrontEnd> MakeWindowFrontEnd(std::string& error);
 std::unique_ptr<FrontEnd> MakeHeadlessFrontEnd();
 
 class App {
-public:
+  public:
     App(AppOptions options, GameHooks hooks);
     ~App();
     App(const App&) = delete;
@@ -92,7 +93,7 @@ public:
     FrontEnd& frontEnd() { return *frontEnd_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-private:
+  private:
     void ShutdownEngine(bool commit);
 
     AppOptions options_;

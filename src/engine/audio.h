@@ -23,7 +23,7 @@ struct AudioEvent {
 };
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     // Loops a clip on the music channel, replacing what played there.
     virtual void PlayMusic(std::string_view resource, float volume) = 0;
@@ -44,10 +44,10 @@ public:
     const std::vector<AudioEvent>& history() const { return history_; }
     void ClearHistory() { history_.clear(); }
 
-protected:
+  protected:
     void Record(AudioEvent e) { history_.push_back(std::move(e)); }
 
-private:
+  private:
     std::vector<AudioEvent> history_;
 };
 

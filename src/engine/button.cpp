@@ -15,7 +15,9 @@ void Button::RemoveListener(int id) {
     std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
 }
 
-void Button::RemoveAllListeners() { listeners_.clear(); }
+void Button::RemoveAllListeners() {
+    listeners_.clear();
+}
 
 void Button::Awake() {
     if (!node().hitArea()) node().SetHitAreaFromSize();

@@ -15,7 +15,7 @@ namespace star {
 // Plain button for arrows, hint, bag slots and menu buttons. Gives its node a hit area of its
 // drawn size when it has none.
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
 
     // Returns an id for RemoveListener.
@@ -32,7 +32,7 @@ public:
     uint32_t PointerKinds() const override { return Bit(PointerKind::Click); }
     void OnPointer(const PointerEvent& event) override;
 
-private:
+  private:
     std::vector<std::pair<int, std::function<void()>>> listeners_;
     std::vector<std::string> bindings_;
     int nextId_ = 1;

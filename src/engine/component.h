@@ -28,18 +28,20 @@ enum class PointerKind : uint32_t { Press = 1, Release = 2, Click = 4, Enter = 8
 constexpr uint32_t operator|(PointerKind a, PointerKind b) {
     return static_cast<uint32_t>(a) | static_cast<uint32_t>(b);
 }
-constexpr uint32_t Bit(PointerKind k) { return static_cast<uint32_t>(k); }
+constexpr uint32_t Bit(PointerKind k) {
+    return static_cast<uint32_t>(k);
+}
 
 // Event data handed to a pointer handler.
 struct PointerEvent {
     PointerKind kind;
-    Vec2 position;   // reference coordinates
-    NodeRef hit;     // the node under the pointer that the event started from
+    Vec2 position;  // reference coordinates
+    NodeRef hit;    // the node under the pointer that the event started from
 };
 
 // Base class of every script.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -73,7 +75,7 @@ public:
     static void DeliverDisable(Component& c);  // OnDisable, and its tasks stop
     static void DeliverDestroy(Component& c);  // OnDestroy once, if it was awoken
 
-private:
+  private:
     friend class Node;
     friend class NodeTree;
     friend class ComponentRegistry;

@@ -41,8 +41,10 @@ std::string_view StripComment(std::string_view line) {
 }
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -127,7 +129,7 @@ void DumpNode(const Node& n, int depth, std::ostream& out) {
 }
 
 class Runner {
-public:
+  public:
     Runner(App& app, std::ostream& out) : app_(app), out_(out) {}
 
     void Execute(std::string_view rawLine) {
@@ -155,9 +157,11 @@ public:
         } else if (cmd == "select") {
             Need(w, 2, "select ITEM");
             const int item = ParseInt(w[1], "an item number");
-            if (!app_.hooks().bagSlotOf) throw Failure{"select needs the game's bag, which is not built"};
+            if (!app_.hooks().bagSlotOf)
+                throw Failure{"select needs the game's bag, which is not built"};
             const std::string slot = app_.hooks().bagSlotOf(item);
-            if (slot.empty()) throw Failure{"no bag slot holds item " + std::to_string(item) + Bag()};
+            if (slot.empty())
+                throw Failure{"no bag slot holds item " + std::to_string(item) + Bag()};
             Click(slot);
         } else if (cmd == "expect") {
             Expect(line, w);
@@ -183,7 +187,8 @@ public:
         } else if (cmd == "give") {
             Need(w, 2, "give ITEM");
             const int item = ParseInt(w[1], "an item number");
-            if (!app_.hooks().giveItem) throw Failure{"give needs the game's bag, which is not built"};
+            if (!app_.hooks().giveItem)
+                throw Failure{"give needs the game's bag, which is not built"};
             if (std::string e = app_.hooks().giveItem(item); !e.empty()) throw Failure{e};
             engine().RunFrame();
         } else {
@@ -191,7 +196,7 @@ public:
         }
     }
 
-private:
+  private:
     Engine& engine() { return app_.engine(); }
 
     void Frames(long n) {
@@ -223,7 +228,8 @@ private:
     }
 
     void Expect(std::string_view line, const std::vector<std::string>& w) {
-        if (w.size() < 2) throw Failure{"usage: expect flag|int|scene|room|bag|active|text|played ..."};
+        if (w.size() < 2)
+            throw Failure{"usage: expect flag|int|scene|room|bag|active|text|played ..."};
         const std::string& what = w[1];
         if (what == "flag") {
             Need(w, 4, "expect flag NAME 0|1");
@@ -242,23 +248,28 @@ private:
         } else if (what == "scene") {
             Need(w, 3, "expect scene NAME");
             if (engine().screens().current() != w[2])
-                throw Failure{"scene expected " + w[2] + ", found " +
-                              (engine().screens().current().empty() ? "none" : engine().screens().current())};
+                throw Failure{
+                    "scene expected " + w[2] + ", found " +
+                    (engine().screens().current().empty() ? "none" : engine().screens().current())};
         } else if (what == "room") {
             Need(w, 3, "expect room N");
             const int want = ParseInt(w[2], "a room number");
-            if (!app_.hooks().currentRoom) throw Failure{"expect room needs the game screen, which is not built"};
+            if (!app_.hooks().currentRoom)
+                throw Failure{"expect room needs the game screen, which is not built"};
             const auto room = app_.hooks().currentRoom();
             if (!room || *room != want)
-                throw Failure{"room expected " + w[2] + ", found " + (room ? std::to_string(*room) : "none")};
+                throw Failure{"room expected " + w[2] + ", found " +
+                              (room ? std::to_string(*room) : "none")};
         } else if (what == "bag") {
             Need(w, 7, "expect bag A B C D E");
-            if (!app_.hooks().bag) throw Failure{"expect bag needs the game's bag, which is not built"};
+            if (!app_.hooks().bag)
+                throw Failure{"expect bag needs the game's bag, which is not built"};
             const auto bag = app_.hooks().bag();
             std::array<int, 5> want{};
             for (int i = 0; i < 5; ++i) want[i] = ParseInt(w[2 + i], "an item number");
             if (!bag || *bag != want) {
-                throw Failure{"bag expected" + Items(want) + ", found" + (bag ? Items(*bag) : " no bag")};
+                throw Failure{"bag expected" + Items(want) + ", found" +
+                              (bag ? Items(*bag) : " no bag")};
             }
         } else if (what == "active") {
             Need(w, 4, "expect active NAME 0|1");
@@ -266,9 +277,11 @@ private:
             const auto active = engine().tree().FindAll(w[2], false);
             if (!active.empty() != want) {
                 const auto any = engine().tree().FindAll(w[2], true);
-                throw Failure{"active " + w[2] + " expected " + w[3] + ", found " +
-                              (active.empty() ? (any.empty() ? "no such node" : "inactive (" + any.front()->Path() + ")")
-                                              : "active (" + active.front()->Path() + ")")};
+                throw Failure{
+                    "active " + w[2] + " expected " + w[3] + ", found " +
+                    (active.empty()
+                         ? (any.empty() ? "no such node" : "inactive (" + any.front()->Path() + ")")
+                         : "active (" + active.front()->Path() + ")")};
             }
         } else if (what == "text") {
             if (w.size() < 3) throw Failure{"usage: expect text NAME TEXT…"};
@@ -290,16 +303,19 @@ private:
             std::string seen;
             for (size_t i = playedSeen_; i < history.size(); ++i) {
                 const auto& e = history[i];
-                if (e.kind != AudioEvent::Kind::PlayEffect && e.kind != AudioEvent::Kind::PlayMusic) continue;
+                if (e.kind != AudioEvent::Kind::PlayEffect && e.kind != AudioEvent::Kind::PlayMusic)
+                    continue;
                 if (ClipName(e.name) == w[2] || e.name == w[2]) played = true;
                 if (!seen.empty()) seen += ", ";
                 seen += std::string(ClipName(e.name));
             }
             playedSeen_ = history.size();
             if (!played)
-                throw Failure{"expected " + w[2] + " to have played, found " + (seen.empty() ? "nothing played" : seen)};
+                throw Failure{"expected " + w[2] + " to have played, found " +
+                              (seen.empty() ? "nothing played" : seen)};
         } else {
-            throw Failure{"unknown expectation \"" + what + "\" (flag, int, scene, room, bag, active, text, played)"};
+            throw Failure{"unknown expectation \"" + what +
+                          "\" (flag, int, scene, room, bag, active, text, played)"};
         }
     }
 
@@ -309,13 +325,16 @@ private:
         Vec2 size{0, 0};
         if (w.size() == 4) {
             int sw = 0, sh = 0;
-            if (std::sscanf(w[3].c_str(), "%dx%d", &sw, &sh) != 2 || sw <= 0 || sh <= 0 || sw > 8192 || sh > 8192)
+            if (std::sscanf(w[3].c_str(), "%dx%d", &sw, &sh) != 2 || sw <= 0 || sh <= 0 ||
+                sw > 8192 || sh > 8192)
                 throw Failure{"--size expects WxH, for example 720x1280"};
             size = {static_cast<float>(sw), static_cast<float>(sh)};
         }
         std::filesystem::path file = w[1];
-        if (file.is_relative() && app_.options().screenshotDir) file = *app_.options().screenshotDir / file;
-        if (std::string e = app_.frontEnd().Screenshot(engine(), file, size); !e.empty()) throw Failure{e};
+        if (file.is_relative() && app_.options().screenshotDir)
+            file = *app_.options().screenshotDir / file;
+        if (std::string e = app_.frontEnd().Screenshot(engine(), file, size); !e.empty())
+            throw Failure{e};
         out_ << "screenshot: " << file.string() << "\n";
     }
 
@@ -334,7 +353,8 @@ ScriptResult RunScriptText(App& app, std::string_view text, std::string_view fil
     size_t pos = 0;
     while (pos <= text.size()) {
         const size_t nl = text.find('\n', pos);
-        const std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        const std::string_view line =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         ++lineNo;
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         if (Trim(StripComment(line)).empty()) continue;

@@ -208,20 +208,34 @@ Engine::~Engine() {
     if (g_current == this) g_current = previousCurrent_;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
-void Engine::SetPrefs(std::unique_ptr<Prefs> prefs) { prefs_ = std::move(prefs); }
-void Engine::SetAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
+void Engine::SetPrefs(std::unique_ptr<Prefs> prefs) {
+    prefs_ = std::move(prefs);
+}
+void Engine::SetAudio(std::unique_ptr<AudioBackend> audio) {
+    audio_ = std::move(audio);
+}
 void Engine::SetAssets(const AssetRoots& roots) {
     *assets_ = roots;
     templates_->ClearCache();
     sprites_->ClearCache();
 }
 
-void Engine::SetAnalytics(std::unique_ptr<Analytics> a) { analytics_ = std::move(a); }
-void Engine::SetLinks(std::unique_ptr<Links> l) { links_ = std::move(l); }
-void Engine::SetPush(std::unique_ptr<Push> p) { push_ = std::move(p); }
-void Engine::SetSettings(const Settings& s) { *settings_ = s; }
+void Engine::SetAnalytics(std::unique_ptr<Analytics> a) {
+    analytics_ = std::move(a);
+}
+void Engine::SetLinks(std::unique_ptr<Links> l) {
+    links_ = std::move(l);
+}
+void Engine::SetPush(std::unique_ptr<Push> p) {
+    push_ = std::move(p);
+}
+void Engine::SetSettings(const Settings& s) {
+    *settings_ = s;
+}
 
 void Engine::RunFrame(double realDelta) {
     inFrame_ = true;

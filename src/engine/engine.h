@@ -59,7 +59,7 @@ struct DisplayInfo {
 
 // Owns every node. Ids are slot + generation, so dead ids never resolve.
 class NodeTree {
-public:
+  public:
     explicit NodeTree(Engine& engine) : engine_(engine) {}
     ~NodeTree();
     NodeTree(const NodeTree&) = delete;
@@ -85,7 +85,7 @@ public:
     Node* Find(std::string_view path) const;
     size_t Count() const { return liveCount_; }
 
-private:
+  private:
     friend class Node;
     void AttachRoot(Node& node);
     void DetachRoot(Node& node);
@@ -106,7 +106,7 @@ private:
 
 // The engine: one per process (tests may make one per test).
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -153,9 +153,9 @@ public:
     void SetCanvasMatch(float m) { canvasMatch_ = m; }
 
     // --- time ---
-    uint64_t frame() const { return frame_; }     // the running frame; 0 before the first
-    double time() const { return time_; }         // scaled seconds at the start of this frame
-    float deltaTime() const { return delta_; }    // scaled seconds of this frame
+    uint64_t frame() const { return frame_; }   // the running frame; 0 before the first
+    double time() const { return time_; }       // scaled seconds at the start of this frame
+    float deltaTime() const { return delta_; }  // scaled seconds of this frame
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s; }
     bool InFrame() const { return inFrame_; }
@@ -176,8 +176,7 @@ public:
     int AddPauseListener(PauseListener listener);
     void RemovePauseListener(int id);
 
-
-private:
+  private:
     void UpdateComponents();
 
     EngineConfig config_;

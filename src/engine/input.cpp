@@ -72,7 +72,9 @@ void InputSystem::Dispatch(PointerAction action) {
         case PointerAction::Type::Down:
             down_ = true;
             pressed_ = NodeRef(hit);
-            if (hit) Send(FindHandler(hit, PointerKind::Press), PointerKind::Press, action.position, hit);
+            if (hit)
+                Send(FindHandler(hit, PointerKind::Press), PointerKind::Press, action.position,
+                     hit);
             break;
         case PointerAction::Type::Up: {
             if (!down_) break;
@@ -81,8 +83,8 @@ void InputSystem::Dispatch(PointerAction action) {
             pressed_ = {};
             if (!pressed) break;
             Component* clickAtPress = FindHandler(pressed, PointerKind::Click);
-            Send(FindHandler(pressed, PointerKind::Release), PointerKind::Release,
-                 action.position, pressed);
+            Send(FindHandler(pressed, PointerKind::Release), PointerKind::Release, action.position,
+                 pressed);
             // A click is a press and a release on the same node (the same click handler).
             Node* releasedOn = HitTest(action.position);
             if (clickAtPress && releasedOn &&

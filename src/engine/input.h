@@ -24,7 +24,7 @@ struct PointerAction {
 };
 
 class InputSystem {
-public:
+  public:
     explicit InputSystem(Engine& engine) : engine_(engine) {}
 
     void Queue(PointerAction action) { queue_.push_back(action); }
@@ -46,7 +46,7 @@ public:
     bool IsPressed() const { return static_cast<bool>(pressed_); }
     void Reset();
 
-private:
+  private:
     void Send(Component* handler, PointerKind kind, Vec2 p, Node* hit);
 
     Engine& engine_;

@@ -27,11 +27,19 @@ LogSink SetLogSink(LogSink sink) {
     return previous;
 }
 
-void ResetLogSink() { Sink() = StderrSink; }
+void ResetLogSink() {
+    Sink() = StderrSink;
+}
 
-void LogInfo(std::string_view text) { Emit(LogLevel::Info, text); }
-void LogWarn(std::string_view text) { Emit(LogLevel::Warn, text); }
-void LogError(std::string_view text) { Emit(LogLevel::Error, text); }
+void LogInfo(std::string_view text) {
+    Emit(LogLevel::Info, text);
+}
+void LogWarn(std::string_view text) {
+    Emit(LogLevel::Warn, text);
+}
+void LogError(std::string_view text) {
+    Emit(LogLevel::Error, text);
+}
 
 LogCapture::LogCapture() {
     previous_ = SetLogSink([this](LogLevel level, std::string_view text) {
@@ -39,9 +47,13 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { SetLogSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    SetLogSink(std::move(previous_));
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     int n = 0;

@@ -36,7 +36,7 @@ struct LogLine {
 
 // Records every line while alive (and forwards nothing); restores the previous sink on exit.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -48,7 +48,7 @@ public:
     int Count(std::string_view fragment) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
     LogSink previous_;
 };

@@ -39,7 +39,8 @@ struct Rect {
     Vec2 center;
     Vec2 size;
     bool Contains(Vec2 p) const {
-        return std::abs(p.x - center.x) <= size.x * 0.5f && std::abs(p.y - center.y) <= size.y * 0.5f;
+        return std::abs(p.x - center.x) <= size.x * 0.5f &&
+               std::abs(p.y - center.y) <= size.y * 0.5f;
     }
 };
 
@@ -54,7 +55,7 @@ struct Affine {
     }
     // this ∘ other: apply `other` first, then this.
     Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

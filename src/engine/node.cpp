@@ -16,7 +16,9 @@ NodeRef::NodeRef(const Node* node) {
     }
 }
 
-Node* NodeRef::get() const { return engine_ ? engine_->tree().Resolve(id_) : nullptr; }
+Node* NodeRef::get() const {
+    return engine_ ? engine_->tree().Resolve(id_) : nullptr;
+}
 
 Node::Node(Engine& engine, NodeId id, std::string name)
     : engine_(&engine), id_(id), name_(std::move(name)) {}
@@ -30,8 +32,10 @@ void Node::SetParent(Node* parent) {
     }
     for (Node* p = parent; p; p = p->parent_) {
         if (p == this) {
-            LogError("SetParent refused: \"" + Path() + "\" cannot become a child of its own "
-                     "descendant \"" + parent->Path() + "\"; move the descendant out first");
+            LogError("SetParent refused: \"" + Path() +
+                     "\" cannot become a child of its own "
+                     "descendant \"" +
+                     parent->Path() + "\"; move the descendant out first");
             return;
         }
     }
@@ -122,7 +126,9 @@ void Node::RefreshAndNotify() {
     for (Component* c : enabled) Component::DeliverEnable(*c);
 }
 
-void Node::Destroy() { engine_->tree().Destroy(*this); }
+void Node::Destroy() {
+    engine_->tree().Destroy(*this);
+}
 
 Affine Node::WorldTransform() const {
     Affine m = LocalTransform();

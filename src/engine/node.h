@@ -38,7 +38,7 @@ struct NodeId {
 
 // A handle that knows when its node is gone. Cheap to copy; never dangles.
 class NodeRef {
-public:
+  public:
     NodeRef() = default;
     NodeRef(const Node* node);  // NOLINT: implicit from a live node is the common case
     Node* get() const;
@@ -47,7 +47,7 @@ public:
     NodeId id() const { return id_; }
     friend bool operator==(const NodeRef& a, const NodeRef& b) { return a.id_ == b.id_; }
 
-private:
+  private:
     Engine* engine_ = nullptr;
     NodeId id_;
 };
@@ -71,7 +71,7 @@ enum class RootLayer : int { Screen = 0, Persistent = 100, Overlay = 200 };
 
 // One element of the display tree.
 class Node {
-public:
+  public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     ~Node();
@@ -174,7 +174,7 @@ public:
     bool persistent() const { return persistent_; }
     RootLayer rootLayer() const { return rootLayer_; }
 
-private:
+  private:
     friend class NodeTree;
     friend class TemplateLibrary;
     Node(Engine& engine, NodeId id, std::string name);

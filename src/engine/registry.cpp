@@ -166,8 +166,8 @@ bool ComponentRegistry::Invoke(std::string_view binding, Node& from) const {
         }
     }
     if (!target) {
-        LogError("button listener \"" + std::string(binding) + "\" of " + from.Path() +
-                 ": no " + info->name + " component is loaded");
+        LogError("button listener \"" + std::string(binding) + "\" of " + from.Path() + ": no " +
+                 info->name + " component is loaded");
         return false;
     }
     method->second(*target);

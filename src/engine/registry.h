@@ -41,7 +41,7 @@ std::string ReadField(const nlohmann::json& j, std::vector<float>& out);
 }  // namespace detail
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
     using Setter = std::function<std::string(Component&, const nlohmann::json&)>;
     using Method = std::function<void(Component&)>;
@@ -57,7 +57,7 @@ public:
 
     template <class T>
     class TypeBuilder {
-    public:
+      public:
         explicit TypeBuilder(TypeInfo& info) : info_(info) {}
         template <class F>
         TypeBuilder& Field(std::string name, F T::*member) {
@@ -67,11 +67,13 @@ public:
             return *this;
         }
         TypeBuilder& Method(std::string name, void (T::*method)()) {
-            info_.methods[std::move(name)] = [method](Component& c) { (static_cast<T&>(c).*method)(); };
+            info_.methods[std::move(name)] = [method](Component& c) {
+                (static_cast<T&>(c).*method)();
+            };
             return *this;
         }
 
-    private:
+      private:
         TypeInfo& info_;
     };
 
@@ -98,7 +100,7 @@ public:
     bool Invoke(std::string_view binding, Node& from) const;
     std::vector<std::string> TypeNames() const;
 
-private:
+  private:
     std::map<std::string, TypeInfo, std::less<>> types_;
 };
 

@@ -28,6 +28,8 @@ Node* ScreenManager::root() const {
     return nullptr;
 }
 
-void ScreenManager::KeepAcrossScreens(Node& node) { engine_.tree().MakePersistent(node); }
+void ScreenManager::KeepAcrossScreens(Node& node) {
+    engine_.tree().MakePersistent(node);
+}
 
 }  // namespace star

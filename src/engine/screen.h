@@ -14,7 +14,7 @@ class Engine;
 class Node;
 
 class ScreenManager {
-public:
+  public:
     explicit ScreenManager(Engine& engine) : engine_(engine) {}
 
     // Removes every root not marked persistent and instantiates Scenes/<name>. The new root
@@ -28,7 +28,7 @@ public:
     void KeepAcrossScreens(Node& node);
     void Reset() { current_.clear(); }
 
-private:
+  private:
     Engine& engine_;
     std::string current_;
 };

@@ -24,11 +24,11 @@ struct Sprite {
     std::string name;      // "Turtle"
     std::string resource;  // "Images/Room_Texture1/Turtle"
     std::filesystem::path file;
-    Vec2 size;             // reference pixels
+    Vec2 size;  // reference pixels
 };
 
 class SpriteLibrary {
-public:
+  public:
     explicit SpriteLibrary(Engine& engine) : engine_(engine) {}
 
     // "Images/Set/Name" or the template form "Set/Name". Missing: a log line and nullptr.
@@ -40,7 +40,7 @@ public:
     // Reads width and height (or the viewBox) of an SVG file; false if unreadable.
     static bool ReadSvgSize(const std::filesystem::path& file, Vec2& size);
 
-private:
+  private:
     std::shared_ptr<const Sprite> LoadFile(const std::string& resource,
                                            const std::filesystem::path& file);
     Engine& engine_;

@@ -32,7 +32,9 @@ Task::~Task() {
     if (handle_) handle_.destroy();
 }
 
-TaskScheduler::~TaskScheduler() { StopAll(); }
+TaskScheduler::~TaskScheduler() {
+    StopAll();
+}
 
 TaskHandle TaskScheduler::Start(Task task, Component* owner) {
     Task::Handle h = task.Release();
@@ -160,9 +162,13 @@ void TaskScheduler::StopAll() {
     while (!order_.empty()) Free(order_.back());
 }
 
-size_t TaskScheduler::Count() const { return order_.size(); }
+size_t TaskScheduler::Count() const {
+    return order_.size();
+}
 
-detail::WaitAwaiter NextFrame() { return WaitFrames(1); }
+detail::WaitAwaiter NextFrame() {
+    return WaitFrames(1);
+}
 
 detail::WaitAwaiter WaitFrames(int frames) {
     TaskWait w;

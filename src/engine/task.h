@@ -39,7 +39,7 @@ struct TaskHandle {
 
 // The return type of a frame-task coroutine.
 class Task {
-public:
+  public:
     struct promise_type {
         TaskScheduler* scheduler = nullptr;
         uint32_t slot = 0;
@@ -68,7 +68,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Task(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -85,7 +85,7 @@ struct TaskWait {
 
 // Owns the running tasks of one engine.
 class TaskScheduler {
-public:
+  public:
     explicit TaskScheduler(Engine& engine) : engine_(engine) {}
     ~TaskScheduler();
     TaskScheduler(const TaskScheduler&) = delete;
@@ -106,7 +106,7 @@ public:
     void SetWait(uint32_t slot, TaskWait wait);
     Engine& engine() const { return engine_; }
 
-private:
+  private:
     struct Record {
         std::coroutine_handle<> handle;
         uint32_t gen = 1;

@@ -34,7 +34,8 @@ struct Parser {
             return Fail(path, field, std::string("expected ") + expected + ", found " + j.dump());
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number())
-                return Fail(path, field, std::string("expected ") + expected + ", found " + j.dump());
+                return Fail(path, field,
+                            std::string("expected ") + expected + ", found " + j.dump());
             out[i] = j[i].get<float>();
         }
         return true;
@@ -70,10 +71,14 @@ struct Parser {
         }
         if (j.contains("align")) {
             const std::string a = j["align"].is_string() ? j["align"].get<std::string>() : "";
-            if (a == "left") spec.align = TextAlign::Left;
-            else if (a == "center") spec.align = TextAlign::Center;
-            else if (a == "right") spec.align = TextAlign::Right;
-            else return Fail(path, "text.align", "expected \"left\", \"center\" or \"right\"");
+            if (a == "left")
+                spec.align = TextAlign::Left;
+            else if (a == "center")
+                spec.align = TextAlign::Center;
+            else if (a == "right")
+                spec.align = TextAlign::Right;
+            else
+                return Fail(path, "text.align", "expected \"left\", \"center\" or \"right\"");
         }
         if (j.contains("color")) {
             float c[4] = {1, 1, 1, 1};
@@ -95,8 +100,9 @@ struct Parser {
             if (key == "name") continue;
             if (key == "active" || key == "raycast" || key == "nativeSize") {
                 if (!v.is_boolean()) return Fail(path, key, "expected true or false");
-                (key == "active" ? out.active : key == "raycast" ? out.raycast : out.nativeSize) =
-                    v.get<bool>();
+                (key == "active"    ? out.active
+                 : key == "raycast" ? out.raycast
+                                    : out.nativeSize) = v.get<bool>();
             } else if (key == "pos" || key == "rot" || key == "scale") {
                 Vec3& target = key == "pos" ? out.pos : key == "rot" ? out.rot : out.scale;
                 float f[3] = {target.x, target.y, target.z};
@@ -122,7 +128,8 @@ struct Parser {
                 out.text = spec;
             } else if (key == "hit") {
                 if (v.is_boolean()) {
-                    out.hit.kind = v.get<bool>() ? TemplateHit::Kind::Rect : TemplateHit::Kind::None;
+                    out.hit.kind =
+                        v.get<bool>() ? TemplateHit::Kind::Rect : TemplateHit::Kind::None;
                 } else {
                     float s[2];
                     if (!Numbers(v, s, 2, 2, path, "hit", "true, false or [w, h]")) return false;
@@ -134,7 +141,8 @@ struct Parser {
                 for (const auto& [bk, bv] : v.items()) {
                     if (bk != "onClick") return Fail(path, "button." + bk, "unknown field");
                     std::vector<std::string> bindings;
-                    if (bv.is_string()) bindings.push_back(bv.get<std::string>());
+                    if (bv.is_string())
+                        bindings.push_back(bv.get<std::string>());
                     else if (bv.is_array()) {
                         for (const auto& b : bv) {
                             if (!b.is_string())
@@ -170,9 +178,10 @@ struct Parser {
                     if (!Node(child, out.children.back(), path)) return false;
                 }
             } else {
-                return Fail(path, key, "unknown field (known: name, active, pos, rot, scale, "
-                                       "color, sprite, nativeSize, size, text, hit, raycast, "
-                                       "components, children, button)");
+                return Fail(path, key,
+                            "unknown field (known: name, active, pos, rot, scale, "
+                            "color, sprite, nativeSize, size, text, hit, raycast, "
+                            "components, children, button)");
             }
         }
         return true;
@@ -250,8 +259,10 @@ Node& TemplateLibrary::Build(const TemplateNode& t, Node* parent, std::string na
     n.SetScale(t.scale);
     n.SetColor(t.color);
     if (!t.sprite.empty()) n.SetSprite(engine_.sprites().Load(t.sprite));
-    if (t.size) n.SetSize(t.size);
-    else if (t.nativeSize && n.sprite()) n.SetSize(n.sprite()->size);
+    if (t.size)
+        n.SetSize(t.size);
+    else if (t.nativeSize && n.sprite())
+        n.SetSize(n.sprite()->size);
     if (t.text) n.SetText(*t.text);
     n.SetRaycastTarget(t.raycast);
     std::string error;

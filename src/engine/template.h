@@ -60,14 +60,13 @@ struct TemplateNode {
 };
 
 class TemplateLibrary {
-public:
+  public:
     explicit TemplateLibrary(Engine& engine) : engine_(engine) {}
 
     // Parses and validates JSON text. On error returns nullopt and sets `error` to
     // "<file>: <node path>: <field>: <what>".
     static std::optional<TemplateNode> Parse(std::string_view jsonText, std::string_view file,
-                                             const ComponentRegistry& registry,
-                                             std::string& error);
+                                             const ComponentRegistry& registry, std::string& error);
 
     // "Prefabs/Room1/Room1" → assets/templates/Prefabs/Room1/Room1.json, parsed once, cached.
     const TemplateNode* Get(std::string_view resource, std::string& error);
@@ -82,7 +81,7 @@ public:
 
     void ClearCache() { cache_.clear(); }
 
-private:
+  private:
     Node& Build(const TemplateNode& tmpl, Node* parent, std::string name);
 
     Engine& engine_;

@@ -1,5 +1,7 @@
 #include "engine/version.h"
 
 namespace star {
-const char* EngineVersion() { return STARISLE_VERSION; }
+const char* EngineVersion() {
+    return STARISLE_VERSION;
+}
 }  // namespace star

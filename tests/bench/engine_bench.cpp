@@ -46,7 +46,7 @@ BENCHMARK(BM_InstantiateTemplate300)->Unit(benchmark::kMicrosecond);
 
 // Something that runs every frame, like the ambient animations.
 class Ticker : public Component {
-public:
+  public:
     float phase = 0;
     void Update() override { phase += engine().deltaTime(); }
 };
@@ -64,8 +64,10 @@ void BM_FrameOf1000NodesAnd200Tweens(benchmark::State& state) {
     }
     for (int i = 0; i < 200; ++i) {
         Node* n = nodes[i * 5];
-        if (i % 2) engine.tweens().Move(n->ref(), {100, 100, 0}, 2.0f).SetLoops(-1, LoopType::Yoyo);
-        else engine.tweens().Fade(n->ref(), 0.2f, 1.5f).SetLoops(-1, LoopType::Yoyo);
+        if (i % 2)
+            engine.tweens().Move(n->ref(), {100, 100, 0}, 2.0f).SetLoops(-1, LoopType::Yoyo);
+        else
+            engine.tweens().Fade(n->ref(), 0.2f, 1.5f).SetLoops(-1, LoopType::Yoyo);
     }
     engine.RunFrame();
     for (auto _ : state) engine.RunFrame();

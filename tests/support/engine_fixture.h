@@ -23,7 +23,7 @@ using HookLog = std::vector<std::string>;
 
 // Records its hooks as "<tag>.<Hook>" into the running test's log.
 class Recorder : public Component {
-public:
+  public:
     static inline HookLog* sink = nullptr;  // set by EngineTest for its lifetime
     std::string tag;
     bool logUpdates = false;
@@ -37,14 +37,14 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const std::string& hook) {
         if (sink) sink->push_back((tag.empty() ? node().name() : tag) + "." + hook);
     }
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() {
         Recorder::sink = &log;
         engine.registry()

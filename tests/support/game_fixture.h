@@ -16,7 +16,7 @@
 namespace star::test {
 
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     GameTest() {
         game::ResetProcessState();
         game::RegisterGameTypes(engine.registry());

@@ -20,7 +20,7 @@ using ::testing::HasSubstr;
 
 // The fixture screen's script: counts clicks in the store and plays "tap".
 class Tally : public Component {
-public:
+  public:
     void Add() {
         engine().prefs().SetInt("Tally", engine().prefs().GetInt("Tally", 0) + 1);
         engine().audio().PlayEffect("Sounds/SE/tap", 1);
@@ -29,7 +29,7 @@ public:
 };
 
 class DriverTest : public ::testing::Test {
-protected:
+  protected:
     // Runs `script` in a fresh app on the fixture screens; returns everything printed.
     std::string Run(const std::string& script, bool* ok = nullptr) {
         AppOptions options;
@@ -125,7 +125,8 @@ TEST_F(DriverTest, FailuresNameTheLineAndWhatWasFound) {
     };
     const Case cases[] = {
         {"click Nope", "script failed at line 1: no node named \"Nope\""},
-        {"frames 1\nclick Hidden", "line 2: \"Hidden\" exists but is not active (BootScene/Hidden)"},
+        {"frames 1\nclick Hidden",
+         "line 2: \"Hidden\" exists but is not active (BootScene/Hidden)"},
         {"expect int Tally 3", "line 1: int Tally expected 3, found none (reads 0)"},
         {"expect flag Tally 1", "flag Tally expected 1, found stored value none"},
         {"# c\n\nfrobnicate", "line 3: unknown command \"frobnicate\""},

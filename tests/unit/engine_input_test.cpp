@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 
 // Notes every pointer event it receives as "<node>:<kind>".
 class Listener : public Component {
-public:
+  public:
     static inline std::vector<std::string>* sink = nullptr;
     uint32_t kinds = Bit(PointerKind::Press) | Bit(PointerKind::Release) | Bit(PointerKind::Click) |
                      Bit(PointerKind::Enter) | Bit(PointerKind::Exit);
@@ -26,7 +26,7 @@ public:
 };
 
 class InputTest : public EngineTest {
-protected:
+  protected:
     InputTest() { Listener::sink = &events; }
     ~InputTest() override { Listener::sink = nullptr; }
 
@@ -80,9 +80,12 @@ TEST_F(InputTest, HitTestingTable) {
         std::vector<std::string> clicks;
         for (const auto& e : events)
             if (e.ends_with(":click")) clicks.push_back(e.substr(0, e.size() - 6));
-        if (c.receiver) EXPECT_THAT(clicks, ElementsAre(c.receiver));
-        else EXPECT_TRUE(clicks.empty());
-        engine.input().Queue({PointerAction::Type::Move, {1000, 1000}});  // leave, for the next case
+        if (c.receiver)
+            EXPECT_THAT(clicks, ElementsAre(c.receiver));
+        else
+            EXPECT_TRUE(clicks.empty());
+        engine.input().Queue(
+            {PointerAction::Type::Move, {1000, 1000}});  // leave, for the next case
         Frames(1);
     }
 }
@@ -138,7 +141,8 @@ TEST_F(InputTest, AListenerThatRemovesItsButtonStopsTheRest) {
     button.AddListener([&] { ++later; });
     Click({0, 0});
     Frames(1);
-    EXPECT_EQ(later, 1);  // removal is deferred: the click finishes with the listeners it began with
+    EXPECT_EQ(later,
+              1);  // removal is deferred: the click finishes with the listeners it began with
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 
 // Writes into the hook log from every phase of a frame.
 class PhaseProbe : public Component {
-public:
+  public:
     NodeRef victim;
     void Start() override {
         StartTask(WaitOneFrameThenNote(engine().frame()));
@@ -35,13 +35,13 @@ public:
 };
 
 class Dying : public Component {
-public:
+  public:
     void OnDestroy() override { Recorder::sink->push_back("destroy"); }
 };
 
 // A store that notes each commit.
 class CommitProbe : public Prefs {
-public:
+  public:
     int32_t GetInt(std::string_view, int32_t fallback) const override { return fallback; }
     void SetInt(std::string_view, int32_t) override {}
     bool Has(std::string_view) const override { return false; }
@@ -83,8 +83,8 @@ TEST_F(LifecycleTest, HooksOfATemplateUnderAnActiveParent) {
 TEST_F(LifecycleTest, HooksOfATemplateUnderAnInactiveParentWaitForActivation) {
     Node& parent = engine.tree().Create("Parent");
     parent.SetActive(false);
-    Node* root = Build(R"({ "name": "Root", "components": [ { "type": "Recorder", "tag": "R" } ] })",
-                       &parent);
+    Node* root = Build(
+        R"({ "name": "Root", "components": [ { "type": "Recorder", "tag": "R" } ] })", &parent);
     ASSERT_TRUE(root);
     Frames(2);
     EXPECT_TRUE(log.empty());
@@ -98,7 +98,8 @@ TEST_F(LifecycleTest, HooksOfATemplateUnderAnInactiveParentWaitForActivation) {
 
 TEST_F(LifecycleTest, ComponentMadeDuringAFrameFirstUpdatesInTheNext) {
     Frames(3);
-    Build(R"({ "name": "Late", "components": [ { "type": "Recorder", "tag": "L", "logUpdates": true } ] })");
+    Build(
+        R"({ "name": "Late", "components": [ { "type": "Recorder", "tag": "L", "logUpdates": true } ] })");
     log.clear();
     Frames(2);
     EXPECT_THAT(log, ElementsAre("L.Start", "L.Update@4", "L.Update@5"));
@@ -136,7 +137,7 @@ TEST_F(LifecycleTest, ARecycledSlotNeverAnswersAnOldHandle) {
 
 // Destroys its siblings while the frame walks the components.
 class SiblingKiller : public Component {
-public:
+  public:
     void Update() override {
         for (Node* s : node().parent()->children())
             if (s != &node()) s->Destroy();
@@ -198,7 +199,7 @@ TEST_F(LifecycleTest, SetParentRefusesACycle) {
 // ------------------------------------------------------------------ frame tasks
 
 class TaskOwner : public Component {
-public:
+  public:
     std::vector<uint64_t> resumedAt;
     Task WaitFramesThenNote(int frames) {
         co_await WaitFrames(frames);
@@ -225,7 +226,7 @@ public:
 };
 
 class TaskTest : public EngineTest {
-protected:
+  protected:
     TaskOwner& owner = engine.tree().Create("Owner").Add<TaskOwner>();
 };
 

@@ -15,14 +15,16 @@ namespace {
 using ::testing::HasSubstr;
 
 class Clicker : public Component {
-public:
+  public:
     int clicks = 0;
     void Count() { ++clicks; }
 };
 
 class TemplateTest : public EngineTest {
-protected:
-    TemplateTest() { engine.registry().Register<Clicker>("Clicker").Method("Count", &Clicker::Count); }
+  protected:
+    TemplateTest() {
+        engine.registry().Register<Clicker>("Clicker").Method("Count", &Clicker::Count);
+    }
 };
 
 TEST_F(TemplateTest, EveryFieldLandsOnTheNode) {
@@ -65,9 +67,11 @@ TEST_F(TemplateTest, ErrorsNameTheFileTheNodePathAndTheField) {
         {"bad sprite", R"({ "name": "R", "sprite": "../../etc/passwd" })", "test.json: R: sprite"},
         {"unknown component", R"({ "name": "R", "components": [ { "type": "Nope" } ] })",
          "test.json: R: components[0]: unknown component type \"Nope\""},
-        {"unknown property", R"({ "name": "R", "components": [ { "type": "Recorder", "tagg": "x" } ] })",
+        {"unknown property",
+         R"({ "name": "R", "components": [ { "type": "Recorder", "tagg": "x" } ] })",
          "R: components[0]: component Recorder has no property \"tagg\""},
-        {"bad property value", R"({ "name": "R", "components": [ { "type": "Recorder", "tag": 3 } ] })",
+        {"bad property value",
+         R"({ "name": "R", "components": [ { "type": "Recorder", "tag": 3 } ] })",
          "component Recorder property \"tag\": expected a string"},
         {"unknown method", R"({ "name": "R", "button": { "onClick": "Clicker.Cont" } })",
          "R: button.onClick: component Clicker has no bindable method \"Cont\""},
@@ -85,9 +89,11 @@ TEST_F(TemplateTest, ErrorsNameTheFileTheNodePathAndTheField) {
 
 TEST_F(TemplateTest, InstantiatedRootIsNamedWithCloneAndABadTemplateBuildsNothing) {
     TempDir dir;
-    dir.Write("templates/Prefabs/Good.json", R"({ "name": "Good", "children": [ { "name": "Kid" } ] })");
-    dir.Write("templates/Prefabs/Bad.json",
-              R"({ "name": "Bad", "children": [ { "name": "Ok" }, { "name": "Broken", "pos": 1 } ] })");
+    dir.Write("templates/Prefabs/Good.json",
+              R"({ "name": "Good", "children": [ { "name": "Kid" } ] })");
+    dir.Write(
+        "templates/Prefabs/Bad.json",
+        R"({ "name": "Bad", "children": [ { "name": "Ok" }, { "name": "Broken", "pos": 1 } ] })");
     engine.SetAssets(AssetRoots{{dir.path()}});
     Node* good = engine.templates().Instantiate("Prefabs/Good", nullptr);
     ASSERT_TRUE(good);

@@ -35,7 +35,8 @@ TEST_F(UserDataTest, AFreshStoreReadsZeroAndFalseAndWritesNothing) {
 }
 
 TEST_F(UserDataTest, AFlagIsTrueOnlyWhenStoredAsExactlyOne) {
-    const std::pair<int, bool> cases[] = {{1, true}, {0, false}, {2, false}, {-1, false}, {99, false}};
+    const std::pair<int, bool> cases[] = {
+        {1, true}, {0, false}, {2, false}, {-1, false}, {99, false}};
     for (auto [stored, reads] : cases) {
         engine.prefs().SetInt("UseItemStar", stored);
         EXPECT_EQ(UserData::GetFlag("UseItemStar"), reads) << stored;
@@ -95,7 +96,7 @@ TEST_F(UserDataTest, RunStateSurvivesAScreenChange) {
 
 // Notes the frame its activation routine ran in.
 class ProbeLayout : public LayoutController {
-public:
+  public:
     std::vector<uint64_t> activations;
     Task OnActiveLayout() override {
         activations.push_back(engine().frame());
@@ -104,7 +105,7 @@ public:
 };
 
 class LayoutTest : public GameTest {
-protected:
+  protected:
     LayoutTest() { engine.registry().Register<ProbeLayout>("ProbeLayout"); }
 };
 
@@ -192,7 +193,7 @@ TEST_F(LayoutTest, SpriteSetsFindByNameAndLogMissingNames) {
 // ------------------------------------------------------------------ fades
 
 class FadeTest : public GameTest {
-protected:
+  protected:
     FadeTest() {
         Node* fade = engine.templates().Instantiate("Prefabs/BlackOut", nullptr);
         engine.screens().KeepAcrossScreens(*fade);
@@ -215,7 +216,9 @@ TEST_F(FadeTest, ToBlackFinishesInTheFifteenthFrame) {
     };
     auto& caller = engine.tree().Create("Caller").Add<Caller>();
     Frames(1);
-    caller.once = [&] { BlackOutController::ToBlack([&] { finishedIn = static_cast<int>(engine.frame()); }); };
+    caller.once = [&] {
+        BlackOutController::ToBlack([&] { finishedIn = static_cast<int>(engine.frame()); });
+    };
     const int first = static_cast<int>(engine.frame()) + 1;
     for (int i = 0; i < 16; ++i) {
         Frames(1);
@@ -259,7 +262,7 @@ TEST_F(FadeTest, AScreenChangeKeepsTheFadeFlagUntilTheNewScreenIsVisible) {
             EXPECT_TRUE(BlackOutController::isBlackOuting) << frame;
         }
     }
-    EXPECT_EQ(loadedAt, 14);             // the finishing action of the fade to black
+    EXPECT_EQ(loadedAt, 14);              // the finishing action of the fade to black
     EXPECT_EQ(clearedAt - loadedAt, 17);  // the fade from black that it starts
 }
 

@@ -16,19 +16,31 @@ using game::Sound;
 using Kind = AudioEvent::Kind;
 
 class SoundTest : public GameTest {
-protected:
+  protected:
     // The recorded calls as "play:tap", "stop:tap", "music:game", "musicstop", "volume:0".
     std::vector<std::string> Calls() {
         std::vector<std::string> out;
         for (const auto& e : engine.audio().history()) {
             const std::string name = e.name.substr(e.name.rfind('/') + 1);
             switch (e.kind) {
-                case Kind::PlayMusic: out.push_back("music:" + name); break;
-                case Kind::StopMusic: out.push_back("musicstop"); break;
-                case Kind::PlayEffect: out.push_back("play:" + name); break;
-                case Kind::StopEffect: out.push_back("stop:" + name); break;
-                case Kind::StopEffects: out.push_back("stopall"); break;
-                case Kind::Volume: out.push_back("volume:" + std::to_string(static_cast<int>(e.volume))); break;
+                case Kind::PlayMusic:
+                    out.push_back("music:" + name);
+                    break;
+                case Kind::StopMusic:
+                    out.push_back("musicstop");
+                    break;
+                case Kind::PlayEffect:
+                    out.push_back("play:" + name);
+                    break;
+                case Kind::StopEffect:
+                    out.push_back("stop:" + name);
+                    break;
+                case Kind::StopEffects:
+                    out.push_back("stopall");
+                    break;
+                case Kind::Volume:
+                    out.push_back("volume:" + std::to_string(static_cast<int>(e.volume)));
+                    break;
             }
         }
         engine.audio().ClearHistory();
@@ -52,7 +64,8 @@ TEST_F(SoundTest, TheSameEffectRestartsAndDifferentEffectsOverlap) {
     Sound::PlaySE("tap", 1);
     Sound::PlaySE("tap", 1);
     Sound::PlaySE("item_get", 1);
-    EXPECT_THAT(Calls(), ::testing::ElementsAre("play:tap", "stop:tap", "play:tap", "play:item_get"));
+    EXPECT_THAT(Calls(),
+                ::testing::ElementsAre("play:tap", "stop:tap", "play:tap", "play:item_get"));
 }
 
 TEST_F(SoundTest, OneShotPlayersRemoveTheirNodesAndMusicStaysAcrossScreens) {
@@ -61,7 +74,7 @@ TEST_F(SoundTest, OneShotPlayersRemoveTheirNodesAndMusicStaysAcrossScreens) {
     Sound::PlaySE("tap", 1);
     EXPECT_TRUE(engine.tree().Find("SE_tap"));
     Wait(0.4);
-    EXPECT_TRUE(engine.tree().Find("SE_tap"));   // checked every 0.5 s while it sounds
+    EXPECT_TRUE(engine.tree().Find("SE_tap"));  // checked every 0.5 s while it sounds
     Wait(0.2);
     EXPECT_FALSE(engine.tree().Find("SE_tap"));  // the 0.1 s clip has ended
     ASSERT_TRUE(engine.screens().Load("TitleScene"));

@@ -138,11 +138,12 @@ TEST_P(BothCanvasesTest, ColourTintsOnlyTheNodeItself) {
 TEST_F(RenderTreeTest, BoundingBoxGradientsSpanTheirShape) {
     // Plain numbers in a gradient mean fractions of the shape; drawn wrongly they collapse to
     // one colour.
-    dir_.Write("Images/T/Fade.svg",
-               R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><defs>)"
-               R"(<linearGradient id="g" x1="0" y1="0" x2="0" y2="1">)"
-               R"(<stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/>)"
-               R"svg(</linearGradient></defs><rect width="100" height="100" fill="url(#g)"/></svg>)svg");
+    dir_.Write(
+        "Images/T/Fade.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><defs>)"
+        R"(<linearGradient id="g" x1="0" y1="0" x2="0" y2="1">)"
+        R"(<stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/>)"
+        R"svg(</linearGradient></defs><rect width="100" height="100" fill="url(#g)"/></svg>)svg");
     Square("Fade", {0, 0, 0});
     const Pixels p = RenderToPixels(engine, 720, 1280, 1, Canvas::Surface);
     const uint32_t top = At(p, 0, 45), bottom = At(p, 0, -45);

@@ -18,7 +18,7 @@ uint32_t U32(const char* p) {
 
 // No device: remembers what would have played, and for how long.
 class HeadlessAudio final : public AudioBackend {
-public:
+  public:
     explicit HeadlessAudio(const Engine& engine) : engine_(engine) {}
 
     void PlayMusic(std::string_view resource, float volume) override {
@@ -49,7 +49,7 @@ public:
     }
     float masterVolume() const override { return master_; }
 
-private:
+  private:
     double Length(std::string_view resource) {
         auto it = lengths_.find(std::string(resource));
         if (it != lengths_.end()) return it->second;
@@ -70,7 +70,8 @@ private:
 double WavSeconds(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     char header[12];
-    if (!in.read(header, 12) || std::memcmp(header, "RIFF", 4) || std::memcmp(header + 8, "WAVE", 4))
+    if (!in.read(header, 12) || std::memcmp(header, "RIFF", 4) ||
+        std::memcmp(header + 8, "WAVE", 4))
         return 0;
     uint32_t byteRate = 0;
     char chunk[8];

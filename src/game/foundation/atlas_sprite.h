@@ -16,7 +16,7 @@ namespace star::game {
 using SpriteRef = std::shared_ptr<const Sprite>;
 
 class AtlasSprite {
-public:
+  public:
     AtlasSprite() = default;
     explicit AtlasSprite(std::string_view path) { LoadSprite(path); }
 
@@ -26,7 +26,7 @@ public:
     SpriteRef GetSprite(std::string_view imgName) const;
     size_t size() const { return spriteDic_.size(); }
 
-private:
+  private:
     std::map<std::string, SpriteRef, std::less<>> spriteDic_;
 };
 

@@ -17,7 +17,7 @@
 namespace star::game {
 
 class BlackOutController : public Component {
-public:
+  public:
     static constexpr int fadeFrameCount = 14;
     // True from the start of a fade to black until a fade from black has finished.
     static inline bool isBlackOuting = false;
@@ -32,7 +32,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     static BlackOutController* Controller();
     static void ShowCover(float alpha);
     Task FadeToBlack(std::function<void()> finishAction);

@@ -14,7 +14,7 @@
 namespace star::game {
 
 class Initializer : public Component {
-public:
+  public:
     enum class PlatformMode { Auto = 0, Editor = 1, Android = 2, iOS = 3 };
 
     static inline bool isInitialized = false;
@@ -32,10 +32,10 @@ public:
 };
 
 class BootManager : public Component {
-public:
+  public:
     void Start() override;
 
-private:
+  private:
     Task WaitInitialize();
 };
 

@@ -7,7 +7,9 @@
 
 namespace star::game {
 
-Task LayoutController::OnActiveLayout() { co_await NextFrame(); }
+Task LayoutController::OnActiveLayout() {
+    co_await NextFrame();
+}
 
 void LayoutController::OnEnable() {
     StartTask(Activate());

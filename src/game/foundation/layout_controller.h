@@ -14,7 +14,7 @@
 namespace star::game {
 
 class LayoutController : public Component {
-public:
+  public:
     // The layout's activation routine; runs one frame after each activation. The base version
     // waits one frame and does nothing.
     virtual Task OnActiveLayout();
@@ -30,11 +30,11 @@ public:
 
     void OnEnable() override;
 
-protected:
+  protected:
     // Subclasses that need their own enable work override this instead of OnEnable.
     virtual void OnEnableLayout() {}
 
-private:
+  private:
     Task Activate();
 };
 

@@ -26,8 +26,12 @@ void ObjectController::GetAllNodes(Node& target) {
     }
 }
 
-void ObjectController::HideDictionary() { current_ = std::make_shared<NodeMap>(); }
+void ObjectController::HideDictionary() {
+    current_ = std::make_shared<NodeMap>();
+}
 
-void ObjectController::Reset() { current_.reset(); }
+void ObjectController::Reset() {
+    current_.reset();
+}
 
 }  // namespace star::game

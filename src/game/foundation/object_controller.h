@@ -17,19 +17,19 @@ namespace star::game {
 
 // Name → node. Missing names yield nullptr and one warning.
 class NodeMap {
-public:
+  public:
     Node* operator[](std::string_view name) const;
     bool Contains(std::string_view name) const { return map_.contains(std::string(name)); }
     void Put(const std::string& name, Node& node) { map_[name] = node.ref(); }
     size_t size() const { return map_.size(); }
 
-private:
+  private:
     std::unordered_map<std::string, NodeRef> map_;
 };
 using NodeMapPtr = std::shared_ptr<NodeMap>;
 
 class ObjectController {
-public:
+  public:
     // The map registrations fill; layouts keep the pointer they took.
     static NodeMapPtr ObjectGO();
     // Adds every descendant of `target` (depth first, tree order; later visits win).
@@ -38,7 +38,7 @@ public:
     static void HideDictionary();
     static void Reset();
 
-private:
+  private:
     static inline NodeMapPtr current_;
 };
 

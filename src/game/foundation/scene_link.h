@@ -11,7 +11,7 @@
 namespace star::game {
 
 class SceneLink : public Component {
-public:
+  public:
     std::string scene;
     void Open();
 };

@@ -6,16 +6,24 @@
 
 namespace star::game {
 namespace {
-Prefs& Store() { return Engine::Current()->prefs(); }
-bool IsBagSlot(int slot) { return slot >= 1 && slot <= 5; }
+Prefs& Store() {
+    return Engine::Current()->prefs();
+}
+bool IsBagSlot(int slot) {
+    return slot >= 1 && slot <= 5;
+}
 }  // namespace
 
 std::string UserData::Key(std::string_view prefix, int number) {
     return std::string(prefix) + std::to_string(number);
 }
 
-int UserData::GetInt(std::string_view name) { return Store().GetInt(name, 0); }
-void UserData::SetInt(std::string_view name, int number) { Store().SetInt(name, number); }
+int UserData::GetInt(std::string_view name) {
+    return Store().GetInt(name, 0);
+}
+void UserData::SetInt(std::string_view name, int number) {
+    Store().SetInt(name, number);
+}
 
 bool UserData::GetBool(std::string_view key, bool defaultValue) {
     return Store().GetInt(key, defaultValue ? 1 : 0) == 1;
@@ -38,7 +46,9 @@ void UserData::SetItemNumber(int itemBagNumber, int itemNumber) {
     SetInt(Key("Item", itemBagNumber), itemNumber);
 }
 
-void UserData::DeleteAll() { Store().DeleteAll(); }
+void UserData::DeleteAll() {
+    Store().DeleteAll();
+}
 
 void UserData::ResetRunState() {
     nowRoomNumber = 0;

@@ -15,7 +15,7 @@
 namespace star::game {
 
 class UserData {
-public:
+  public:
     // --- flags and raw integers ---
     static bool GetFlag(std::string_view progress) { return GetBool(progress, false); }
     static void SetFlag(std::string_view progress, bool flag) { SetBool(progress, flag); }
@@ -31,8 +31,12 @@ public:
     static void SetPlayCount() { SetInt("PlayCount", GetPlayCount() + 1); }
     static bool IsGetNoReviewPopup() { return GetBool("GetNoReviewPopup", false); }
     static void SetGetNoReviewPopup(bool flag) { SetBool("GetNoReviewPopup", flag); }
-    static bool GetSynthesisFlag(int number) { return GetBool(Key("SynthesisFlag", number), false); }
-    static void SetSynthesisFlag(int number, bool flag) { SetBool(Key("SynthesisFlag", number), flag); }
+    static bool GetSynthesisFlag(int number) {
+        return GetBool(Key("SynthesisFlag", number), false);
+    }
+    static void SetSynthesisFlag(int number, bool flag) {
+        SetBool(Key("SynthesisFlag", number), flag);
+    }
 
     // --- puzzle settings: prefix + cell (or dial) number ---
     static int GetBeachBoxQuestAnswer(int n) { return Cell("BeachBoxQuestNumber", n); }
@@ -46,7 +50,9 @@ public:
     static int GetStatueQuestTapCount(int n) { return Cell("StatueQuestTapCount", n); }
     static void SetStatueQuestTapCount(int n, int v) { SetCell("StatueQuestTapCount", n, v); }
     static int GetMushRoomDoorQuestAnswer(int n) { return Cell("MushRoomDoorQuestNumber", n); }
-    static void SetMushRoomDoorQuestAnswer(int n, int v) { SetCell("MushRoomDoorQuestNumber", n, v); }
+    static void SetMushRoomDoorQuestAnswer(int n, int v) {
+        SetCell("MushRoomDoorQuestNumber", n, v);
+    }
     static int GetBigFlowerQuestAnswer(int n) { return Cell("BigFlowerQuestNumber", n); }
     static void SetBigFlowerQuestAnswer(int n, int v) { SetCell("BigFlowerQuestNumber", n, v); }
     static int GetPrisonQuestAnswer(int n) { return Cell("PrisonQuestNumber", n); }
@@ -57,8 +63,12 @@ public:
     static void SetPillarQuestAnswer(int n, int v) { SetCell("PillarQuestNumber", n, v); }
     static int GetTreasureBoxQuestAnswer(int n) { return Cell("TreasureBoxQuestNumber", n); }
     static void SetTreasureBoxQuestAnswer(int n, int v) { SetCell("TreasureBoxQuestNumber", n, v); }
-    static bool GetRightWallQuestAnswer(int n) { return GetBool(Key("RightWallQuestAnswer", n), false); }
-    static void SetRightWallQuestAnswer(int n, bool f) { SetBool(Key("RightWallQuestAnswer", n), f); }
+    static bool GetRightWallQuestAnswer(int n) {
+        return GetBool(Key("RightWallQuestAnswer", n), false);
+    }
+    static void SetRightWallQuestAnswer(int n, bool f) {
+        SetBool(Key("RightWallQuestAnswer", n), f);
+    }
 
     // Erases every stored key (a new game from the title).
     static void DeleteAll();
@@ -78,7 +88,7 @@ public:
     // "Item" + 3 → "Item3": prefix and plain decimal number, no separator.
     static std::string Key(std::string_view prefix, int number);
 
-private:
+  private:
     static bool GetBool(std::string_view key, bool defaultValue);
     static void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
     static int Cell(std::string_view prefix, int n) { return GetInt(Key(prefix, n)); }

@@ -26,7 +26,7 @@ struct ItemSettingBase {
 };
 
 class ItemSetting : public Component {
-public:
+  public:
     static constexpr int kItemCount = 38;
     ItemSetting();
     // A copy of the record in the device's language (read on every call); names from the

@@ -10,7 +10,9 @@ namespace star::game {
 namespace {
 // How long a stopped sound takes to fall silent when the caller asked for a fade.
 constexpr float kMaxFade = 0.5f;
-AudioBackend& Audio() { return Engine::Current()->audio(); }
+AudioBackend& Audio() {
+    return Engine::Current()->audio();
+}
 }  // namespace
 
 // ------------------------------------------------------------------ SoundPlayer
@@ -19,12 +21,16 @@ void SoundPlayer::Play(std::string resource, SoundChannel channel, float volume,
     resource_ = std::move(resource);
     channel_ = channel;
     const float v = Sound::masterVolume * volume;
-    if (channel == SoundChannel::Music) Audio().PlayMusic(resource_, v);
-    else Audio().PlayEffect(resource_, v);
+    if (channel == SoundChannel::Music)
+        Audio().PlayMusic(resource_, v);
+    else
+        Audio().PlayEffect(resource_, v);
     if (!isLoop) StartTask(AutoDestroy());
 }
 
-bool SoundPlayer::IsPlaying() const { return !stopped_ && Audio().IsEffectPlaying(resource_); }
+bool SoundPlayer::IsPlaying() const {
+    return !stopped_ && Audio().IsEffectPlaying(resource_);
+}
 
 Task SoundPlayer::AutoDestroy() {
     while (IsPlaying()) co_await WaitSeconds(autoDestroyWait);
@@ -35,8 +41,10 @@ void SoundPlayer::FadeOut(float fadeTime) {
     if (stopped_) return;
     stopped_ = true;
     const float fade = std::min(std::max(fadeTime, 0.f), kMaxFade);
-    if (channel_ == SoundChannel::Music) Audio().StopMusic(fade);
-    else Audio().StopEffect(resource_, fade);
+    if (channel_ == SoundChannel::Music)
+        Audio().StopMusic(fade);
+    else
+        Audio().StopEffect(resource_, fade);
     node().Destroy();
 }
 
@@ -83,17 +91,19 @@ void Sound::FadeAll(PlayerMap& map, float fadeTime) {
 void Sound::PlayBGM(const std::string& fileName, float volume) {
     if (bgm_.contains(fileName)) return;  // the music goes on
     StopBGM(0.2f);
-    bgm_[fileName] = MakePlayer("BGM_" + fileName, "Sounds/BGM/" + fileName, SoundChannel::Music,
-                                volume, true);
+    bgm_[fileName] =
+        MakePlayer("BGM_" + fileName, "Sounds/BGM/" + fileName, SoundChannel::Music, volume, true);
 }
 
-void Sound::StopBGM(float fadeTime) { FadeAll(bgm_, fadeTime); }
+void Sound::StopBGM(float fadeTime) {
+    FadeAll(bgm_, fadeTime);
+}
 
 void Sound::PlaySE(const std::string& fileName, float volume) {
     StopSE(fileName);
     StopAllVoice();
-    se_[fileName] = MakePlayer("SE_" + fileName, "Sounds/SE/" + fileName, SoundChannel::Effect,
-                               volume, false);
+    se_[fileName] =
+        MakePlayer("SE_" + fileName, "Sounds/SE/" + fileName, SoundChannel::Effect, volume, false);
 }
 
 void Sound::StopSE(const std::string& fileName) {
@@ -103,7 +113,9 @@ void Sound::StopSE(const std::string& fileName) {
     se_.erase(it);
 }
 
-void Sound::StopAllSE() { FadeAll(se_, 0.5f); }
+void Sound::StopAllSE() {
+    FadeAll(se_, 0.5f);
+}
 
 void Sound::PlayVoice(const std::string& characterName, const std::string& fileName, float volume) {
     StopAllVoice();
@@ -118,7 +130,9 @@ void Sound::StopVoice(const std::string& characterName) {
     voice_.erase(it);
 }
 
-void Sound::StopAllVoice() { FadeAll(voice_, 0); }
+void Sound::StopAllVoice() {
+    FadeAll(voice_, 0);
+}
 
 void Sound::StopAllSound() {
     StopBGM(0.5f);

@@ -20,7 +20,7 @@ enum class SoundChannel { Music, Effect, Voice };
 
 // One playing sound. One-shot players remove their node once the sound has ended.
 class SoundPlayer : public Component {
-public:
+  public:
     static constexpr double autoDestroyWait = 0.5;
 
     void Play(std::string resource, SoundChannel channel, float volume, bool isLoop);
@@ -29,7 +29,7 @@ public:
     void Stop() { FadeOut(0); }
     const std::string& resource() const { return resource_; }
 
-private:
+  private:
     Task AutoDestroy();
     bool IsPlaying() const;
 
@@ -39,7 +39,7 @@ private:
 };
 
 class Sound {
-public:
+  public:
     static inline float masterVolume = 1;
 
     static void Initialize();
@@ -51,7 +51,8 @@ public:
     static void PlaySE(const std::string& fileName, float volume);
     static void StopSE(const std::string& fileName);
     static void StopAllSE();
-    static void PlayVoice(const std::string& characterName, const std::string& fileName, float volume);
+    static void PlayVoice(const std::string& characterName, const std::string& fileName,
+                          float volume);
     static void StopVoice(const std::string& characterName);
     static void StopAllVoice();
     static void StopAllSound();
@@ -61,7 +62,7 @@ public:
     static Node* parent() { return parent_.get(); }
     static void Reset();
 
-private:
+  private:
     using PlayerMap = std::map<std::string, NodeRef, std::less<>>;
     static SoundPlayer* PlayerOf(const NodeRef& ref);
     static NodeRef MakePlayer(const std::string& nodeName, const std::string& resource,
