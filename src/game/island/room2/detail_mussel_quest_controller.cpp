@@ -1,0 +1,51 @@
+#include "game/island/room2/detail_mussel_quest_controller.h"
+
+#include "game/foundation/user_data.h"
+#include "game/sound/sound.h"
+
+namespace star::game {
+
+DetailMusselQuestController::DetailMusselQuestController()
+    : PuzzleScript({.solvedFlag = "MusselQuestClear",
+                    .answer = {0, 0, 0, 0, 0},
+                    .correctAnswer = {0, 1, 2, 1, 1},
+                    .low = 1,
+                    .high = 2,
+                    .start = StartState::Template}) {}
+
+void DetailMusselQuestController::OnClickArrow(int arrowNumber) {
+    if (Solved() || pushCount >= kPresses) return;
+    ++pushCount;
+    Sound::PlaySE("tap", 1);
+    answer[pushCount] = arrowNumber;
+    // Left tips counter-clockwise, right clockwise.
+    rotateZ = arrowNumber == 1 ? 30.0f : -30.0f;
+    MusselAnimation(rotateZ);
+}
+
+void DetailMusselQuestController::MusselAnimation(float _direction) {
+    // Input stays open: a press during the tilt starts a second one.
+    Tweens()
+        .NewSequence(nodeRef())
+        .Append(Tweens().Rotate(musselTF, {0, 0, _direction}, 0.2f))
+        .Append(Tweens().Rotate(musselTF, {0, 0, 0}, 0.2f));
+}
+
+void DetailMusselQuestController::AnswerCheck() {
+    isEpual = true;
+    // Presses never made count as 0, which the solution does not contain.
+    if (Compare()) {
+        UserData::SetFlag("MusselQuestClear", true);
+        Sound::PlaySE("answer", 1);
+    } else {
+        Sound::PlaySE("hazure", 1);
+        Reset();
+    }
+}
+
+void DetailMusselQuestController::Reset() {
+    PuzzleScript::Reset();
+    pushCount = 0;
+}
+
+}  // namespace star::game
