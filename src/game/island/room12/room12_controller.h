@@ -1,0 +1,29 @@
+// room12_controller.h — the dark cave inside the cat islet.
+//
+// Index
+//   Room12Controller  room 12: the cat in the dark takes the fragment of star, and the cave
+//                     lights up (from then on the ship waits at the beach)
+#pragma once
+
+#include <vector>
+
+#include "game/island/room_script.h"
+
+namespace star::game {
+
+class Room12Controller : public RoomScript {
+  public:
+    Room12Controller() : RoomScript(12, "B") {}
+
+    void UseItemStar() { UseItem(38, "UseItemStar", "animal"); }
+
+  protected:
+    std::vector<Hotspot> Hotspots() override {
+        return {Use("CatDark", [this] { UseItemStar(); })};
+    }
+    DisplayRules Rules() override {
+        return {When("UseItemStar").Hide("DarkObject").Show("LightObject")};
+    }
+};
+
+}  // namespace star::game
