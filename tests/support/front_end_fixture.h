@@ -2,28 +2,26 @@
 // game-over tests.
 //
 // Index
-//   FrontEndTest  GameTest with the shipped settings; Boot(language) runs the boot screen up to
-//                 the title; helpers to find, click and look at nodes, overlays, opened links,
-//                 analytics events and played effects
+//   FrontEndTest  PlayTest with the shipped settings; Boot(language) runs the boot screen up to
+//                 the title; helpers to look at overlays, popups, opened links, analytics
+//                 events and sprites
 #pragma once
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/audio.h"
 #include "engine/platform.h"
 #include "engine/screen.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "game/foundation/layout_controller.h"
-#include "support/game_fixture.h"
+#include "support/play_fixture.h"
 
 namespace star::test {
 
-class FrontEndTest : public GameTest {
+class FrontEndTest : public PlayTest {
   protected:
     // Frames from a screen change's call until the new screen is fully visible (14 + 17).
     static constexpr int kChangeFrames = 34;
@@ -54,16 +52,6 @@ class FrontEndTest : public GameTest {
     }
 
     std::string Scene() { return engine.screens().current(); }
-    Node* N(std::string_view path) { return engine.tree().Find(path); }
-    bool Active(std::string_view path) {
-        Node* n = N(path);
-        return n && n->activeInHierarchy();
-    }
-    void ClickOn(std::string_view path) {
-        Node* n = N(path);
-        ASSERT_TRUE(n && n->activeInHierarchy()) << path << " is not shown";
-        Click(*n);
-    }
     // An overlay of the simulated ad network ("SampleCompanyFullScreen") is showing.
     bool Overlay(std::string_view name) {
         for (Node* root : engine.tree().Roots())
@@ -86,26 +74,11 @@ class FrontEndTest : public GameTest {
             names.push_back(e.name);
         return names;
     }
-    // Plays of an effect ("tap") since the last call for it.
-    int Played(std::string_view effect) {
-        const std::string resource = "Sounds/SE/" + std::string(effect);
-        const auto& history = engine.audio().history();
-        const int n = static_cast<int>(
-            std::count_if(history.begin(), history.end(), [&](const AudioEvent& e) {
-                return e.kind == AudioEvent::Kind::PlayEffect && e.name == resource;
-            }));
-        const int seen = seen_[resource];
-        seen_[resource] = n;
-        return n - seen;
-    }
     // The resource path of a node's sprite ("Images/Title_Texture/ButtonStart"), or "".
     std::string SpriteOf(std::string_view path) {
         Node* n = N(path);
         return n && n->sprite() ? n->sprite()->resource : "";
     }
-
-  private:
-    std::map<std::string, int> seen_;
 };
 
 }  // namespace star::test

@@ -4,16 +4,13 @@
 // Index
 //   FixtureScene    a room or close-up script for fixture templates: passes its arrow code,
 //                   marks a close-up as open, hides one node when a flag is set
-//   GameScreenTest  GameTest whose assets are tests/fixtures/game, then the game's own;
+//   GameScreenTest  PlayTest whose assets are tests/fixtures/game, then the game's own;
 //                   Open() loads "GameScene" and runs its activation and the room's
 #pragma once
 
-#include <algorithm>
-#include <map>
 #include <string>
 #include <string_view>
 
-#include "engine/audio.h"
 #include "engine/paths.h"
 #include "engine/screen.h"
 #include "engine/template.h"
@@ -22,7 +19,7 @@
 #include "game/foundation/user_data.h"
 #include "game/game/game_manager.h"
 #include "game/sound/sound.h"
-#include "support/game_fixture.h"
+#include "support/play_fixture.h"
 
 namespace star::test {
 
@@ -48,7 +45,7 @@ class FixtureScene : public game::LayoutController {
     }
 };
 
-class GameScreenTest : public GameTest {
+class GameScreenTest : public PlayTest {
   protected:
     // Frames from a room change's click to the new room's activation (fades of 14 + 17).
     static constexpr int kChangeFrames = 40;
@@ -73,16 +70,6 @@ class GameScreenTest : public GameTest {
     }
     game::GameManager& Gm() { return *game::GameManager::Find(); }
 
-    Node* N(std::string_view path) { return engine.tree().Find(path); }
-    bool Active(std::string_view path) {
-        Node* n = N(path);
-        return n && n->activeInHierarchy();
-    }
-    void ClickOn(std::string_view path) {
-        Node* n = N(path);
-        ASSERT_TRUE(n && n->activeInHierarchy()) << path << " is not shown";
-        Click(*n);
-    }
     // The live child of a layer ("RoomLayer"), or nullptr.
     Node* Content(std::string_view layer) {
         Node* l = N(layer);
@@ -95,21 +82,6 @@ class GameScreenTest : public GameTest {
         Node* c = Content(layer);
         return c ? c->name() : "";
     }
-    // Plays of an effect ("tap") since the last call.
-    int Played(std::string_view effect) {
-        const std::string resource = "Sounds/SE/" + std::string(effect);
-        const auto& history = engine.audio().history();
-        const int n = static_cast<int>(
-            std::count_if(history.begin(), history.end(), [&](const AudioEvent& e) {
-                return e.kind == AudioEvent::Kind::PlayEffect && e.name == resource;
-            }));
-        const int seen = seen_[resource];
-        seen_[resource] = n;
-        return n - seen;
-    }
-
-  private:
-    std::map<std::string, int> seen_;
 };
 
 }  // namespace star::test

@@ -2,13 +2,11 @@
 // in the no-video popup, and only a Japanese device ever shows the Japanese network's ads.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
-#include "engine/app.h"
-#include "engine/driver.h"
 #include "engine/log.h"
 #include "game/ads/ad_controller.h"
-#include "game/register.h"
+#include "support/game_run.h"
 #include "support/temp_dir.h"
 
 namespace star::test {
@@ -20,23 +18,14 @@ class AdGameTest : public ::testing::Test {
     // empty for none). Returns what the driver printed; `ok` says whether every line held.
     std::string Run(const std::string& script, const std::string& language,
                     const std::string& settings, bool& ok) {
-        AppOptions options;
-        options.headless = true;
-        options.argv0 = STARISLE_BINARY;
-        options.dataDir = data.path() / "data";
-        options.language = language;
-        if (!settings.empty()) options.settingsFile = data.Write("override.json", settings);
         LogCapture capture;  // the app resets the log when it goes, so capture per run
-        App app(options, game::MakeGameHooks());
-        EXPECT_TRUE(app.Prepare());
-        app.Boot();
-        std::ostringstream out;
-        const ScriptResult r = RunScriptText(app, script, "ads.star", out);
-        ok = r.ok;
-        watchMovieAfter = game::AdController::watchMovie;
-        log.clear();
-        for (const LogLine& line : capture.lines()) log += line.text + "\n";
-        return out.str();
+        const ScriptRun run = RunGame(data, script, "ads.star", language, settings, [&] {
+            watchMovieAfter = game::AdController::watchMovie;
+            log.clear();
+            for (const LogLine& line : capture.lines()) log += line.text + "\n";
+        });
+        ok = run.ok;
+        return run.out;
     }
 
     bool Logged(std::string_view fragment) const { return log.find(fragment) != std::string::npos; }

@@ -12,10 +12,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
-#include "engine/template.h"
-#include "game/ambient/drift_animation_controllers.h"
-#include "game/ambient/flashing_animation_controller.h"
-#include "support/game_fixture.h"
+#include "support/template_checks.h"
 
 namespace star::test {
 namespace {
@@ -30,34 +27,6 @@ constexpr const char* kShovel = "Prefabs/Room2/Detail_Shovel";
 const std::vector<const char*> kCloseUps = {kSign, kShip, kBox, kLock, kMussel, kShovel};
 const std::vector<const char*> kAll = {kRoom, kSign, kShip, kBox, kLock, kMussel, kShovel};
 
-// A rectangle by its edges, in the template's coordinates (the layer's origin, y up).
-struct Edges {
-    float left, right, bottom, top;
-    float Area() const { return (right - left) * (top - bottom); }
-    bool Inside(const Edges& o, float slack = 0.5f) const {
-        return left >= o.left - slack && right <= o.right + slack && bottom >= o.bottom - slack &&
-               top <= o.top + slack;
-    }
-};
-
-Edges WorldEdges(const Node& n, const Rect& local) {
-    const Affine m = n.WorldTransform();
-    Edges e{1e9f, -1e9f, 1e9f, -1e9f};
-    for (float sx : {-0.5f, 0.5f})
-        for (float sy : {-0.5f, 0.5f}) {
-            const Vec2 p =
-                m.Apply({local.center.x + sx * local.size.x, local.center.y + sy * local.size.y});
-            e = {std::min(e.left, p.x), std::max(e.right, p.x), std::min(e.bottom, p.y),
-                 std::max(e.top, p.y)};
-        }
-    return e;
-}
-
-void Walk(Node& n, std::vector<Node*>& out) {
-    out.push_back(&n);
-    for (Node* c : n.children()) Walk(*c, out);
-}
-
 std::string Cell(int row, int column) {
     return "Panel" + std::to_string(row) + "_" + std::to_string(column);
 }
@@ -70,39 +39,10 @@ std::string ReadSvg(const std::string& sprite) {
     return s.str();
 }
 
-class BeachRoom2TemplatesTest : public GameTest {
-  protected:
-    // Builds a template at its layer's origin; its script does not run (no frame passes).
-    Node& Build(const char* resource) {
-        Node* root = engine.templates().Instantiate(resource, nullptr);
-        EXPECT_TRUE(root) << resource;
-        if (!root) return engine.tree().Create("missing");
-        return *root;
-    }
-    // The node at a name or slash path below `root` ("Hole/Shine").
-    static Node* Below(Node& root, const std::string& path) {
-        std::vector<Node*> all;
-        Walk(root, all);
-        const std::string last = path.substr(path.rfind('/') + 1);
-        for (Node* n : all) {
-            if (n == &root || n->name() != last) continue;
-            if (last.size() == path.size() ||
-                (n->parent() &&
-                 n->parent()->name() == path.substr(0, path.size() - last.size() - 1)))
-                return n;
-        }
-        return nullptr;
-    }
-};
+class BeachRoom2TemplatesTest : public TemplateTest {};
 
 TEST_F(BeachRoom2TemplatesTest, EveryNodeTheScriptsNameIsThereWithItsStartingVisibility) {
-    struct Case {
-        const char* resource;
-        std::string node;
-        bool shown;    // active in hierarchy before any display rule runs
-        bool ownFlag;  // its own flag: hidden nodes that no rule shows lie inside one that is
-    };
-    std::vector<Case> cases = {
+    std::vector<NamedNode> cases = {
         {kRoom, "SignBoard", true, true},
         {kRoom, "ShipHoleCollider", true, true},
         {kRoom, "Box", true, true},
@@ -135,18 +75,7 @@ TEST_F(BeachRoom2TemplatesTest, EveryNodeTheScriptsNameIsThereWithItsStartingVis
         for (int p = 1; p <= 4; ++p) cases.push_back({kLock, Cell(c, p), true, true});
     for (const char* resource : kCloseUps) cases.push_back({resource, "ButtonBatsu", true, true});
 
-    for (const char* resource : kAll) {
-        Node& root = Build(resource);
-        for (const Case& c : cases) {
-            if (std::string(c.resource) != resource) continue;
-            SCOPED_TRACE(std::string(resource) + " " + c.node);
-            Node* n = Below(root, c.node);
-            ASSERT_TRUE(n);
-            EXPECT_EQ(n->activeInHierarchy(), c.shown);
-            EXPECT_EQ(n->activeSelf(), c.ownFlag);
-        }
-        root.Destroy();
-    }
+    ExpectNamedNodes(kAll, cases);
 }
 
 TEST_F(BeachRoom2TemplatesTest, TheHullsHoleAndCheeseStartTransparent) {
@@ -159,16 +88,8 @@ TEST_F(BeachRoom2TemplatesTest, TheHullsHoleAndCheeseStartTransparent) {
 }
 
 TEST_F(BeachRoom2TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
-    // On: the tap area lies on the picture and fills at least half of it. Around: the tap
-    // area holds a small picture (a sparkle's thing) with room to spare.
-    enum Fit { On, Around };
-    struct Case {
-        const char* resource;
-        const char* hotspot;
-        const char* picture;
-        Fit fit;
-    };
-    std::vector<Case> cases = {
+    using enum Fit;
+    std::vector<Hotspot> cases = {
         {kRoom, "SignBoard", "SignBoard", On},
         {kRoom, "ShipHoleCollider", "ShipHoleCollider", On},
         {kRoom, "Box", "Box", On},
@@ -192,53 +113,11 @@ TEST_F(BeachRoom2TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
         cases.push_back({resource, "ButtonBatsu", "ButtonBatsu", On});
         cases.push_back({resource, "Background", "Background", On});  // covers what lies under
     }
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.resource) + " " + c.hotspot);
-        Node& root = Build(c.resource);
-        Node* hotspot = Below(root, c.hotspot);
-        Node* picture = Below(root, c.picture);
-        ASSERT_TRUE(hotspot && picture);
-        ASSERT_TRUE(hotspot->hitArea());
-        EXPECT_TRUE(hotspot->raycastTarget());
-        ASSERT_TRUE(picture->sprite() && picture->LocalRect());
-        const Edges hit = WorldEdges(*hotspot, *hotspot->hitArea());
-        const Edges drawn = WorldEdges(*picture, *picture->LocalRect());
-        if (c.fit == On) {
-            EXPECT_TRUE(hit.Inside(drawn));
-            EXPECT_GE(hit.Area(), 0.5f * drawn.Area());
-        } else {
-            EXPECT_TRUE(drawn.Inside(hit, 12));
-            EXPECT_LE(hit.Area(), 3.0f * drawn.Area());
-        }
-        root.Destroy();
-    }
+    ExpectHotspots(cases);
 }
 
 TEST_F(BeachRoom2TemplatesTest, EverythingIsDrawnInsideTheRoomArea) {
-    const Edges area{-360, 360, -500, 500};
-    for (const char* resource : kAll) {
-        Node& root = Build(resource);
-        std::vector<Node*> all;
-        Walk(root, all);
-        int drawn = 0;
-        for (Node* n : all) {
-            if (!n->sprite() || !n->LocalRect()) continue;
-            ++drawn;
-            SCOPED_TRACE(n->Path());
-            const Edges e = WorldEdges(*n, *n->LocalRect());
-            // Clouds and haze drift sideways and come round again off the edges.
-            if (n->Get<game::CloudAnimationController>() ||
-                n->Get<game::HazeAnimationController>()) {
-                EXPECT_GE(e.bottom, area.bottom);
-                EXPECT_LE(e.top, area.top);
-            } else {
-                EXPECT_TRUE(e.Inside(area))
-                    << e.left << " " << e.right << " " << e.bottom << " " << e.top;
-            }
-        }
-        EXPECT_GT(drawn, 0) << resource;
-        root.Destroy();
-    }
+    ExpectDrawnInsideTheRoomArea(kAll);
 }
 
 TEST_F(BeachRoom2TemplatesTest, TheBoxLockIsLaidOutAsItsClueReads) {
@@ -298,13 +177,7 @@ TEST_F(BeachRoom2TemplatesTest, ThingsToTakeSparkle) {
           Case{kShip, "CheeseShine"}, Case{kBox, "BananaShine"}}) {
         SCOPED_TRACE(std::string(c.resource) + " " + c.node);
         Node& root = Build(c.resource);
-        Node* n = Below(root, c.node);
-        ASSERT_TRUE(n);
-        auto* blink = n->Get<game::FlashingAnimationController>();
-        ASSERT_TRUE(blink);
-        EXPECT_GT(blink->waitTime, 0);
-        EXPECT_GT(blink->flashTime, 0);
-        EXPECT_TRUE(n->sprite());
+        ASSERT_NO_FATAL_FAILURE(ExpectSparkles(root, c.node));
         root.Destroy();
     }
 }

@@ -2,12 +2,9 @@
 // offer ends in the no-video popup and nothing is unlocked.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "engine/app.h"
-#include "engine/driver.h"
-#include "game/register.h"
+#include "support/game_run.h"
 #include "support/temp_dir.h"
 
 namespace star::test {
@@ -18,18 +15,9 @@ class HintNoVideoTest : public ::testing::Test {
     // Runs `script` in the game with `settings` merged over the defaults; returns the output.
     std::string Run(const std::string& settings, const std::string& language,
                     const std::string& script, bool& ok) {
-        AppOptions options;
-        options.headless = true;
-        options.argv0 = STARISLE_BINARY;
-        options.dataDir = data / "data";
-        options.language = language;
-        options.settingsFile = data.Write("override.json", settings);
-        App app(options, game::MakeGameHooks());
-        EXPECT_TRUE(app.Prepare());
-        app.Boot();
-        std::ostringstream out;
-        ok = RunScriptText(app, script, "no_video.star", out).ok;
-        return out.str();
+        const ScriptRun run = RunGame(data, script, "no_video.star", language, settings);
+        ok = run.ok;
+        return run.out;
     }
     TempDir data;
 };

@@ -23,7 +23,14 @@ import argparse
 import math
 import shutil
 import subprocess
+import sys
 from pathlib import Path
+
+sys.dont_write_bytecode = True  # importing items.py leaves nothing behind in the tree
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+# The outline and the island palette are the item pictures' (shade() here is this set's own).
+from items import BLUE, GREEN, LINE, OUTLINE, RED, WHITE, YELLOW  # noqa: E402
+from items import FOLIAGE, GRASS, ROCK, SAND, SEA, SEA_DEEP, SKY, WOOD  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 IMAGES = ROOT / "assets" / "Images"
@@ -33,21 +40,6 @@ REVIEW_EN = IMAGES / "Overseas" / "GameUI_Texture_OverSeas"
 CLEAR_JA = IMAGES / "Clear_Texture"
 GAMEOVER = IMAGES / "GameOver_Texture"
 
-OUTLINE = "#3d2c29"
-LINE = 4
-SKY = "#bde0fe"
-SEA = "#48cae4"
-SEA_DEEP = "#2a9d8f"
-SAND = "#f4d58d"
-GRASS = "#6a994e"
-FOLIAGE = "#386641"
-ROCK = "#8d99ae"
-WOOD = "#8b5e3c"
-RED = "#e63946"
-BLUE = "#277da1"
-YELLOW = "#f9c74f"
-GREEN = "#43aa8b"
-WHITE = "#f8f9fa"
 PAPER = "#fff8e7"
 SKIN = "#ffd6a5"
 SUNSET = "#ffb677"

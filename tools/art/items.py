@@ -38,11 +38,17 @@ BLUE = "#277da1"
 YELLOW = "#f9c74f"
 WHITE = "#f8f9fa"
 
-# Island palette.
+# Island palette; the room, tutorial and front-end pictures take theirs from here too.
 SAND = "#f4d58d"
 WOOD = "#8b5e3c"
 ROCK = "#8d99ae"
 GRASS = "#6a994e"
+SKY = "#bde0fe"
+SEA = "#48cae4"
+SEA_DEEP = "#2a9d8f"
+FOLIAGE = "#386641"
+CAVE = "#1d3557"
+GREEN = "#43aa8b"
 STEEL = "#adb5bd"
 BRASS = "#e0a458"
 HEMP = "#d9a066"
@@ -182,13 +188,19 @@ class Canvas:
         self._depth -= 1
         self._body.append("  " * self._depth + "</g>")
 
-    def svg(self, size):
+    def document(self, w, h, vw=None, vh=None):
+        """The SVG file: `w` x `h` reference pixels showing `vw` x `vh` drawing units (the
+        same by default)."""
         head = (
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
-            f'viewBox="0 0 {SIZE} {SIZE}">'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {vw or w} {vh or h}">'
         )
         defs = ["  " + d for d in self._defs.values()]
         return "\n".join([head, *defs, *self._body, "</svg>"]) + "\n"
+
+    def svg(self, size):
+        """The item's file at `size` reference pixels."""
+        return self.document(size, size, SIZE, SIZE)
 
 
 # --- shared pieces ------------------------------------------------------------------------
@@ -915,14 +927,36 @@ def write_sheet(out_dir, sheet):
         )
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", type=Path, default=OUT_DIR, help="folder for the SVG files")
-    parser.add_argument("--sheet", type=Path, help="also write a PNG contact sheet here")
+# --- scripts ------------------------------------------------------------------------------
+
+
+def write_previews(script, out_dir, names, preview):
+    """PNG previews of the pictures `names` written in `out_dir`, into the folder `preview`."""
+    if not shutil.which("rsvg-convert"):
+        sys.exit(f"{script}: --preview needs rsvg-convert")
+    preview.mkdir(parents=True, exist_ok=True)
+    for name in names:
+        subprocess.run(["rsvg-convert", "-o", str(preview / f"{name}.png"),
+                        str(out_dir / f"{name}.svg")], check=True)
+
+
+def command_line(doc, out_dir, write_all, also, also_flag="--preview",
+                 also_help="also write PNG previews here"):
+    """A picture script's command line: `write_all(folder)` into --out (`out_dir` unless
+    given), then `also(folder, path)` when `also_flag` names a path."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--out", type=Path, default=out_dir, help="folder for the SVG files")
+    parser.add_argument(also_flag, type=Path, dest="also", metavar=also_flag[2:].upper(),
+                        help=also_help)
     args = parser.parse_args()
     write_all(args.out)
-    if args.sheet:
-        write_sheet(args.out, args.sheet)
+    if args.also:
+        also(args.out, args.also)
+
+
+def main():
+    command_line(__doc__, OUT_DIR, write_all, write_sheet, "--sheet",
+                 "also write a PNG contact sheet here")
 
 
 if __name__ == "__main__":

@@ -18,10 +18,7 @@ The crab's face is the barrel puzzle's clue: two rows of three chevrons, the "<"
 turned by -180, 0, -270 (eyes ">" "<", nose "v") and -90, -90, -90 (the mouth "^ ^ ^").
 """
 
-import argparse
 import math
-import shutil
-import subprocess
 import sys
 from pathlib import Path
 
@@ -29,6 +26,8 @@ sys.dont_write_bytecode = True  # importing items.py leaves nothing behind in th
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import items  # noqa: E402  (the item drawings and the canvas)
+# The island palette.
+from items import CAVE, FOLIAGE, GRASS, ROCK, SAND, SEA, SEA_DEEP, SKY, WOOD  # noqa: E402
 from items import (  # noqa: E402
     LINE,
     OUTLINE,
@@ -43,17 +42,6 @@ from items import (  # noqa: E402
 )
 
 OUT_DIR = Path(__file__).resolve().parents[2] / "assets" / "Images" / "Room_Texture1"
-
-# Island palette.
-SKY = "#bde0fe"
-SEA = "#48cae4"
-SEA_DEEP = "#2a9d8f"
-SAND = "#f4d58d"
-GRASS = "#6a994e"
-FOLIAGE = "#386641"
-ROCK = "#8d99ae"
-WOOD = "#8b5e3c"
-CAVE = "#1d3557"
 
 # Beach things.
 TURTLE_SKIN = "#a7c957"
@@ -89,12 +77,7 @@ class Sheet(items.Canvas):
         return f"url(#{gid})"
 
     def text(self):
-        head = (
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-            f'viewBox="0 0 {self.vw} {self.vh}">'
-        )
-        defs = ["  " + d for d in self._defs.values()]
-        return "\n".join([head, *defs, *self._body, "</svg>"]) + "\n"
+        return self.document(self.w, self.h, self.vw, self.vh)
 
 
 # --- shared pieces ------------------------------------------------------------------------
@@ -727,23 +710,9 @@ def write_all(out_dir):
         (out_dir / f"{name}.svg").write_text(sheet.text())
 
 
-def write_previews(out_dir, preview):
-    if not shutil.which("rsvg-convert"):
-        sys.exit("room1_room12.py: --preview needs rsvg-convert")
-    preview.mkdir(parents=True, exist_ok=True)
-    for name in SPRITES:
-        subprocess.run(["rsvg-convert", "-o", str(preview / f"{name}.png"),
-                        str(out_dir / f"{name}.svg")], check=True)
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", type=Path, default=OUT_DIR, help="folder for the SVG files")
-    parser.add_argument("--preview", type=Path, help="also write PNG previews here")
-    args = parser.parse_args()
-    write_all(args.out)
-    if args.preview:
-        write_previews(args.out, args.preview)
+    items.command_line(__doc__, OUT_DIR, write_all, lambda out, preview: items.write_previews(
+        "room1_room12.py", out, SPRITES, preview))
 
 
 if __name__ == "__main__":

@@ -19,15 +19,14 @@ translate/rotate/scale, gradients in bounding-box percentages, no filters, masks
 Writing (the OK button) is plain <text>, which the sprite loader draws with the game's font.
 """
 
-import argparse
 import math
-import shutil
-import subprocess
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import items  # noqa: E402  the shared canvas and the item drawings
+# The island palette.
+from items import CAVE, FOLIAGE, GRASS, GREEN, ROCK, SEA, SEA_DEEP, SKY  # noqa: E402
 from items import (  # noqa: E402
     BLUE,
     BRASS,
@@ -46,14 +45,6 @@ from items import (  # noqa: E402
 
 OUT_DIR = Path(__file__).resolve().parents[2] / "assets" / "Images" / "Room_Texture2"
 
-SKY = "#bde0fe"
-SEA = "#48cae4"
-SEA_DEEP = "#2a9d8f"
-GRASS = "#6a994e"
-FOLIAGE = "#386641"
-ROCK = "#8d99ae"
-CAVE = "#1d3557"
-GREEN = "#43aa8b"
 SHELL_DARK = "#4a4e69"  # the giant mussel's valves
 NACRE = "#ece4f7"
 BOARD = lighten(WOOD, 0.32)  # painted sign and lock boards
@@ -93,12 +84,7 @@ class Pic(items.Canvas):
             draw(self)
 
     def svg(self):
-        head = (
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-            f'viewBox="0 0 {self.w} {self.h}">'
-        )
-        defs = ["  " + d for d in self._defs.values()]
-        return "\n".join([head, *defs, *self._body, "</svg>"]) + "\n"
+        return self.document(self.w, self.h)
 
 
 def vgrad(c, stops, gid):
@@ -825,23 +811,9 @@ def write_all(out_dir):
         (out_dir / f"{name}.svg").write_text(draw().svg())
 
 
-def write_previews(out_dir, preview_dir):
-    if not shutil.which("rsvg-convert"):
-        sys.exit("room2.py: --preview needs rsvg-convert")
-    preview_dir.mkdir(parents=True, exist_ok=True)
-    for name in PICTURES:
-        subprocess.run(["rsvg-convert", "-o", str(preview_dir / f"{name}.png"),
-                        str(out_dir / f"{name}.svg")], check=True)
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", type=Path, default=OUT_DIR, help="folder for the SVG files")
-    parser.add_argument("--preview", type=Path, help="also write PNG previews here")
-    args = parser.parse_args()
-    write_all(args.out)
-    if args.preview:
-        write_previews(args.out, args.preview)
+    items.command_line(__doc__, OUT_DIR, write_all, lambda out, preview: items.write_previews(
+        "room2.py", out, PICTURES, preview))
 
 
 if __name__ == "__main__":

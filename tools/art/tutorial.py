@@ -25,6 +25,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import items  # noqa: E402  (the item drawings and the shared canvas)
+from items import FOLIAGE, SEA, SKY  # noqa: E402  (the island palette)
 from items import GRASS, LINE, OUTLINE, ROCK, SAND, WHITE, WOOD, YELLOW, shade  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -33,9 +34,6 @@ EN_DIR = ROOT / "assets" / "Images" / "Overseas" / "GameUI_Texture_Oversea"
 
 WIDTH, HEIGHT = 640, 900
 
-SKY = "#bde0fe"
-SEA = "#48cae4"
-FOLIAGE = "#386641"
 PAPER = "#fff8e7"
 PANEL = "#fdeccb"
 SKIN = "#ffd6a5"
@@ -93,12 +91,7 @@ class Page(items.Canvas):
             items.ITEMS[number](self)
 
     def page_svg(self):
-        head = (
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
-            f'viewBox="0 0 {WIDTH} {HEIGHT}">'
-        )
-        defs = ["  " + d for d in self._defs.values()]
-        return "\n".join([head, *defs, *self._body, "</svg>"]) + "\n"
+        return self.document(WIDTH, HEIGHT)
 
 
 # --- small pictures -----------------------------------------------------------------------

@@ -1,0 +1,184 @@
+// template_checks.h — a room's templates as their scripts read them: nodes by name or path,
+// picture and tap areas in room coordinates, and the checks every room's templates pass.
+//
+// Index
+//   Edges              a rectangle by its edges, in the template's coordinates (origin, y up)
+//   WorldEdges         the edges of a node's local rectangle after its world transform
+//   Walk / Below       every node below a root; the node at a name or slash path below it
+//   NamedNode          a node a script names, with its visibility before any display rule
+//   Fit / Hotspot      how a tap area must lie over its picture; a hotspot and its picture
+//   TemplateTest       GameTest that builds templates and checks tables of NamedNode and
+//                      Hotspot, the room area and the sparkles of things to take
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/template.h"
+#include "game/ambient/drift_animation_controllers.h"
+#include "game/ambient/flashing_animation_controller.h"
+#include "support/game_fixture.h"
+
+namespace star::test {
+
+// A rectangle by its edges, in the template's coordinates (the layer's origin, y up).
+struct Edges {
+    float left, right, bottom, top;
+    float Area() const { return (right - left) * (top - bottom); }
+    bool Inside(const Edges& o, float slack = 0.5f) const {
+        return left >= o.left - slack && right <= o.right + slack && bottom >= o.bottom - slack &&
+               top <= o.top + slack;
+    }
+};
+
+// The room area every picture of a room or close-up is drawn in.
+inline constexpr Edges kRoomArea{-360, 360, -500, 500};
+
+// The bounding edges of `local` (a node's rectangle) once `n`'s world transform is applied.
+inline Edges WorldEdges(const Node& n, const Rect& local) {
+    const Affine m = n.WorldTransform();
+    Edges e{1e9f, -1e9f, 1e9f, -1e9f};
+    for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f}) {
+            const Vec2 p =
+                m.Apply({local.center.x + sx * local.size.x, local.center.y + sy * local.size.y});
+            e = {std::min(e.left, p.x), std::max(e.right, p.x), std::min(e.bottom, p.y),
+                 std::max(e.top, p.y)};
+        }
+    return e;
+}
+
+// `n` and everything below it, depth first, into `out`.
+inline void Walk(Node& n, std::vector<Node*>& out) {
+    out.push_back(&n);
+    for (Node* c : n.children()) Walk(*c, out);
+}
+
+// The node at a name or slash path below `root` ("Hole/Shine"), or nullptr.
+inline Node* Below(Node& root, const std::string& path) {
+    std::vector<Node*> all;
+    Walk(root, all);
+    const std::string last = path.substr(path.rfind('/') + 1);
+    for (Node* n : all) {
+        if (n == &root || n->name() != last) continue;
+        if (last.size() == path.size() ||
+            (n->parent() && n->parent()->name() == path.substr(0, path.size() - last.size() - 1)))
+            return n;
+    }
+    return nullptr;
+}
+
+// A node a script names, as its template leaves it before any display rule runs.
+struct NamedNode {
+    const char* resource;
+    std::string node;  // a name or slash path below the template's root
+    bool shown;        // active in hierarchy
+    bool ownFlag;      // its own flag: hidden nodes that no rule shows lie inside one that is
+};
+
+// On: the tap area lies on the picture and fills at least half of it. Around: the tap area
+// holds a small picture (a sparkle's thing) with room to spare.
+enum class Fit { On, Around };
+
+// A node that takes taps and the drawn node its tap area must fit.
+struct Hotspot {
+    const char* resource;
+    const char* hotspot;
+    const char* picture;
+    Fit fit = Fit::On;
+};
+
+class TemplateTest : public GameTest {
+  protected:
+    // Builds a template at its layer's origin; its script does not run (no frame passes).
+    Node& Build(const char* resource) {
+        Node* root = engine.templates().Instantiate(resource, nullptr);
+        EXPECT_TRUE(root) << resource;
+        if (!root) return engine.tree().Create("missing");
+        return *root;
+    }
+
+    // Builds each of `resources` and checks the cases that name it.
+    void ExpectNamedNodes(const std::vector<const char*>& resources,
+                          const std::vector<NamedNode>& cases) {
+        for (const char* resource : resources) {
+            Node& root = Build(resource);
+            for (const NamedNode& c : cases) {
+                if (std::string(c.resource) != resource) continue;
+                SCOPED_TRACE(std::string(resource) + " " + c.node);
+                Node* n = Below(root, c.node);
+                ASSERT_TRUE(n);
+                EXPECT_EQ(n->activeInHierarchy(), c.shown);
+                EXPECT_EQ(n->activeSelf(), c.ownFlag);
+            }
+            root.Destroy();
+        }
+    }
+
+    // Builds each case's template and checks its hotspot takes taps over its picture.
+    void ExpectHotspots(const std::vector<Hotspot>& cases) {
+        for (const Hotspot& c : cases) {
+            SCOPED_TRACE(std::string(c.resource) + " " + c.hotspot);
+            Node& root = Build(c.resource);
+            Node* hotspot = Below(root, c.hotspot);
+            Node* picture = Below(root, c.picture);
+            ASSERT_TRUE(hotspot && picture);
+            ASSERT_TRUE(hotspot->hitArea());
+            EXPECT_TRUE(hotspot->raycastTarget());
+            ASSERT_TRUE(picture->sprite() && picture->LocalRect());
+            const Edges hit = WorldEdges(*hotspot, *hotspot->hitArea());
+            const Edges drawn = WorldEdges(*picture, *picture->LocalRect());
+            if (c.fit == Fit::On) {
+                EXPECT_TRUE(hit.Inside(drawn));
+                EXPECT_GE(hit.Area(), 0.5f * drawn.Area());
+            } else {
+                EXPECT_TRUE(drawn.Inside(hit, 12));
+                EXPECT_LE(hit.Area(), 3.0f * drawn.Area());
+            }
+            root.Destroy();
+        }
+    }
+
+    // Builds each of `resources` and checks every picture in it lies inside the room area.
+    void ExpectDrawnInsideTheRoomArea(const std::vector<const char*>& resources) {
+        for (const char* resource : resources) {
+            Node& root = Build(resource);
+            std::vector<Node*> all;
+            Walk(root, all);
+            int drawn = 0;
+            for (Node* n : all) {
+                if (!n->sprite() || !n->LocalRect()) continue;
+                ++drawn;
+                SCOPED_TRACE(n->Path());
+                const Edges e = WorldEdges(*n, *n->LocalRect());
+                // Clouds, haze and mist drift sideways and come round again off the edges.
+                if (n->Get<game::CloudAnimationController>() ||
+                    n->Get<game::HazeAnimationController>()) {
+                    EXPECT_GE(e.bottom, kRoomArea.bottom);
+                    EXPECT_LE(e.top, kRoomArea.top);
+                } else {
+                    EXPECT_TRUE(e.Inside(kRoomArea))
+                        << e.left << " " << e.right << " " << e.bottom << " " << e.top;
+                }
+            }
+            EXPECT_GT(drawn, 0) << resource;
+            root.Destroy();
+        }
+    }
+
+    // The node at `path` below `root` is drawn and blinks: it is a thing to take.
+    static void ExpectSparkles(Node& root, const std::string& path) {
+        Node* n = Below(root, path);
+        ASSERT_TRUE(n);
+        auto* blink = n->Get<game::FlashingAnimationController>();
+        ASSERT_TRUE(blink);
+        EXPECT_GT(blink->waitTime, 0);
+        EXPECT_GT(blink->flashTime, 0);
+        EXPECT_TRUE(n->sprite());
+    }
+};
+
+}  // namespace star::test
