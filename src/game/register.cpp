@@ -28,7 +28,9 @@ void RegisterGameTypes(ComponentRegistry& r) {
     r.Register<Initializer>("Initializer");
     r.Register<BootManager>("BootManager");
     r.Register<BlackOutController>("BlackOutController");
-    r.Register<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Method("Open", &SceneLink::Open);
+    r.Register<SceneLink>("SceneLink")
+        .Field("scene", &SceneLink::scene)
+        .Method("Open", &SceneLink::Open);
     r.Register<CanvasSizeAjust>("CanvasSizeAjust");
     r.Register<SafeAreaAdjuster>("SafeAreaAdjuster")
         .Field("isAutoScale", &SafeAreaAdjuster::isAutoScale);
