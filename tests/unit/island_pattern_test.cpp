@@ -1,5 +1,5 @@
-// The room and close-up pattern, played on a fixture of room 1 of the beach (its hotspot table,
-// its steps, its six display rules) and its crab close-up.
+// The room and close-up pattern, played by the real room 1 and crab scripts on fixture
+// templates (so every node and hit area is known) and by fixture close-ups for the variants.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ease.h"
 #include "game/foundation/atlas_sprite.h"
 #include "game/foundation/object_controller.h"
 #include "game/island/detail_script.h"
+#include "game/island/room1/room1_controller.h"
 #include "game/island/room_script.h"
 #include "support/island_fixture.h"
 
@@ -19,72 +19,6 @@ namespace star::test {
 namespace {
 
 using game::UserData;
-
-// Room 1 as the beach's tables read.
-class FixtureRoom1Controller : public game::RoomScript {
-  public:
-    FixtureRoom1Controller() : RoomScript(1, "R") {}
-
-    void GetItemString() { TakeItem(2, "GetItemString"); }
-    void UseItemNecklace() { UseItem(3, "UseItemNecklace", "animal"); }
-    void GetItemBeautifulStone() { TakeItem(4, "GetItemBeautifulStone"); }
-    void UseItemJellyfish() { UseItem(26, "UseItemJellyfish", "animal"); }
-    void GetItemCrystal() { TakeItem(27, "GetItemCrystal"); }
-    void OnClickShip() {
-        UserData::SetFlag("GameClear", true);
-        MoveShipAnimation();
-    }
-    void MoveShipAnimation() {
-        PlayAnimation({.onStart =
-                           [this] {
-                               HideNode("ShipCollider");
-                               gameManager->SetArrow("N");
-                           },
-                       .onComplete = [] { ChangeScene("ClearScene"); }})
-            .Append(Tweens().Move(Go("Anchor"), {0, 70, -24}, 1.0f).SetDelay(0.8f))
-            .Append(Tweens()
-                        .Move(Go("Ship"), {-600, 0, 0}, 7.0f)
-                        .SetDelay(0.5f)
-                        .SetEase(Ease::InQuint));
-    }
-
-  protected:
-    std::vector<game::Hotspot> Hotspots() override {
-        return {
-            Passage("Arrow", 4).Guarded(),
-            Passage("CatCollider", 12).Guarded(),
-            CloseUp("Crab1", "Crab").Guarded(),
-            TakeOrUse("Turtle",
-                      [this] {
-                          if (UserData::GetFlag("GetItemString"))
-                              UseItemNecklace();
-                          else
-                              GetItemString();
-                      }),
-            Take("TurtleShine", [this] { GetItemBeautifulStone(); }),
-            Use("Jellyfish1", [this] { UseItemJellyfish(); }),
-            Take("JellyfishShine", [this] { GetItemCrystal(); }),
-            Other("ShipCollider", [this] { OnClickShip(); }).Guarded(),
-        };
-    }
-    game::DisplayRules Rules() override {
-        return {
-            When("UseItemNecklace").Hide("TurtleFukidashi").Show("TurtleShine"),
-            When("GetItemBeautifulStone").Hide("TurtleShine"),
-            When("FirstVisitRoom8").Show("Jellyfish1Fukidashi"),
-            When("UseItemJellyfish").Show("Jellyfish2").Hide("Jellyfish1Fukidashi"),
-            When("GetItemCrystal").Hide("JellyfishShine"),
-            When("UseItemStar")
-                .Hide("Cat1")
-                .Show("Cat2")
-                .Hide("Jellyfish1", "Jellyfish2", "Jellyfish3")
-                .Show("Ship"),
-        };
-    }
-};
-
-// The crab close-up: its close button and nothing else.
-class FixtureCrabController : public game::DetailScript {};
 
 // A close-up with the step variants: a handle given at opening without the popup, a shell to
 // take only once a flag is set, a lantern shown to a hole that stays in the bag, and a close
@@ -112,13 +46,11 @@ class FixtureShoreController : public game::DetailScript {
 class IslandPatternTest : public IslandTest {
   protected:
     IslandPatternTest() {
-        engine.registry().Register<FixtureRoom1Controller>("FixtureRoom1Controller");
-        engine.registry().Register<FixtureCrabController>("FixtureCrabController");
         engine.registry().Register<FixtureShoreController>("FixtureShoreController");
     }
-    FixtureRoom1Controller* Room() {
+    game::Room1Controller* Room() {
         Node* n = N("Room1(Clone)");
-        return n ? n->Get<FixtureRoom1Controller>() : nullptr;
+        return n ? n->Get<game::Room1Controller>() : nullptr;
     }
 };
 

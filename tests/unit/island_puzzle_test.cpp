@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "game/foundation/atlas_sprite.h"
-#include "game/island/detail_script.h"
 #include "game/island/puzzle_script.h"
-#include "game/island/room_script.h"
 #include "support/island_fixture.h"
 
 namespace star::test {
@@ -20,13 +18,6 @@ namespace {
 using game::Hotspot;
 using game::PuzzleScript;
 using game::UserData;
-
-// A room to open the puzzles from; its own table does not matter here.
-class FixtureRoom1Controller : public game::RoomScript {
-  public:
-    FixtureRoom1Controller() : RoomScript(1, "R") {}
-};
-class FixtureCrabController : public game::DetailScript {};
 
 class FixtureClockController : public PuzzleScript {
   public:
@@ -153,8 +144,6 @@ class IslandPuzzleTest : public IslandTest {
   protected:
     IslandPuzzleTest() {
         ComponentRegistry& r = engine.registry();
-        r.Register<FixtureRoom1Controller>("FixtureRoom1Controller");
-        r.Register<FixtureCrabController>("FixtureCrabController");
         r.Register<FixtureClockController>("FixtureClockController");
         r.Register<FixtureBarrelController>("FixtureBarrelController");
         r.Register<FixtureMusselController>("FixtureMusselController");
