@@ -43,7 +43,6 @@ class InputSystem {
     static Component* FindHandler(Node* from, PointerKind kind);
     // Centre of a node's hit area (or drawn rect) in reference coordinates.
     static std::optional<Vec2> ScreenCenter(const Node& node);
-    bool IsPressed() const { return static_cast<bool>(pressed_); }
     void Reset();
 
   private:

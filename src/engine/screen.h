@@ -26,7 +26,6 @@ class ScreenManager {
     Node* root() const;
     // Keeps `node` (made a root if it is not one) across screen changes.
     void KeepAcrossScreens(Node& node);
-    void Reset() { current_.clear(); }
 
   private:
     Engine& engine_;
