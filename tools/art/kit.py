@@ -473,3 +473,114 @@ def slab_arrow(direction):
     c.polygon([(cx + direction * -x, cy + y) for x, y in pts], c.two_tone(WHITE, 0.7),
               line=LINE)
     return c
+
+
+# --- templates ----------------------------------------------------------------------------
+#
+# A room generator lists its objects once, with their pictures' names and positions; the
+# template it writes is where the game reads them, so nothing is placed by hand twice.
+
+_KEYS = ("template", "name", "pos", "rot", "scale", "sprite", "color", "size", "hit", "active",
+         "raycast", "components", "children")
+
+
+def node(name=None, sprite=None, pos=None, *, template=None, active=True, hit=None, scale=None,
+         color=None, components=(), children=(), **extra):
+    """One template node. `sprite` is a picture of the room's texture set ("Room2_Box") or a
+    "Set/Name"; `pos` (x, y) in room coordinates (origin at the centre, y up); `hit` True for
+    the picture's rect or (w, h); `scale` a number or (x, y); `components` dicts or type names;
+    `template` nests a prefab (e.g. CLOSE_BUTTON) whose root the other fields override."""
+    n = {"template": template, "name": name}
+    if pos is not None:
+        n["pos"] = [*pos, 0] if len(pos) == 2 else list(pos)
+    if scale is not None:
+        n["scale"] = [scale, scale, 1] if isinstance(scale, (int, float)) else [*scale, 1]
+    n["sprite"] = sprite
+    n["color"] = list(color) if color is not None else None
+    n["hit"] = list(hit) if isinstance(hit, tuple) else hit
+    if not active:
+        n["active"] = False
+    n["components"] = [c if isinstance(c, dict) else {"type": c} for c in components] or None
+    n["children"] = list(children) or None
+    n.update(extra)
+    return {k: v for k, v in sorted(n.items(), key=lambda kv: _KEYS.index(kv[0])
+                                    if kv[0] in _KEYS else len(_KEYS)) if v is not None}
+
+
+# The prefabs every close-up shares (assets/templates/Prefabs/Common).
+CLOSE_BUTTON = "Prefabs/Common/CloseButton"  # "ButtonBatsu" at the top right
+OK_BUTTON = "Prefabs/Common/OKButton"  # "ButtonOK"; give its pos
+SHINE = "Prefabs/Common/Shine"  # a blinking FlashingAnimationController; give sprite and name
+CLOSE_UP_BACKGROUND = "Prefabs/Common/CloseUpBackground"  # "Background" that takes the taps
+
+
+def close_up(name, controller, background, children):
+    """A close-up: its background, what it shows, and the close button on top."""
+    return node(name, components=[controller], children=[
+        node(template=CLOSE_UP_BACKGROUND, sprite=background), *children,
+        node(template=CLOSE_BUTTON)])
+
+
+def _qualify(n, texture, pictures, path):
+    """Sprite names of the room's own set get their set; an unknown one is an error."""
+    here = f"{path}/{n.get('name') or n.get('template')}"
+    out = dict(n)
+    sprite = n.get("sprite")
+    if sprite and "/" not in sprite:
+        if sprite not in pictures:
+            raise SystemExit(f"{here}: sprite {sprite!r} is not a picture of this generator")
+        out["sprite"] = f"{texture}/{sprite}"
+    if "children" in n:
+        out["children"] = [_qualify(c, texture, pictures, here) for c in n["children"]]
+    return out
+
+
+def _node_json(n, indent):
+    flat = {k: v for k, v in n.items() if k != "children"}
+    head = json.dumps(flat, ensure_ascii=False)
+    if "children" not in n:
+        return head
+    kids = ",\n".join(" " * (indent + 2) + _node_json(c, indent + 2) for c in n["children"])
+    return f'{head[:-1]}, "children": [\n{kids} ] }}'
+
+
+def template_json(root):
+    """A template file's text: one node a line, children indented under their parent."""
+    return _node_json(root, 0) + "\n"
+
+
+def template_files(texture, templates, pictures):
+    """{path: text} of the templates {"Prefabs/Room2/Room2": root node}; sprites without a set
+    are pictures of `texture` and must be among `pictures`."""
+    return {TEMPLATES / f"{res}.json": template_json(_qualify(root, texture, pictures, res))
+            for res, root in templates.items()}
+
+
+# --- output -------------------------------------------------------------------------------
+
+
+def write(files, root=None):
+    """Writes {path under the repository: text}; with `root`, under that folder instead."""
+    for path, text in files.items():
+        target = Path(root) / path.relative_to(ROOT) if root else path
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_text(text, encoding="utf-8")
+
+
+def main(doc, outputs):
+    """A generator's command line: write what `outputs()` lists, optionally PNG previews."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--out", type=Path, help="write under this folder, not the repository")
+    parser.add_argument("--preview", type=Path, help="also write PNG previews of the SVGs here")
+    args = parser.parse_args()
+    files = outputs()
+    write(files, args.out)
+    if args.preview:
+        if not shutil.which("rsvg-convert"):
+            sys.exit("--preview needs rsvg-convert")
+        args.preview.mkdir(parents=True, exist_ok=True)
+        for path in files:
+            if path.suffix == ".svg":
+                src = Path(args.out) / path.relative_to(ROOT) if args.out else path
+                subprocess.run(["rsvg-convert", "-o", str(args.preview / f"{path.stem}.png"),
+                                str(src)], check=True)

@@ -2,13 +2,15 @@
 """Star Isle pictures of the beach where the game ends (room 1), its crab close-up, and the
 cat's cave (room 12).
 
-    python3 tools/art/room1_room12.py                 # rewrite the SVG files
+    python3 tools/art/room1_room12.py                 # rewrite the SVGs and the templates
     python3 tools/art/room1_room12.py --preview DIR   # also PNG previews (rsvg-convert)
 
-Every file goes into assets/Images/Room_Texture1, named after what it shows: Room1_*,
-DetailCrab_* and Room12_*. Pictures that fill the room are 720 x 1000, the room area; the
-templates place the others in room coordinates (origin at the centre, y up), so the numbers
-below in `# at (x, y)` comments are where a template puts them.
+Every picture goes into assets/Images/Room_Texture1, named after what it shows: Room1_*,
+DetailCrab_* and Room12_*. Pictures that fill the room are 720 x 1000, the room area. Where
+each one stands is written here once, in ROOM1, DETAIL_CRAB and ROOM12 at the end, and this
+script writes them as the templates Prefabs/Room1/Room1, Prefabs/Room1/Detail_Crab and
+Prefabs/Room12/Room12 (room coordinates: origin at the centre, y up). Edit the positions here,
+never in the JSON: tests/art checks that the committed files are what this script writes.
 
 The look is the island's: outlines 4 px #3d2c29 with round joins, each fill with a darker tone
 on its lower side, the island palette. nanosvg draws these, so only plain shapes, groups with
@@ -615,18 +617,80 @@ SPRITES = {
 }
 
 
-def write_all(out_dir):
-    out_dir.mkdir(parents=True, exist_ok=True)
+# --- where things are: the templates ------------------------------------------------------
+
+node = kit.node
+CLOUD = "CloudAnimationController"
+FLASH_SHINE = kit.SHINE
+
+
+def haze(name, pos, sprite="Room1_Haze", speed=-0.25):
+    return node(name, sprite, pos,
+                components=[{"type": "HazeAnimationController", "moveSpeed": speed}])
+
+
+ROOM1 = node("Room1", components=["Room1Controller"], children=[
+    node("Background", "Room1_Background"),
+    node("Clouds", scale=2, children=[
+        node("Cloud1", "Room1_Cloud", (-70, 218), components=[CLOUD]),
+        node("Cloud2", "Room1_CloudSmall", (120, 196), components=[CLOUD]),
+        node("Cloud3", "Room1_CloudSmall", (330, 226), components=[CLOUD])]),
+    node("Cat1", "Room1_Cat1", (-215, 365)),
+    node("Cat2", "Room1_Cat2", (-215, 365), active=False),
+    node("CatCollider", pos=(-215, 362), hit=(190, 170)),
+    haze("Haze1", (-433, 292)),
+    haze("Haze2", (0, 300)),
+    haze("Haze3", (433, 286)),
+    node("Jellyfish3", "Room1_Jellyfish3", (110, 240)),
+    node("ShipHarbor", pos=(-40, 165), scale=0.9, children=[
+        node("Ship", active=False, children=[
+            node("AnchorPoint", pos=(105, -146), children=[
+                node("Anchor", "Room1_Anchor", (0, 0))]),
+            node("ShipBody", "Room1_Ship", (0, 40)),
+            node("ShipWater", "Room1_ShipWater", (0, -137)),
+            node("ShipCollider", pos=(0, 40), hit=(300, 230))])]),
+    node("Land", "Room1_Land"),
+    node("Arrow", "Room1_Arrow", (215, 190), hit=True),
+    node("Jellyfish1", "Room1_Jellyfish1", (70, 70), hit=(110, 130)),
+    node("Jellyfish1Fukidashi", "Room1_Fukidashi_Jellyfish", (-60, 185), active=False),
+    node("Jellyfish2", "Room1_Jellyfish2", (-95, 60), active=False, children=[
+        node("JellyfishShine", "Room1_Shine", (85, -80), template=FLASH_SHINE, hit=(90, 90),
+             children=[node("BlueCrystal", "Room1_BlueCrystal")])]),
+    node("Crab1", "Room1_Crab", (200, -225), hit=True),
+    node("Turtle", "Room1_Turtle", (-170, -270), hit=(250, 160)),
+    node("TurtleFukidashi", "Room1_Fukidashi_Turtle", (-10, -110)),
+    node("TurtleShine", "Room1_Shine", (10, -375), template=FLASH_SHINE, hit=(90, 90),
+         active=False, children=[node("BeautifulStone", "Room1_BeautifulStone", (0, -4))])])
+
+DETAIL_CRAB = kit.close_up("Detail_Crab", "DetailCrabController", "DetailCrab_Background", [
+    node("Crab", "DetailCrab_Crab", (0, -20))])
+
+ROOM12 = node("Room12", components=["Room12Controller"], children=[
+    node("DarkObject", "Room12_Dark", children=[
+        node("CatWish", "Room12_CatWish", (130, 120)),
+        node("CatDark", "Room12_CatDark", (0, -40), hit=(240, 220))]),
+    node("LightObject", "Room12_Light", active=False, children=[
+        node("Star", "Room12_Star", (0, 150)),
+        node("CatLight", "Room12_CatLight", (0, -40))]),
+    haze("Mist1", (-200, -230), "Room12_Mist", -0.2),
+    haze("Mist2", (300, -300), "Room12_Mist", -0.2)])
+
+TEMPLATES = {
+    "Prefabs/Room1/Room1": ROOM1,
+    "Prefabs/Room1/Detail_Crab": DETAIL_CRAB,
+    "Prefabs/Room12/Room12": ROOM12,
+}
+
+
+def outputs():
+    files = {}
     for name, (w, h, vw, vh, draw) in SPRITES.items():
         sheet = Sheet(w, h, vw, vh)
         draw(sheet)
-        (out_dir / f"{name}.svg").write_text(sheet.text())
-
-
-def main():
-    items.command_line(__doc__, OUT_DIR, write_all, lambda out, preview: items.write_previews(
-        "room1_room12.py", out, SPRITES, preview))
+        files[OUT_DIR / f"{name}.svg"] = sheet.text()
+    files.update(kit.template_files("Room_Texture1", TEMPLATES, SPRITES))
+    return files
 
 
 if __name__ == "__main__":
-    main()
+    kit.main(__doc__, outputs)

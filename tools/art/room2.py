@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Star Isle room 2 pictures: the coast where every game starts, and its six close-ups.
 
-Writes assets/Images/Room_Texture2/*.svg. Each picture is drawn at the size it is shown (one
-SVG unit is one reference pixel); the templates under assets/templates/Prefabs/Room2 place
-them. Items that lie about here (shell, banana, acorn, cheese, star ball, cipher paper, old
+Writes assets/Images/Room_Texture2/*.svg, each picture drawn at the size it is shown (one SVG
+unit is one reference pixel), and the templates under assets/templates/Prefabs/Room2 from the
+object lists at the end (ROOM2 and the DETAIL_* close-ups): positions live there only. Items that lie about here (shell, banana, acorn, cheese, star ball, cipher paper, old
 shovel) are the bag's own drawings from items.py, so a thing looks the same wherever it is.
 
-    python3 tools/art/room2.py                  # rewrite the SVG files
+    python3 tools/art/room2.py                  # rewrite the SVGs and the templates
     python3 tools/art/room2.py --preview DIR    # also PNG previews (rsvg-convert)
 
 The box lock is read from the flowers beside the monkey: its rows are marked at the left by
@@ -52,8 +52,8 @@ NACRE = "#ece4f7"
 BOARD = lighten(WOOD, 0.32)  # painted sign and lock boards
 
 # The box lock, in the close-up's coordinates (origin at its centre, y up): the row dots sit
-# at DOT_X, the cells at COL_X × ROW_Y, the column bars stand on BAR_BASE. The template
-# Prefabs/Room2/Detail_BoxQuest.json places Panel{c}_{p} at (COL_X[p-1], ROW_Y[c-1]).
+# at DOT_X, the cells at COL_X × ROW_Y, the column bars stand on BAR_BASE. DETAIL_BOX_QUEST
+# below places Panel{c}_{p} at (COL_X[p-1], ROW_Y[c-1]) from the same numbers.
 COL_X = (-110, 0, 110, 220)
 ROW_Y = (120, 10, -100, -210)
 DOT_X = -220
@@ -661,16 +661,104 @@ PICTURES = {
 }
 
 
-def write_all(out_dir):
-    out_dir.mkdir(parents=True, exist_ok=True)
-    for name, draw in PICTURES.items():
-        (out_dir / f"{name}.svg").write_text(draw().svg())
+# --- where things are: the templates ------------------------------------------------------
+
+node = kit.node
+SHINE = kit.SHINE
+CLOUD = "CloudAnimationController"
 
 
-def main():
-    items.command_line(__doc__, OUT_DIR, write_all, lambda out, preview: items.write_previews(
-        "room2.py", out, PICTURES, preview))
+def haze(name, pos, speed):
+    return node(name, "Room2_Haze", pos,
+                components=[{"type": "HazeAnimationController", "moveSpeed": speed}])
+
+
+ROOM2 = node("Room2", components=["Room2Controller"], children=[
+    node("Background", "Room2_Background"),
+    node("Cloud1", "Room2_Cloud1", (-130, 430), components=[CLOUD]),
+    node("Cloud2", "Room2_Cloud2", (140, 340), components=[CLOUD]),
+    node("Cloud3", "Room2_Cloud1", (330, 450), scale=0.8, components=[CLOUD]),
+    haze("Haze1", (40, 120), -0.25),
+    haze("Haze2", (620, 40), -0.2),
+    node("ShipHoleCollider", "Room2_Ship", (170, 40), hit=(320, 280)),
+    node("SignBoard", "Room2_SignBoard", (-170, -80), hit=(160, 220)),
+    node("Paper", "Room2_Paper", (-138, -29), active=False),
+    node("Hole", "Room2_Hole", (-170, -178), active=False),
+    node("Box", "Room2_Box", (10, -262), scale=1.15, hit=(190, 150)),
+    node("Shine", "Shine", (-230, -385), template=SHINE, scale=1.25, hit=(110, 90), children=[
+        node("Shell", "Room2_Shell", (0, -2))]),
+    node("Mussel", pos=(215, -370), active=False, children=[
+        node("MusselClose", "Room2_MusselClose", hit=(210, 130)),
+        node("MusselOpen", "Room2_MusselOpen", (0, 15), active=False, children=[
+            node("MusselPearl", "Room2_MusselPearl", (0, -4), hit=(88, 88), children=[
+                node("PearlShine", "Shine", template=SHINE)])])])])
+
+DETAIL_SIGN_BOARD = kit.close_up(
+    "Detail_SignBoard", "DetailSignBoardController", "Detail_BeachBackground", [
+        node("Posts", "DetailSignBoard_Posts", (0, -150)),
+        node("Arrow", "DetailSignBoard_Arrow", (0, 170), hit=True),
+        node("Paper", "DetailSignBoard_Paper", (110, 170), active=False),
+        node("HoleCollider", "DetailSignBoard_HoleCollider", (0, -300), hit=(200, 130),
+             active=False),
+        node("Hole", "DetailSignBoard_Hole", (0, -300), active=False, children=[
+            node("Shine", "ShineLarge", (0, 10), template=SHINE, hit=(170, 160), children=[
+                node("Acorn", "DetailSignBoard_Acorn")])])])
+
+DETAIL_SHOVEL = kit.close_up(
+    "Detail_Shovel", "DetailShovelController", "Detail_BeachBackground", [
+        node("Pit", "DetailShovel_Pit", (0, -220)),
+        node("BrokenShovel", "DetailShovel_Shovel", (0, -40))])
+
+DETAIL_SHIP = kit.close_up(
+    "Detail_Ship", "DetailShipController", "DetailShip_Background", [
+        node("HoleCollider", "DetailShip_HoleCollider", (0, 60), hit=(340, 280)),
+        node("Hole", "DetailShip_Hole", (0, 60), color=(1, 1, 1, 0), active=False, children=[
+            node("Cheese", "DetailShip_Cheese", (0, -30), color=(1, 1, 1, 0), hit=(170, 140),
+                 children=[node("CheeseShine", "ShineLarge", (0, 10), template=SHINE)])])])
+
+DETAIL_BOX = kit.close_up(
+    "Detail_Box", "DetailBoxController", "Detail_BeachBackground", [
+        node("BoxClose", "DetailBox_BoxClose", (0, -60), hit=(540, 420)),
+        node("BoxOpen", "DetailBox_BoxOpen", (0, 40), active=False, children=[
+            node("Banana", "DetailBox_Banana", (0, -10), hit=(200, 220), children=[
+                node("BananaShine", "ShineLarge", template=SHINE)]),
+            node("BoxFront", "DetailBox_BoxFront")])])
+
+# Panel{row}_{column} at (COL_X[column], ROW_Y[row]), the cells drawn on the lock board.
+DETAIL_BOX_QUEST = kit.close_up(
+    "Detail_BoxQuest", "DetailBoxQuestController", "DetailBoxQuest_Background", [
+        node("Board", "DetailBoxQuest_Board", LOCK_BOARD[:2]),
+        node("Grid", children=[
+            node(f"Panel{r + 1}_{p + 1}", pos=(x, y), hit=(104, 104), children=[
+                node("Socket", "DetailBoxQuest_Socket"),
+                node("Marker", f"DetailBoxQuest_Marker{r + 1}", active=False)])
+            for r, y in enumerate(ROW_Y) for p, x in enumerate(COL_X)]),
+        node("BaseCollider", "DetailBoxQuest_Cover", (55, -45), hit=(440, 440)),
+        node(template=kit.OK_BUTTON, pos=(0, -380), active=False)])
+
+DETAIL_MUSSEL_QUEST = kit.close_up(
+    "Detail_MusselQuest", "DetailMusselQuestController", "Detail_BeachBackground", [
+        node("Mussel", "DetailMusselQuest_Mussel", (0, 110)),
+        node("Arrow1", "DetailMusselQuest_Arrow1", (-170, -230), hit=(190, 130)),
+        node("Arrow2", "DetailMusselQuest_Arrow2", (170, -230), hit=(190, 130)),
+        node(template=kit.OK_BUTTON, pos=(0, -390))])
+
+TEMPLATES = {
+    "Prefabs/Room2/Room2": ROOM2,
+    "Prefabs/Room2/Detail_SignBoard": DETAIL_SIGN_BOARD,
+    "Prefabs/Room2/Detail_Shovel": DETAIL_SHOVEL,
+    "Prefabs/Room2/Detail_Ship": DETAIL_SHIP,
+    "Prefabs/Room2/Detail_Box": DETAIL_BOX,
+    "Prefabs/Room2/Detail_BoxQuest": DETAIL_BOX_QUEST,
+    "Prefabs/Room2/Detail_MusselQuest": DETAIL_MUSSEL_QUEST,
+}
+
+
+def outputs():
+    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
+    files.update(kit.template_files("Room_Texture2", TEMPLATES, PICTURES))
+    return files
 
 
 if __name__ == "__main__":
-    main()
+    kit.main(__doc__, outputs)
