@@ -710,6 +710,16 @@ def write_all(out_dir):
         (out_dir / f"ItemGet_{number}.svg").write_text(canvas.svg(POPUP))
 
 
+def outputs():
+    """{path: text} of every file this script writes (the regeneration check reads it)."""
+    files = {}
+    for number in ITEMS:
+        canvas = render(number)
+        files[OUT_DIR / f"Item_{number}.svg"] = canvas.svg(SIZE)
+        files[OUT_DIR / f"ItemGet_{number}.svg"] = canvas.svg(POPUP)
+    return files
+
+
 def write_sheet(out_dir, sheet):
     """All items at bag size, eight to a row, on the bag strip's sand."""
     for tool in ("rsvg-convert", "montage"):
