@@ -742,16 +742,6 @@ def write_sheet(out_dir, sheet):
 # --- scripts ------------------------------------------------------------------------------
 
 
-def write_previews(script, out_dir, names, preview):
-    """PNG previews of the pictures `names` written in `out_dir`, into the folder `preview`."""
-    if not shutil.which("rsvg-convert"):
-        sys.exit(f"{script}: --preview needs rsvg-convert")
-    preview.mkdir(parents=True, exist_ok=True)
-    for name in names:
-        subprocess.run(["rsvg-convert", "-o", str(preview / f"{name}.png"),
-                        str(out_dir / f"{name}.svg")], check=True)
-
-
 def command_line(doc, out_dir, write_all, also, also_flag="--preview",
                  also_help="also write PNG previews here"):
     """A picture script's command line: `write_all(folder)` into --out (`out_dir` unless

@@ -1,7 +1,7 @@
 """Star Isle art kit: the canvas, the palette and the drawings every picture script shares.
 
 A picture script (a room generator, items.py, hints.py, …) draws with these and lists what it
-writes; `write(outputs)` and `command_line` do the rest. Rules of the look (DESIGN.md, "Art"):
+writes; `write(outputs)` and `command_line` do the rest. Rules of the look (DESIGN.md 6, "Look and sound"):
 outlines LINE px in OUTLINE with round joins, each fill with one darker tone on its lower side
 (`Canvas.two_tone`), the island palette below, clue colours exact. nanosvg draws the files, so
 only plain shapes, paths, groups with translate/rotate/scale and gradients in bounding-box
@@ -18,7 +18,7 @@ Index
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
   templates      node(), template_json(): room templates written from the generator's list
-  output         write(), check(), command_line(), write_previews()
+  output         write(), main() (the command line: --out, --preview)
 """
 
 import argparse
@@ -44,6 +44,7 @@ LINE = 4
 RED = "#e63946"
 BLUE = "#277da1"
 YELLOW = "#f9c74f"
+PURPLE = "#7b2cbf"
 WHITE = "#f8f9fa"
 
 # Island palette; the room, tutorial and front-end pictures take theirs from here too.
@@ -173,6 +174,14 @@ class Canvas:
 
     def line(self, x1, y1, x2, y2, **kw):
         self.shape("line", {"x1": x1, "y1": y1, "x2": x2, "y2": y2}, "none", **kw)
+
+    def item(self, draw, x, y, size, turn=0):
+        """An item drawing of items.py (items.draw_banana…), `size` units wide, centred at
+        (x, y): a thing lying in a room looks exactly as the bag shows it."""
+        k = size / ITEM_SIZE
+        with self.group(f"translate({x} {y}) rotate({turn}) scale({_num(k)}) "
+                        f"translate({-ITEM_SIZE / 2} {-ITEM_SIZE / 2})"):
+            draw(self)
 
     @contextmanager
     def group(self, transform):
@@ -343,13 +352,6 @@ class Pic(Canvas):
             "  " * self._depth + f'<text x="{x}" y="{y}" font-size="{size}" fill="{fill}" '
             f'text-anchor="middle"{weight}>{value}</text>'
         )
-
-    def item(self, draw, x, y, size, turn=0):
-        """An item drawing of items.py, `size` pixels wide, centred at (x, y)."""
-        k = size / ITEM_SIZE
-        with self.group(f"translate({x} {y}) rotate({turn}) scale({_num(k)}) "
-                        f"translate({-ITEM_SIZE / 2} {-ITEM_SIZE / 2})"):
-            draw(self)
 
     def svg(self):
         return self.document(self.w, self.h)
