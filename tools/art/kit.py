@@ -1,8 +1,8 @@
 """Star Isle art kit: the canvas, the palette and the drawings every picture script shares.
 
 A picture script (a room generator, items.py, hints.py, …) draws with these and lists what it
-writes; `write(outputs)` and `command_line` do the rest. Rules of the look (DESIGN.md 6, "Look and sound"):
-outlines LINE px in OUTLINE with round joins, each fill with one darker tone on its lower side
+writes as outputs() -> {path: text}; `main(__doc__, outputs)` is its command line. The look
+(DESIGN.md 6, "Look and sound"): outlines LINE px in OUTLINE with round joins, each fill with one darker tone on its lower side
 (`Canvas.two_tone`), the island palette below, clue colours exact. nanosvg draws the files, so
 only plain shapes, paths, groups with translate/rotate/scale and gradients in bounding-box
 percentages are used: no filters, masks or clipping.
@@ -10,14 +10,16 @@ percentages are used: no filters, masks or clipping.
 Index
   palette        OUTLINE, LINE, clue colours, island colours, GLOW
   colour         shade, lighten
-  Canvas         shapes, two_tone and glow paints, groups, document()
+  Canvas         shapes, two_tone and glow paints, groups, item() (a bag item at a size),
+                 document()
   Sheet, Pic     a canvas of its own size (Sheet: w x h pixels showing vw x vh units;
-                 Pic: one unit per pixel, with centred text and items drawn at a size)
+                 Pic: one unit per pixel, with centred text)
   pieces         ball, cord, sparkle, highlight, star_points, twinkle, twinkle_halo, shadow,
                  pebble, wave, wavy, vgrad
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
-  templates      node(), template_json(): room templates written from the generator's list
+  templates      node(), close_up(), template_files(): room templates written from the
+                 generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND
   output         write(), main() (the command line: --out, --preview)
 """
 
