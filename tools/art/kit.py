@@ -2,8 +2,9 @@
 
 A picture script (a room generator, items.py, hints.py, …) draws with these and lists what it
 writes as outputs() -> {path: text}; `main(__doc__, outputs)` is its command line. The look
-(DESIGN.md 6, "Look and sound"): outlines LINE px in OUTLINE with round joins, each fill with one darker tone on its lower side
-(`Canvas.two_tone`), the island palette below, clue colours exact. nanosvg draws the files, so
+(DESIGN.md 6, "Look and sound"): outlines LINE px in OUTLINE with round joins, each fill with
+one darker tone on its lower side (`Canvas.two_tone`), the island palette below, clue colours
+exact. nanosvg draws the files, so
 only plain shapes, paths, groups with translate/rotate/scale and gradients in bounding-box
 percentages are used: no filters, masks or clipping.
 
