@@ -3,8 +3,9 @@
 
 Writes assets/Images/Room_Texture2/*.svg, each picture drawn at the size it is shown (one SVG
 unit is one reference pixel), and the templates under assets/templates/Prefabs/Room2 from the
-object lists at the end (ROOM2 and the DETAIL_* close-ups): positions live there only. Items that lie about here (shell, banana, acorn, cheese, star ball, cipher paper, old
-shovel) are the bag's own drawings from items.py, so a thing looks the same wherever it is.
+object lists at the end (ROOM2 and the DETAIL_* close-ups): positions live there only. Items
+that lie about here (shell, banana, acorn, cheese, star ball, cipher paper, old shovel) are the
+bag's own drawings from items.py, so a thing looks the same wherever it is.
 
     python3 tools/art/room2.py                  # rewrite the SVGs and the templates
     python3 tools/art/room2.py --preview DIR    # also PNG previews (rsvg-convert)
