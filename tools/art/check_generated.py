@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Regenerates every picture and generated template into a temporary folder and compares it
 with what is committed. Fails, naming each file, when they differ, when a generated file is
-missing, or when a committed SVG in a generated folder comes from no generator.
+missing, or when a committed SVG or template in a generated folder comes from no generator.
 
     python3 tools/art/check_generated.py          # what the test runs
     python3 tools/art/check_generated.py --keep   # leave the regenerated tree for a diff
@@ -48,10 +48,11 @@ def main():
         elif path.read_bytes() != (tmp / rel).read_bytes():
             faults.append(f"{rel}: differs from what tools/art/{name}.py writes "
                           f"(edited by hand? run the generator and commit its output)")
-    for folder in sorted({p.parent for p in produced if p.suffix == ".svg"}):
-        for svg in sorted(folder.glob("*.svg")):
-            if svg not in produced:
-                faults.append(f"{svg.relative_to(kit.ROOT)}: no generator writes it")
+    # A folder a generator writes into holds only what some generator writes.
+    for folder, suffix in sorted({(p.parent, p.suffix) for p in produced}):
+        for stray in sorted(folder.glob("*" + suffix)):
+            if stray not in produced:
+                faults.append(f"{stray.relative_to(kit.ROOT)}: no generator writes it")
     if args.keep:
         print(f"regenerated into {tmp}")
     else:
