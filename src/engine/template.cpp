@@ -1,5 +1,6 @@
 #include "engine/template.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -21,6 +22,8 @@ using nlohmann::json;
 struct Parser {
     std::string file;
     const ComponentRegistry& registry;
+    const TemplateLibrary::Loader* loader = nullptr;  // null: nested templates are refused
+    std::vector<std::string>* including = nullptr;    // templates being expanded, outermost first
     std::string error;
 
     bool Fail(const std::string& path, const std::string& field, const std::string& what) {
@@ -89,8 +92,73 @@ struct Parser {
         return true;
     }
 
+    // Overrides go over the nested template's root: components of the same type take the
+    // given properties, other components and children are added, every other field replaces.
+    static json Merge(json base, const json& over) {
+        for (const auto& [key, v] : over.items()) {
+            if (key == "template") continue;
+            if (key == "components" && v.is_array() && base.contains("components") &&
+                base["components"].is_array()) {
+                for (const json& c : v) {
+                    auto same = std::find_if(
+                        base["components"].begin(), base["components"].end(), [&](const json& b) {
+                            return c.is_object() && b.is_object() && c.contains("type") &&
+                                   b.contains("type") && b["type"] == c["type"];
+                        });
+                    if (same == base["components"].end())
+                        base["components"].push_back(c);
+                    else
+                        same->update(c);
+                }
+            } else if (key == "children" && v.is_array() && base.contains("children") &&
+                       base["children"].is_array()) {
+                for (const json& c : v) base["children"].push_back(c);
+            } else {
+                base[key] = v;
+            }
+        }
+        return base;
+    }
+
+    // {"template": "Prefabs/Common/CloseButton", ...overrides}: the other template, expanded
+    // here with the overrides applied.
+    bool Nested(const json& j, TemplateNode& out, const std::string& parentPath) {
+        const json& ref = j["template"];
+        // An unnamed nested node is called after its template until it is loaded.
+        const std::string where =
+            (parentPath.empty() ? "" : parentPath + "/") +
+            (j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
+             : ref.is_string()                           ? "[" + ref.get<std::string>() + "]"
+                                                         : std::string("?"));
+        if (!ref.is_string() || !IsSafeResourcePath(ref.get<std::string>()))
+            return Fail(where, "template", "expected \"Prefabs/Set/Name\", found " + ref.dump());
+        const std::string resource = ref.get<std::string>();
+        if (!loader || !including)
+            return Fail(where, "template", "nested templates need a template library");
+        if (std::find(including->begin(), including->end(), resource) != including->end()) {
+            std::string chain;
+            for (const auto& r : *including) chain += r + " -> ";
+            return Fail(where, "template", "cycle: " + chain + resource);
+        }
+        std::string nestedFile, e;
+        const auto text = (*loader)(resource, nestedFile, e);
+        if (!text) return Fail(where, "template", e);
+        json base = json::parse(*text, nullptr, false);
+        if (base.is_discarded() || !base.is_object())
+            return Fail(where, "template", nestedFile + ": invalid JSON");
+        if (base.contains("template"))
+            return Fail(where, "template", nestedFile + ": a template's root cannot be nested");
+        Parser inner{nestedFile, registry, loader, including, {}};
+        including->push_back(resource);
+        const bool ok = inner.Node(Merge(std::move(base), j), out, parentPath);
+        including->pop_back();
+        if (!ok) return Fail(where, "template \"" + resource + "\"", inner.error);
+        return true;
+    }
+
     bool Node(const json& j, TemplateNode& out, const std::string& parentPath) {
         if (!j.is_object()) return Fail(parentPath, "children", "expected a node object");
+        if (j.contains("template")) return Nested(j, out, parentPath);
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
             return Fail(parentPath.empty() ? "(root)" : parentPath + "/?", "name",
                         "every node needs a non-empty name");
@@ -181,7 +249,7 @@ struct Parser {
                 return Fail(path, key,
                             "unknown field (known: name, active, pos, rot, scale, "
                             "color, sprite, nativeSize, size, text, hit, raycast, "
-                            "components, children, button)");
+                            "components, children, button, template)");
             }
         }
         return true;
@@ -192,6 +260,13 @@ struct Parser {
 
 std::optional<TemplateNode> TemplateLibrary::Parse(std::string_view jsonText, std::string_view file,
                                                    const ComponentRegistry& registry,
+                                                   std::string& error) {
+    return Parse(jsonText, file, registry, nullptr, {}, error);
+}
+
+std::optional<TemplateNode> TemplateLibrary::Parse(std::string_view jsonText, std::string_view file,
+                                                   const ComponentRegistry& registry,
+                                                   const Loader* loader, std::string_view resource,
                                                    std::string& error) {
     json j = json::parse(jsonText, nullptr, false);
     if (j.is_discarded()) {
@@ -206,8 +281,14 @@ std::optional<TemplateNode> TemplateLibrary::Parse(std::string_view jsonText, st
         error = std::string(file) + ": invalid JSON";
         return std::nullopt;
     }
-    Parser parser{std::string(file), registry, {}};
+    std::vector<std::string> including;
+    if (!resource.empty()) including.emplace_back(resource);
+    Parser parser{std::string(file), registry, loader, &including, {}};
     TemplateNode root;
+    if (j.is_object() && j.contains("template")) {
+        error = std::string(file) + ": (root): template: a template's root cannot be nested";
+        return std::nullopt;
+    }
     if (!parser.Node(j, root, "")) {
         error = parser.error;
         return std::nullopt;
@@ -219,22 +300,34 @@ bool TemplateLibrary::Exists(std::string_view resource) const {
     return engine_.assets().Resolve("templates/" + std::string(resource) + ".json").has_value();
 }
 
-const TemplateNode* TemplateLibrary::Get(std::string_view resource, std::string& error) {
-    if (auto it = cache_.find(resource); it != cache_.end()) return it->second.get();
+std::optional<std::string> TemplateLibrary::ReadText(std::string_view resource, std::string& file,
+                                                     std::string& error) const {
     const std::string rel = "templates/" + std::string(resource) + ".json";
-    auto file = engine_.assets().Resolve(rel);
-    if (!file) {
+    auto path = engine_.assets().Resolve(rel);
+    if (!path) {
         error = "template not found: " + std::string(resource) + " (expected assets/" + rel + ")";
-        return nullptr;
+        return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
+    file = path->string();
+    std::ifstream in(*path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        error = file->string() + ": cannot be read";
-        return nullptr;
+        error = file + ": cannot be read";
+        return std::nullopt;
     }
-    auto parsed = Parse(text.str(), file->string(), engine_.registry(), error);
+    return text.str();
+}
+
+const TemplateNode* TemplateLibrary::Get(std::string_view resource, std::string& error) {
+    if (auto it = cache_.find(resource); it != cache_.end()) return it->second.get();
+    std::string file;
+    const auto text = ReadText(resource, file, error);
+    if (!text) return nullptr;
+    const Loader loader = [this](std::string_view r, std::string& f, std::string& e) {
+        return ReadText(r, f, e);
+    };
+    auto parsed = Parse(*text, file, engine_.registry(), &loader, resource, error);
     if (!parsed) return nullptr;
     auto shared = std::make_shared<const TemplateNode>(std::move(*parsed));
     cache_.emplace(std::string(resource), shared);

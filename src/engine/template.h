@@ -7,11 +7,17 @@
 //
 // Fields: name, active, pos, rot, scale, color, sprite ("Set/Name"), nativeSize, size,
 // text {value,size,align,wrap,color,bold}, hit (true | [w,h]), raycast, components, children,
-// button {onClick: "Component.Method" | [...]}. Anything else fails the load with the file, the
-// node path and the field. A template is validated whole before any node is made, so a bad
-// template never leaves a half-built tree.
+// button {onClick: "Component.Method" | [...]}, template. Anything else fails the load with the
+// file, the node path and the field. A template is validated whole before any node is made, so a
+// bad template never leaves a half-built tree.
+//
+// Nested templates: {"template": "Prefabs/Common/CloseButton", "pos": [292, 432]} builds that
+// template's root in place. The other fields override its root: components of a type it has
+// take the given properties, further components and children are added, any other field
+// replaces. Nesting is expanded at load, so a cycle or a missing file fails the whole load.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,10 +69,19 @@ class TemplateLibrary {
   public:
     explicit TemplateLibrary(Engine& engine) : engine_(engine) {}
 
+    // Reads a nested template's text by resource name, setting its file name for errors.
+    using Loader = std::function<std::optional<std::string>(std::string_view resource,
+                                                            std::string& file, std::string& error)>;
+
     // Parses and validates JSON text. On error returns nullopt and sets `error` to
-    // "<file>: <node path>: <field>: <what>".
+    // "<file>: <node path>: <field>: <what>". Without a loader a nested template is an error;
+    // `resource` is the text's own name, so a template nesting itself is caught.
     static std::optional<TemplateNode> Parse(std::string_view jsonText, std::string_view file,
                                              const ComponentRegistry& registry, std::string& error);
+    static std::optional<TemplateNode> Parse(std::string_view jsonText, std::string_view file,
+                                             const ComponentRegistry& registry,
+                                             const Loader* loader, std::string_view resource,
+                                             std::string& error);
 
     // "Prefabs/Room1/Room1" → assets/templates/Prefabs/Room1/Room1.json, parsed once, cached.
     const TemplateNode* Get(std::string_view resource, std::string& error);
@@ -82,6 +97,8 @@ class TemplateLibrary {
     void ClearCache() { cache_.clear(); }
 
   private:
+    std::optional<std::string> ReadText(std::string_view resource, std::string& file,
+                                        std::string& error) const;
     Node& Build(const TemplateNode& tmpl, Node* parent, std::string name);
 
     Engine& engine_;

@@ -109,6 +109,98 @@ TEST_F(TemplateTest, InstantiatedRootIsNamedWithCloneAndABadTemplateBuildsNothin
     EXPECT_TRUE(capture.Contains("template not found: Prefabs/Missing"));
 }
 
+// A close-up that nests the shared close button and a blinking shine, with overrides.
+TEST_F(TemplateTest, NestedTemplatesBuildInPlaceWithOverrides) {
+    TempDir dir;
+    dir.Write("templates/Prefabs/Common/Close.json",
+              R"({ "name": "ButtonBatsu", "pos": [292, 432], "size": [40, 40], "hit": true })");
+    dir.Write("templates/Prefabs/Common/Shine.json",
+              R"({ "name": "Shine", "components": [ { "type": "Recorder", "tag": "blink" } ],
+                   "children": [ { "name": "Glow" } ] })");
+    dir.Write("templates/Prefabs/Room/Detail.json", R"({ "name": "Detail", "children": [
+        { "template": "Prefabs/Common/Close" },
+        { "template": "Prefabs/Common/Shine", "name": "BananaShine", "pos": [5, 6],
+          "active": false, "components": [ { "type": "Recorder", "logUpdates": true },
+                                           { "type": "Clicker" } ],
+          "children": [ { "name": "Banana" } ] } ] })");
+    engine.SetAssets(AssetRoots{{dir.path()}});
+    Node* root = engine.templates().Instantiate("Prefabs/Room/Detail", nullptr);
+    ASSERT_TRUE(root);
+    Node* close = root->Find("ButtonBatsu");
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->position(), (Vec3{292, 432, 0}));
+    EXPECT_TRUE(close->hitArea());
+    Node* shine = root->Find("BananaShine");
+    ASSERT_TRUE(shine);
+    EXPECT_EQ(root->Find("Shine"), nullptr);
+    EXPECT_EQ(shine->position(), (Vec3{5, 6, 0}));
+    EXPECT_FALSE(shine->activeSelf());
+    // The override's properties land on the nested template's own component.
+    ASSERT_TRUE(shine->Get<Recorder>());
+    EXPECT_EQ(shine->Get<Recorder>()->tag, "blink");
+    EXPECT_TRUE(shine->Get<Recorder>()->logUpdates);
+    EXPECT_TRUE(shine->Get<Clicker>());
+    EXPECT_TRUE(shine->Find("Glow"));
+    EXPECT_TRUE(shine->Find("Banana"));
+}
+
+TEST_F(TemplateTest, BadNestedTemplatesFailTheWholeLoadNamingFileAndNode) {
+    struct Case {
+        const char* what;
+        const char* outer;
+        const char* others[2][2];
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"missing file",
+         R"({ "name": "Outer", "children": [ { "name": "Ok" },
+              { "template": "Prefabs/Common/Nope", "name": "Close" } ] })",
+         {},
+         "Outer.json: Outer/Close: template: template not found: Prefabs/Common/Nope"},
+        {"unsafe path",
+         R"({ "name": "Outer", "children": [ { "template": "../../x" } ] })",
+         {},
+         "Outer.json: Outer/[../../x]: template: expected \"Prefabs/Set/Name\""},
+        {"nested root",
+         R"({ "template": "Prefabs/A" })",
+         {{"Prefabs/A", R"({ "name": "A" })"}},
+         "Outer.json: (root): template: a template's root cannot be nested"},
+        {"cycle through two files",
+         R"({ "name": "Outer", "children": [ { "template": "Prefabs/A" } ] })",
+         {{"Prefabs/A", R"({ "name": "A", "children": [ { "template": "Prefabs/B" } ] })"},
+          {"Prefabs/B", R"({ "name": "B", "children": [ { "template": "Prefabs/Outer" } ] })"}},
+         "B.json: Outer/A/B/[Prefabs/Outer]: template: cycle: Prefabs/Outer -> Prefabs/A -> "
+         "Prefabs/B -> Prefabs/Outer"},
+        {"self",
+         R"({ "name": "Outer", "children": [ { "template": "Prefabs/Outer" } ] })",
+         {},
+         "Outer.json: Outer/[Prefabs/Outer]: template: cycle: Prefabs/Outer -> Prefabs/Outer"},
+        {"fault inside the nested file",
+         R"({ "name": "Outer", "children": [ { "template": "Prefabs/A", "name": "Here" } ] })",
+         {{"Prefabs/A", R"({ "name": "A", "children": [ { "name": "Kid", "pos": 1 } ] })"}},
+         "Outer.json: Outer/Here: template \"Prefabs/A\": "},
+        {"bad override",
+         R"({ "name": "Outer", "children": [ { "template": "Prefabs/A", "colour": [1, 1, 1] } ] })",
+         {{"Prefabs/A", R"({ "name": "A" })"}},
+         "A.json: Outer/A: colour: unknown field"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.Write("templates/Prefabs/Outer.json", c.outer);
+        for (const auto& other : c.others)
+            if (other[0]) dir.Write(std::string("templates/") + other[0] + ".json", other[1]);
+        engine.SetAssets(AssetRoots{{dir.path()}});
+        engine.templates().ClearCache();
+        const size_t before = engine.tree().Count();
+        LogCapture capture;
+        EXPECT_EQ(engine.templates().Instantiate("Prefabs/Outer", nullptr), nullptr);
+        EXPECT_EQ(engine.tree().Count(), before);  // nothing half-built
+        EXPECT_TRUE(capture.Contains(c.expected))
+            << (capture.lines().empty() ? "" : capture.lines().back().text);
+    }
+}
+
 TEST_F(TemplateTest, ButtonBindingCallsTheNearestComponentOfThatType) {
     Node* root = Build(R"({ "name": "Root", "components": [ { "type": "Clicker" } ],
         "children": [ { "name": "Btn", "size": [10, 10], "button": { "onClick": "Clicker.Count" } } ] })");

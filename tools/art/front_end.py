@@ -503,6 +503,11 @@ def files():
     return out
 
 
+def outputs():
+    """{path: text} of every file this script writes (the regeneration check reads it)."""
+    return files()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--preview", type=Path, help="also write PNG previews into this directory")

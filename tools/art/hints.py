@@ -437,6 +437,11 @@ PICTURES = {
 }
 
 
+def outputs():
+    """{path: text} of every file this script writes (the regeneration check reads it)."""
+    return {path: draw().document() for path, draw in PICTURES.items()}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--preview", type=Path, help="also write PNG previews into this folder")

@@ -25,36 +25,16 @@ import tempfile
 from contextlib import contextmanager
 from pathlib import Path
 
-SIZE = 112  # drawing units; the bag slot shows one unit as one reference pixel
 POPUP = 400  # reference pixels of the popup picture
-OUT_DIR = Path(__file__).resolve().parents[2] / "assets" / "Images" / "Item_Texture"
+sys.dont_write_bytecode = True  # importing kit leaves nothing behind in the tree
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+# The canvas, palette and shared pieces live in kit.py; they are re-exported here so the
+# picture scripts that draw items keep one import.
+from kit import *  # noqa: E402,F401,F403
+from kit import ITEM_SIZE as SIZE  # noqa: E402
+from kit import _hex, _num, _points, _rgb  # noqa: E402,F401
 
-OUTLINE = "#3d2c29"
-LINE = 4
-
-# Clue colours (the ones the items use): puzzles elsewhere are read by these exact values.
-RED = "#e63946"
-BLUE = "#277da1"
-YELLOW = "#f9c74f"
-WHITE = "#f8f9fa"
-
-# Island palette; the room, tutorial and front-end pictures take theirs from here too.
-SAND = "#f4d58d"
-WOOD = "#8b5e3c"
-ROCK = "#8d99ae"
-GRASS = "#6a994e"
-SKY = "#bde0fe"
-SEA = "#48cae4"
-SEA_DEEP = "#2a9d8f"
-FOLIAGE = "#386641"
-CAVE = "#1d3557"
-GREEN = "#43aa8b"
-STEEL = "#adb5bd"
-BRASS = "#e0a458"
-HEMP = "#d9a066"
-GLASS = "#dff3f8"
-FIREFLY_GLOW = "#e9ff70"
-SHELL = "#f6a978"
+OUT_DIR = IMAGES / "Item_Texture"
 
 # The lit blue crystal's "5" as it must be coloured on the right wall's grid, three squares wide
 # and five high ('#' lit). Its bars are the seven-segment 5: top, upper left, middle, lower
@@ -68,185 +48,7 @@ FIVE = (
 )
 
 
-# --- colour -------------------------------------------------------------------------------
-
-
-def _rgb(color):
-    return tuple(int(color[i : i + 2], 16) for i in (1, 3, 5))
-
-
-def _hex(rgb):
-    return "#" + "".join(f"{max(0, min(255, round(v))):02x}" for v in rgb)
-
-
-def shade(color, k=0.78):
-    """The darker tone of a fill, used on its lower side."""
-    return _hex(v * k for v in _rgb(color))
-
-
-def lighten(color, k=0.35):
-    return _hex(v + (255 - v) * k for v in _rgb(color))
-
-
-# --- canvas -------------------------------------------------------------------------------
-
-
-def _num(v):
-    if isinstance(v, float):
-        text = f"{v:.2f}".rstrip("0").rstrip(".")
-        return "0" if text == "-0" else text
-    return str(v)
-
-
-def _points(pts):
-    return " ".join(f"{_num(float(x))},{_num(float(y))}" for x, y in pts)
-
-
-class Canvas:
-    """Collects one drawing: gradients first (nanosvg wants them before use), then shapes."""
-
-    def __init__(self):
-        self._defs = {}
-        self._body = []
-        self._depth = 1
-
-    # Paints.
-
-    def two_tone(self, color, split=0.62):
-        """A fill whose lower part, below `split` of the shape's height, is the darker tone."""
-        gid = f"tt{color[1:]}_{round(split * 100)}"
-        if gid not in self._defs:
-            dark = shade(color)
-            self._defs[gid] = (
-                f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
-                f'<stop offset="0" stop-color="{color}"/>'
-                f'<stop offset="{_num(float(split))}" stop-color="{color}"/>'
-                f'<stop offset="{_num(float(split))}" stop-color="{dark}"/>'
-                f'<stop offset="1" stop-color="{dark}"/></linearGradient>'
-            )
-        return f"url(#{gid})"
-
-    def glow(self, color, strength=0.85):
-        """A radial light that fades out at the shape's edge."""
-        gid = f"gl{color[1:]}_{round(strength * 100)}"
-        if gid not in self._defs:
-            self._defs[gid] = (
-                f'<radialGradient id="{gid}" cx="50%" cy="50%" r="50%">'
-                f'<stop offset="0" stop-color="{color}" stop-opacity="{_num(float(strength))}"/>'
-                f'<stop offset="0.45" stop-color="{color}" '
-                f'stop-opacity="{_num(strength * 0.55)}"/>'
-                f'<stop offset="1" stop-color="{color}" stop-opacity="0"/></radialGradient>'
-            )
-        return f"url(#{gid})"
-
-    # Shapes. `line` is the outline width (0 for none); extra keywords become attributes with
-    # underscores turned into hyphens.
-
-    def shape(self, tag, geometry, fill="none", line=LINE, stroke=OUTLINE, **extra):
-        attrs = dict(geometry)
-        attrs["fill"] = fill
-        if line:
-            attrs["stroke"] = stroke
-            attrs["stroke-width"] = line
-            attrs["stroke-linejoin"] = "round"
-            attrs["stroke-linecap"] = "round"
-        for key, value in extra.items():
-            attrs[key.replace("_", "-")] = value
-        text = " ".join(f'{k}="{_num(v) if isinstance(v, (int, float)) else v}"'
-                        for k, v in attrs.items())
-        self._body.append("  " * self._depth + f"<{tag} {text}/>")
-
-    def path(self, d, fill="none", **kw):
-        self.shape("path", {"d": " ".join(d.split())}, fill, **kw)
-
-    def circle(self, cx, cy, r, fill="none", **kw):
-        self.shape("circle", {"cx": cx, "cy": cy, "r": r}, fill, **kw)
-
-    def ellipse(self, cx, cy, rx, ry, fill="none", **kw):
-        self.shape("ellipse", {"cx": cx, "cy": cy, "rx": rx, "ry": ry}, fill, **kw)
-
-    def rect(self, x, y, w, h, fill="none", rx=0, **kw):
-        geometry = {"x": x, "y": y, "width": w, "height": h}
-        if rx:
-            geometry.update(rx=rx, ry=rx)
-        self.shape("rect", geometry, fill, **kw)
-
-    def polygon(self, pts, fill="none", **kw):
-        self.shape("polygon", {"points": _points(pts)}, fill, **kw)
-
-    def polyline(self, pts, **kw):
-        self.shape("polyline", {"points": _points(pts)}, "none", **kw)
-
-    def line(self, x1, y1, x2, y2, **kw):
-        self.shape("line", {"x1": x1, "y1": y1, "x2": x2, "y2": y2}, "none", **kw)
-
-    @contextmanager
-    def group(self, transform):
-        self._body.append("  " * self._depth + f'<g transform="{transform}">')
-        self._depth += 1
-        yield
-        self._depth -= 1
-        self._body.append("  " * self._depth + "</g>")
-
-    def document(self, w, h, vw=None, vh=None):
-        """The SVG file: `w` x `h` reference pixels showing `vw` x `vh` drawing units (the
-        same by default)."""
-        head = (
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {vw or w} {vh or h}">'
-        )
-        defs = ["  " + d for d in self._defs.values()]
-        return "\n".join([head, *defs, *self._body, "</svg>"]) + "\n"
-
-    def svg(self, size):
-        """The item's file at `size` reference pixels."""
-        return self.document(size, size, SIZE, SIZE)
-
-
 # --- shared pieces ------------------------------------------------------------------------
-
-
-def ball(c, cx, cy, r, color, line=LINE):
-    """A round body: the darker tone shows as a crescent on its lower right."""
-    c.circle(cx, cy, r, shade(color), line=0)
-    d = r * 0.11
-    c.circle(cx - d * 0.6, cy - d, r - d * 1.17, color, line=0)
-    c.circle(cx, cy, r, line=line)
-
-
-def cord(c, d, color, width, line=LINE):
-    """A rope or strip along a path: outline, darker underside, lit top."""
-    c.path(d, stroke=OUTLINE, line=width + 2 * line)
-    c.path(d, stroke=shade(color), line=width)
-    with c.group(f"translate(0 {_num(-width * 0.22)})"):
-        c.path(d, stroke=color, line=width * 0.6)
-
-
-def sparkle(c, x, y, s, color=WHITE, opacity=1.0):
-    """A four-pointed twinkle."""
-    q = s * 0.18
-    c.path(
-        f"M {x} {y - s} Q {x + q} {y - q} {x + s} {y} Q {x + q} {y + q} {x} {y + s} "
-        f"Q {x - q} {y + q} {x - s} {y} Q {x - q} {y - q} {x} {y - s} Z",
-        color,
-        line=0,
-        opacity=opacity,
-    )
-
-
-def highlight(c, cx, cy, rx, ry, angle=-30, opacity=0.8):
-    """A white gloss spot, tilted by `angle` degrees."""
-    c.ellipse(cx, cy, rx, ry, WHITE, line=0, opacity=opacity,
-              transform=f"rotate({angle} {cx} {cy})")
-
-
-def star_points(cx, cy, outer, inner, n=5, turn=0.0):
-    pts = []
-    for i in range(2 * n):
-        r = outer if i % 2 == 0 else inner
-        a = math.radians(turn + i * 180 / n)
-        pts.append((cx + r * math.sin(a), cy - r * math.cos(a)))
-    return pts
 
 
 def scallop(c, color=SHELL, line=LINE):
@@ -908,6 +710,16 @@ def write_all(out_dir):
         (out_dir / f"ItemGet_{number}.svg").write_text(canvas.svg(POPUP))
 
 
+def outputs():
+    """{path: text} of every file this script writes (the regeneration check reads it)."""
+    files = {}
+    for number in ITEMS:
+        canvas = render(number)
+        files[OUT_DIR / f"Item_{number}.svg"] = canvas.svg(SIZE)
+        files[OUT_DIR / f"ItemGet_{number}.svg"] = canvas.svg(POPUP)
+    return files
+
+
 def write_sheet(out_dir, sheet):
     """All items at bag size, eight to a row, on the bag strip's sand."""
     for tool in ("rsvg-convert", "montage"):
@@ -928,16 +740,6 @@ def write_sheet(out_dir, sheet):
 
 
 # --- scripts ------------------------------------------------------------------------------
-
-
-def write_previews(script, out_dir, names, preview):
-    """PNG previews of the pictures `names` written in `out_dir`, into the folder `preview`."""
-    if not shutil.which("rsvg-convert"):
-        sys.exit(f"{script}: --preview needs rsvg-convert")
-    preview.mkdir(parents=True, exist_ok=True)
-    for name in names:
-        subprocess.run(["rsvg-convert", "-o", str(preview / f"{name}.png"),
-                        str(out_dir / f"{name}.svg")], check=True)
 
 
 def command_line(doc, out_dir, write_all, also, also_flag="--preview",

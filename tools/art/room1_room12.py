@@ -2,13 +2,15 @@
 """Star Isle pictures of the beach where the game ends (room 1), its crab close-up, and the
 cat's cave (room 12).
 
-    python3 tools/art/room1_room12.py                 # rewrite the SVG files
+    python3 tools/art/room1_room12.py                 # rewrite the SVGs and the templates
     python3 tools/art/room1_room12.py --preview DIR   # also PNG previews (rsvg-convert)
 
-Every file goes into assets/Images/Room_Texture1, named after what it shows: Room1_*,
-DetailCrab_* and Room12_*. Pictures that fill the room are 720 x 1000, the room area; the
-templates place the others in room coordinates (origin at the centre, y up), so the numbers
-below in `# at (x, y)` comments are where a template puts them.
+Every picture goes into assets/Images/Room_Texture1, named after what it shows: Room1_*,
+DetailCrab_* and Room12_*. Pictures that fill the room are 720 x 1000, the room area. Where
+each one stands is written here once, in ROOM1, DETAIL_CRAB and ROOM12 at the end, and this
+script writes them as the templates Prefabs/Room1/Room1, Prefabs/Room1/Detail_Crab and
+Prefabs/Room12/Room12 (room coordinates: origin at the centre, y up). Edit the positions here,
+never in the JSON: tests/art checks that the committed files are what this script writes.
 
 The look is the island's: outlines 4 px #3d2c29 with round joins, each fill with a darker tone
 on its lower side, the island palette. nanosvg draws these, so only plain shapes, groups with
@@ -25,7 +27,9 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # importing items.py leaves nothing behind in the tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-import items  # noqa: E402  (the item drawings and the canvas)
+import items  # noqa: E402  (the item drawings)
+import kit  # noqa: E402  (the canvas, palette, scenery and buttons)
+from kit import GLOW, Sheet, palm, twinkle_halo, wave  # noqa: E402
 # The island palette.
 from items import CAVE, FOLIAGE, GRASS, ROCK, SAND, SEA, SEA_DEEP, SKY, WOOD  # noqa: E402
 from items import (  # noqa: E402
@@ -52,45 +56,13 @@ PINK = "#ffafcc"
 TENTACLE = "#a2d2ff"
 PALE = "#caf0f8"
 SAIL = "#fff8e7"
-GLOW = "#fff3b0"
 CAT_DARK = "#4a4e69"
 CAT_FUR = "#f6bd60"
 
 W, H = 720, 1000  # the room area
 
 
-class Sheet(items.Canvas):
-    """A canvas of any size: `w` x `h` reference pixels showing `vw` x `vh` drawing units."""
-
-    def __init__(self, w, h, vw=None, vh=None):
-        super().__init__()
-        self.w, self.h = w, h
-        self.vw, self.vh = vw or w, vh or h
-
-    def vertical(self, gid, stops):
-        """A top-to-bottom gradient of (offset, colour, opacity) stops, for water that fades."""
-        if gid not in self._defs:
-            parts = "".join(f'<stop offset="{_num(float(o))}" stop-color="{col}" '
-                            f'stop-opacity="{_num(float(a))}"/>' for o, col, a in stops)
-            self._defs[gid] = (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
-                               f"{parts}</linearGradient>")
-        return f"url(#{gid})"
-
-    def text(self):
-        return self.document(self.w, self.h, self.vw, self.vh)
-
-
 # --- shared pieces ------------------------------------------------------------------------
-
-
-def wave(x0, x1, y, amp, n):
-    """A wavy line from (x0, y) to (x1, y) with n humps, as path commands after an M."""
-    step = (x1 - x0) / n
-    d = ""
-    for i in range(n):
-        xa = x0 + step * i
-        d += f" Q {_num(xa + step / 2)} {_num(y - amp)} {_num(xa + step)} {_num(y)}"
-    return d
 
 
 def chevron(c, x, y, turn, arm=34, width=15, color=OUTLINE):
@@ -219,42 +191,6 @@ def bubble(c, w, h, tail, draw, scale=1.0):
         draw(c)
 
 
-def twinkle_halo(c, cx, cy, r):
-    """The sparkle that marks something to take: a soft light and four-pointed twinkles."""
-    c.circle(cx, cy, r, c.glow(GLOW, 0.95), line=0)
-    sparkle(c, cx - r * 0.45, cy - r * 0.5, r * 0.34)
-    sparkle(c, cx + r * 0.55, cy - r * 0.25, r * 0.24)
-    sparkle(c, cx + r * 0.3, cy + r * 0.55, r * 0.2)
-
-
-def palm(c, base, top, lean, leaves=7):
-    """A palm tree from `base` to `top`, its trunk bowed by `lean`."""
-    (bx, by), (tx, ty) = base, top
-    mx, my = (bx + tx) / 2 + lean, (by + ty) / 2
-    d = f"M {bx} {by} Q {_num(mx)} {_num(my)} {tx} {ty}"
-    c.path(d, stroke=OUTLINE, line=30)
-    c.path(d, stroke=shade(WOOD), line=22)
-    with c.group("translate(-3 0)"):
-        c.path(d, stroke=WOOD, line=12)
-    for i in range(1, 8):  # the trunk's rings
-        t = i / 8
-        x = (1 - t) ** 2 * bx + 2 * (1 - t) * t * mx + t ** 2 * tx
-        y = (1 - t) ** 2 * by + 2 * (1 - t) * t * my + t ** 2 * ty
-        c.line(x - 10, y + 2, x + 10, y - 2, line=2.5, stroke=shade(WOOD, 0.6))
-    for i in range(leaves):
-        a = math.radians(-170 + i * (160 / (leaves - 1)))
-        ex, ey = tx + 95 * math.cos(a), ty + 95 * math.sin(a) + 55 * abs(math.cos(a))
-        cx1, cy1 = tx + 50 * math.cos(a - 0.5), ty + 50 * math.sin(a - 0.5) - 20
-        cx2, cy2 = tx + 50 * math.cos(a + 0.5), ty + 50 * math.sin(a + 0.5) - 4
-        leaf = (f"M {tx} {ty} Q {_num(cx1)} {_num(cy1)} {_num(ex)} {_num(ey)} "
-                f"Q {_num(cx2)} {_num(cy2)} {tx} {ty} Z")
-        c.path(leaf, c.two_tone(GRASS if i % 2 else FOLIAGE, 0.5))
-        c.path(f"M {tx} {ty} Q {_num((cx1 + cx2) / 2)} {_num((cy1 + cy2) / 2 - 6)} "
-               f"{_num(ex)} {_num(ey)}", stroke=shade(FOLIAGE, 0.7), line=2)
-    for dx, dy in ((-9, 8), (8, 10), (0, 16)):  # coconuts
-        c.circle(tx + dx, ty + dy, 9, c.two_tone(WOOD, 0.5), line=3)
-
-
 # --- room 1 -------------------------------------------------------------------------------
 
 
@@ -325,18 +261,6 @@ def room1_land(c):
         c.ellipse(x, y, r * 1.4, r, lighten(ROCK, 0.3), line=2.5)
     for x, y in ((210, 780), (470, 820), (110, 860), (640, 960)):
         c.path(f"M {x - 24} {y} Q {x} {y - 8} {x + 24} {y}", stroke=shade(SAND, 0.8), line=3)
-
-
-def room1_cloud(c, small=False):
-    """A cloud (drawn at twice the size it is placed at: the sky layer doubles it)."""
-    if small:
-        d = ("M 20 84 C 4 84 4 58 24 56 C 26 34 56 28 68 44 C 80 22 118 24 124 50 "
-             "C 150 46 162 80 140 84 Z")
-    else:
-        d = ("M 24 92 C 4 92 2 62 26 58 C 26 30 62 20 80 40 C 94 12 146 12 156 42 "
-             "C 178 26 214 40 210 66 C 236 70 236 92 214 92 Z")
-    c.path(d, c.two_tone(WHITE, 0.7))
-    c.path(d, line=LINE)
 
 
 def room1_haze(c):
@@ -484,15 +408,6 @@ def room1_ship_water(c):
     c.path(f"M 4 18 {wave(4, 396, 18, 6, 10)} C 380 70 300 108 200 108 C 100 108 20 70 4 18 Z",
            water, line=0)
     c.path(f"M 4 18 {wave(4, 396, 18, 6, 10)}", stroke=WHITE, line=5, opacity=0.9)
-
-
-def room1_arrow(c):
-    """The way up the headland, in the style of the screen's arrows."""
-    c.rect(4, 4, 132, 80, fill=OUTLINE, rx=24, line=0, fill_opacity=0.35)
-    d = "M 30 58 L 70 30 L 110 58"
-    c.path(d, stroke=OUTLINE, line=28)
-    c.path(d, stroke="#dee2e6", line=18)
-    c.path("M 70 30 L 110 58", stroke=WHITE, line=18)
 
 
 def room1_shine(c):
@@ -668,12 +583,12 @@ def mist(c):
 SPRITES = {
     "Room1_Background": (W, H, W, H, room1_background),
     "Room1_Land": (W, H, W, H, room1_land),
-    "Room1_Cloud": (120, 54, 240, 108, lambda c: room1_cloud(c)),
-    "Room1_CloudSmall": (84, 46, 168, 92, lambda c: room1_cloud(c, small=True)),
+    "Room1_Cloud": (120, 54, 240, 108, lambda c: kit.sky_cloud(c)),
+    "Room1_CloudSmall": (84, 46, 168, 92, lambda c: kit.sky_cloud(c, small=True)),
     "Room1_Haze": (400, 48, 400, 48, room1_haze),
     "Room1_Cat1": (240, 190, 240, 190, lambda c: cat_islet(c, lit=False)),
     "Room1_Cat2": (240, 190, 240, 190, lambda c: cat_islet(c, lit=True)),
-    "Room1_Arrow": (140, 88, 140, 88, room1_arrow),
+    "Room1_Arrow": (140, 88, 140, 88, kit.up_arrow),
     "Room1_Ship": (360, 340, 360, 340, room1_ship),
     "Room1_Anchor": (44, 76, 44, 76, room1_anchor),
     "Room1_ShipWater": (400, 110, 400, 110, room1_ship_water),
@@ -702,18 +617,80 @@ SPRITES = {
 }
 
 
-def write_all(out_dir):
-    out_dir.mkdir(parents=True, exist_ok=True)
+# --- where things are: the templates ------------------------------------------------------
+
+node = kit.node
+CLOUD = "CloudAnimationController"
+FLASH_SHINE = kit.SHINE
+
+
+def haze(name, pos, sprite="Room1_Haze", speed=-0.25):
+    return node(name, sprite, pos,
+                components=[{"type": "HazeAnimationController", "moveSpeed": speed}])
+
+
+ROOM1 = node("Room1", components=["Room1Controller"], children=[
+    node("Background", "Room1_Background"),
+    node("Clouds", scale=2, children=[
+        node("Cloud1", "Room1_Cloud", (-70, 218), components=[CLOUD]),
+        node("Cloud2", "Room1_CloudSmall", (120, 196), components=[CLOUD]),
+        node("Cloud3", "Room1_CloudSmall", (330, 226), components=[CLOUD])]),
+    node("Cat1", "Room1_Cat1", (-215, 365)),
+    node("Cat2", "Room1_Cat2", (-215, 365), active=False),
+    node("CatCollider", pos=(-215, 362), hit=(190, 170)),
+    haze("Haze1", (-433, 292)),
+    haze("Haze2", (0, 300)),
+    haze("Haze3", (433, 286)),
+    node("Jellyfish3", "Room1_Jellyfish3", (110, 240)),
+    node("ShipHarbor", pos=(-40, 165), scale=0.9, children=[
+        node("Ship", active=False, children=[
+            node("AnchorPoint", pos=(105, -146), children=[
+                node("Anchor", "Room1_Anchor", (0, 0))]),
+            node("ShipBody", "Room1_Ship", (0, 40)),
+            node("ShipWater", "Room1_ShipWater", (0, -137)),
+            node("ShipCollider", pos=(0, 40), hit=(300, 230))])]),
+    node("Land", "Room1_Land"),
+    node("Arrow", "Room1_Arrow", (215, 190), hit=True),
+    node("Jellyfish1", "Room1_Jellyfish1", (70, 70), hit=(110, 130)),
+    node("Jellyfish1Fukidashi", "Room1_Fukidashi_Jellyfish", (-60, 185), active=False),
+    node("Jellyfish2", "Room1_Jellyfish2", (-95, 60), active=False, children=[
+        node("JellyfishShine", "Room1_Shine", (85, -80), template=FLASH_SHINE, hit=(90, 90),
+             children=[node("BlueCrystal", "Room1_BlueCrystal")])]),
+    node("Crab1", "Room1_Crab", (200, -225), hit=True),
+    node("Turtle", "Room1_Turtle", (-170, -270), hit=(250, 160)),
+    node("TurtleFukidashi", "Room1_Fukidashi_Turtle", (-10, -110)),
+    node("TurtleShine", "Room1_Shine", (10, -375), template=FLASH_SHINE, hit=(90, 90),
+         active=False, children=[node("BeautifulStone", "Room1_BeautifulStone", (0, -4))])])
+
+DETAIL_CRAB = kit.close_up("Detail_Crab", "DetailCrabController", "DetailCrab_Background", [
+    node("Crab", "DetailCrab_Crab", (0, -20))])
+
+ROOM12 = node("Room12", components=["Room12Controller"], children=[
+    node("DarkObject", "Room12_Dark", children=[
+        node("CatWish", "Room12_CatWish", (130, 120)),
+        node("CatDark", "Room12_CatDark", (0, -40), hit=(240, 220))]),
+    node("LightObject", "Room12_Light", active=False, children=[
+        node("Star", "Room12_Star", (0, 150)),
+        node("CatLight", "Room12_CatLight", (0, -40))]),
+    haze("Mist1", (-200, -230), "Room12_Mist", -0.2),
+    haze("Mist2", (300, -300), "Room12_Mist", -0.2)])
+
+TEMPLATES = {
+    "Prefabs/Room1/Room1": ROOM1,
+    "Prefabs/Room1/Detail_Crab": DETAIL_CRAB,
+    "Prefabs/Room12/Room12": ROOM12,
+}
+
+
+def outputs():
+    files = {}
     for name, (w, h, vw, vh, draw) in SPRITES.items():
         sheet = Sheet(w, h, vw, vh)
         draw(sheet)
-        (out_dir / f"{name}.svg").write_text(sheet.text())
-
-
-def main():
-    items.command_line(__doc__, OUT_DIR, write_all, lambda out, preview: items.write_previews(
-        "room1_room12.py", out, SPRITES, preview))
+        files[OUT_DIR / f"{name}.svg"] = sheet.text()
+    files.update(kit.template_files("Room_Texture1", TEMPLATES, SPRITES))
+    return files
 
 
 if __name__ == "__main__":
-    main()
+    kit.main(__doc__, outputs)

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Star Isle room 2 pictures: the coast where every game starts, and its six close-ups.
 
-Writes assets/Images/Room_Texture2/*.svg. Each picture is drawn at the size it is shown (one
-SVG unit is one reference pixel); the templates under assets/templates/Prefabs/Room2 place
-them. Items that lie about here (shell, banana, acorn, cheese, star ball, cipher paper, old
-shovel) are the bag's own drawings from items.py, so a thing looks the same wherever it is.
+Writes assets/Images/Room_Texture2/*.svg, each picture drawn at the size it is shown (one SVG
+unit is one reference pixel), and the templates under assets/templates/Prefabs/Room2 from the
+object lists at the end (ROOM2 and the DETAIL_* close-ups): positions live there only. Items
+that lie about here (shell, banana, acorn, cheese, star ball, cipher paper, old shovel) are the
+bag's own drawings from items.py, so a thing looks the same wherever it is.
 
-    python3 tools/art/room2.py                  # rewrite the SVG files
+    python3 tools/art/room2.py                  # rewrite the SVGs and the templates
     python3 tools/art/room2.py --preview DIR    # also PNG previews (rsvg-convert)
 
 The box lock is read from the flowers beside the monkey: its rows are marked at the left by
@@ -24,7 +25,9 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import items  # noqa: E402  the shared canvas and the item drawings
+import items  # noqa: E402  the item drawings
+import kit  # noqa: E402  the canvas, palette, scenery and buttons
+from kit import GLOW, Pic, chest, palm_fronds, pebble, shadow, twinkle, vgrad, wavy  # noqa: E402
 # The island palette.
 from items import CAVE, FOLIAGE, GRASS, GREEN, ROCK, SEA, SEA_DEEP, SKY  # noqa: E402
 from items import (  # noqa: E402
@@ -48,11 +51,10 @@ OUT_DIR = Path(__file__).resolve().parents[2] / "assets" / "Images" / "Room_Text
 SHELL_DARK = "#4a4e69"  # the giant mussel's valves
 NACRE = "#ece4f7"
 BOARD = lighten(WOOD, 0.32)  # painted sign and lock boards
-GLOW = "#fff3b0"
 
 # The box lock, in the close-up's coordinates (origin at its centre, y up): the row dots sit
-# at DOT_X, the cells at COL_X × ROW_Y, the column bars stand on BAR_BASE. The template
-# Prefabs/Room2/Detail_BoxQuest.json places Panel{c}_{p} at (COL_X[p-1], ROW_Y[c-1]).
+# at DOT_X, the cells at COL_X × ROW_Y, the column bars stand on BAR_BASE. DETAIL_BOX_QUEST
+# below places Panel{c}_{p} at (COL_X[p-1], ROW_Y[c-1]) from the same numbers.
 COL_X = (-110, 0, 110, 220)
 ROW_Y = (120, 10, -100, -210)
 DOT_X = -220
@@ -60,59 +62,6 @@ BAR_BASE = 180
 BAR_HEIGHTS = (150, 110, 70, 30)  # column 1 the tallest
 ROW_COLOURS = (RED, BLUE, YELLOW, GREEN)  # rows 1..4
 LOCK_BOARD = (0, 40, 640, 660)  # centre x, y and size of the board sprite
-
-
-class Pic(items.Canvas):
-    """A canvas of its own width and height, in reference pixels."""
-
-    def __init__(self, w, h):
-        super().__init__()
-        self.w, self.h = w, h
-
-    def text(self, x, y, value, size, fill=WHITE, bold=True):
-        weight = ' font-weight="bold"' if bold else ""
-        self._body.append(
-            "  " * self._depth + f'<text x="{x}" y="{y}" font-size="{size}" fill="{fill}" '
-            f'text-anchor="middle"{weight}>{value}</text>'
-        )
-
-    def item(self, draw, x, y, size, turn=0):
-        """An item drawing of items.py, `size` pixels wide, centred at (x, y)."""
-        k = size / items.SIZE
-        with self.group(f"translate({x} {y}) rotate({turn}) scale({items._num(k)}) "
-                        f"translate({-items.SIZE / 2} {-items.SIZE / 2})"):
-            draw(self)
-
-    def svg(self):
-        return self.document(self.w, self.h)
-
-
-def vgrad(c, stops, gid):
-    """A top-to-bottom gradient through (offset, colour) stops."""
-    if gid not in c._defs:
-        body = "".join(f'<stop offset="{o}" stop-color="{col}"/>' for o, col in stops)
-        c._defs[gid] = (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
-                        f"{body}</linearGradient>")
-    return f"url(#{gid})"
-
-
-def wavy(x0, x1, y, amp, n):
-    """A path along y from x0 to x1 that waves up and down n times."""
-    step = (x1 - x0) / n
-    d = f"M {x0} {y}"
-    for i in range(n):
-        xa = x0 + step * (i + 0.5)
-        xb = x0 + step * (i + 1)
-        d += f" Q {xa:.1f} {y - amp if i % 2 == 0 else y + amp} {xb:.1f} {y}"
-    return d
-
-
-def twinkle(c, x, y, s):
-    """A four-pointed twinkle with a soft glow, outlined so it reads on sand."""
-    c.circle(x, y, s * 1.25, c.glow(GLOW, 0.9), line=0)
-    q = s * 0.2
-    c.path(f"M {x} {y - s} Q {x + q} {y - q} {x + s} {y} Q {x + q} {y + q} {x} {y + s} "
-           f"Q {x - q} {y + q} {x - s} {y} Q {x - q} {y - q} {x} {y - s} Z", WHITE, line=2.5)
 
 
 # --- shared scenery ------------------------------------------------------------------------
@@ -147,31 +96,6 @@ def ripples(c, spots):
                line=2.5)
 
 
-def pebble(c, x, y, rx, ry, color=ROCK):
-    c.ellipse(x, y + 2, rx, ry, shade(color), line=0)
-    c.ellipse(x - 1, y - 1, rx - 2, ry - 2.5, color, line=0)
-    c.ellipse(x, y, rx, ry, line=3)
-
-
-def shadow(c, x, y, rx, ry, opacity=0.22):
-    c.ellipse(x, y, rx, ry, OUTLINE, line=0, opacity=opacity)
-
-
-def palm_fronds(c, x, y, k=1.0, flip=1):
-    """Leaves hanging in from a corner, drawn from (x, y)."""
-    for ang, ln in ((15, 220), (40, 200), (65, 170), (-10, 190)):
-        a = math.radians(ang)
-        ex, ey = x + flip * ln * k * math.cos(a), y + ln * k * math.sin(a)
-        mx, my = (x + ex) / 2, (y + ey) / 2 - 30 * k
-        nx, ny = -(ey - y), (ex - x)
-        norm = math.hypot(nx, ny) or 1
-        nx, ny = nx / norm * 26 * k, ny / norm * 26 * k
-        d = (f"M {x} {y} Q {mx + nx:.1f} {my + ny:.1f} {ex:.1f} {ey:.1f} "
-             f"Q {mx - nx:.1f} {my - ny:.1f} {x} {y} Z")
-        c.path(d, c.two_tone(GRASS, 0.5))
-        c.path(f"M {x} {y} Q {mx:.1f} {my:.1f} {ex:.1f} {ey:.1f}", stroke=FOLIAGE, line=2.5)
-
-
 # --- room 2 --------------------------------------------------------------------------------
 
 
@@ -203,30 +127,6 @@ def room_background():
     star = items.star_points(560, 600, 15, 7)
     c.polygon(star, c.two_tone("#f4a261", 0.6), line=3)
     palm_fronds(c, -10, -20, 1.0, 1)
-    return c
-
-
-def cloud(w, h):
-    """A puffy cloud with a flat, slightly shaded underside."""
-    c = Pic(w, h)
-    kx, ky = w / 96, h / 52
-    pts = ((8, 44), (6, 32), (20, 27), (24, 14), (42, 13), (52, 4), (68, 12), (84, 16),
-           (84, 30), (92, 36), (88, 44))
-    (x0, y0), rest = pts[0], pts[1:]
-    d = f"M {x0 * kx:.1f} {y0 * ky:.1f}"
-    for i in range(0, len(rest) - 1, 2):
-        (qx, qy), (ex, ey) = rest[i], rest[i + 1]
-        d += f" Q {qx * kx:.1f} {qy * ky:.1f} {ex * kx:.1f} {ey * ky:.1f}"
-    d += " Z"
-    c.path(d, vgrad(c, [(0, WHITE), (0.74, WHITE), (0.75, "#dbe4ee"), (1, "#dbe4ee")], "cloud"))
-    c.path(f"M {26 * kx:.1f} {26 * ky:.1f} Q {34 * kx:.1f} {18 * ky:.1f} {44 * kx:.1f} "
-           f"{20 * ky:.1f}", stroke="#dbe4ee", line=3)
-    return c
-
-
-def haze():
-    c = Pic(560, 40)
-    c.ellipse(280, 20, 278, 18, c.glow(WHITE, 0.5), line=0)
     return c
 
 
@@ -329,26 +229,6 @@ def room_hole():
     return dug_hole(104, 40)
 
 
-def chest(c, x, y, w, h, plate):
-    """A closed wooden chest, lid domed, brass bands; `plate` draws its lock plate."""
-    lid_h = h * 0.36
-    body = (x, y + lid_h, w, h - lid_h)
-    c.rect(*body, c.two_tone(WOOD, 0.74), rx=w * 0.03)
-    for k in (0.34, 0.67):
-        c.line(x + 6, y + lid_h + (h - lid_h) * k, x + w - 6, y + lid_h + (h - lid_h) * k,
-               line=2, stroke=shade(WOOD, 0.6))
-    c.path(f"M {x} {y + lid_h} L {x} {y + lid_h * 0.5} Q {x + w / 2} {y - lid_h * 0.45} "
-           f"{x + w} {y + lid_h * 0.5} L {x + w} {y + lid_h} Z", c.two_tone(lighten(WOOD, 0.12),
-                                                                          0.7))
-    band = w * 0.08
-    for bx in (x + w * 0.14, x + w * 0.86 - band):
-        c.path(f"M {bx} {y + lid_h} L {bx} {y + lid_h * 0.5 - 6} Q {bx + band / 2} "
-               f"{y + lid_h * 0.5 - 12} {bx + band} {y + lid_h * 0.5 - 6} L {bx + band} "
-               f"{y + h} L {bx} {y + h} Z", c.two_tone(BRASS, 0.7), line=3)
-    c.rect(x - 4, y + lid_h - 6, w + 8, 12, c.two_tone(BRASS, 0.5), rx=4, line=3)
-    plate(c, x + w / 2, y + lid_h + (h - lid_h) * 0.5)
-
-
 def mini_lock(k):
     """The lock plate seen on the chest: dots, bars and the 4 x 4 grid, scaled by k."""
     def draw(c, cx, cy):
@@ -372,17 +252,6 @@ def room_box():
     c = Pic(200, 160)
     shadow(c, 100, 146, 94, 12)
     chest(c, 14, 20, 172, 128, mini_lock(0.42))
-    return c
-
-
-def shine(w, h):
-    """Twinkles at the corners of a thing worth taking; the thing itself shows between."""
-    c = Pic(w, h)
-    k = min(w / 120, h / 100)
-    twinkle(c, 16 * k, 20 * k, 13 * k)
-    twinkle(c, w - 16 * k, 16 * k, 9 * k)
-    twinkle(c, w - 14 * k, h - 20 * k, 12 * k)
-    twinkle(c, 14 * k, h - 14 * k, 7 * k)
     return c
 
 
@@ -743,26 +612,14 @@ def lock_cover():
 # --- close-up "MusselQuest" ----------------------------------------------------------------
 
 
-def arrow_button(direction):
-    """A stone slab with a white arrow: Arrow1 points left (-1), Arrow2 right (+1)."""
-    c = Pic(200, 150)
-    c.rect(12, 18, 180, 124, OUTLINE, rx=30, line=0, opacity=0.28)
-    c.rect(8, 8, 180, 124, c.two_tone(ROCK, 0.74), rx=30)
-    cx, cy = 98, 66
-    pts = [(-60, 0), (-6, -44), (-6, -20), (56, -20), (56, 20), (-6, 20), (-6, 44)]
-    c.polygon([(cx + direction * -x, cy + y) for x, y in pts], c.two_tone(WHITE, 0.7),
-              line=LINE)
-    return c
-
-
 # --- all of it -----------------------------------------------------------------------------
 
 PICTURES = {
     # room 2
     "Room2_Background": room_background,
-    "Room2_Cloud1": lambda: cloud(96, 52),
-    "Room2_Cloud2": lambda: cloud(84, 44),
-    "Room2_Haze": haze,
+    "Room2_Cloud1": lambda: kit.puffy_cloud(96, 52),
+    "Room2_Cloud2": lambda: kit.puffy_cloud(84, 44),
+    "Room2_Haze": kit.haze_band,
     "Room2_Ship": ship,
     "Room2_SignBoard": signboard,
     "Room2_Paper": lambda: sign_paper(68),
@@ -772,8 +629,8 @@ PICTURES = {
     "Room2_MusselClose": lambda: mussel_closed(220),
     "Room2_MusselOpen": mussel_open,
     "Room2_MusselPearl": lambda: star_ball(78),
-    "Shine": lambda: shine(120, 100),
-    "ShineLarge": lambda: shine(220, 200),
+    "Shine": lambda: kit.corner_shine(120, 100),
+    "ShineLarge": lambda: kit.corner_shine(220, 200),
     # close-ups
     "Detail_BeachBackground": beach_closeup,
     "ButtonOK": ok_button,
@@ -800,21 +657,109 @@ PICTURES = {
     **{f"DetailBoxQuest_Marker{r + 1}": (lambda col=col: marker(col))
        for r, col in enumerate(ROW_COLOURS)},
     "DetailMusselQuest_Mussel": lambda: mussel_closed(520),
-    "DetailMusselQuest_Arrow1": lambda: arrow_button(-1),
-    "DetailMusselQuest_Arrow2": lambda: arrow_button(1),
+    "DetailMusselQuest_Arrow1": lambda: kit.slab_arrow(-1),
+    "DetailMusselQuest_Arrow2": lambda: kit.slab_arrow(1),
 }
 
 
-def write_all(out_dir):
-    out_dir.mkdir(parents=True, exist_ok=True)
-    for name, draw in PICTURES.items():
-        (out_dir / f"{name}.svg").write_text(draw().svg())
+# --- where things are: the templates ------------------------------------------------------
+
+node = kit.node
+SHINE = kit.SHINE
+CLOUD = "CloudAnimationController"
 
 
-def main():
-    items.command_line(__doc__, OUT_DIR, write_all, lambda out, preview: items.write_previews(
-        "room2.py", out, PICTURES, preview))
+def haze(name, pos, speed):
+    return node(name, "Room2_Haze", pos,
+                components=[{"type": "HazeAnimationController", "moveSpeed": speed}])
+
+
+ROOM2 = node("Room2", components=["Room2Controller"], children=[
+    node("Background", "Room2_Background"),
+    node("Cloud1", "Room2_Cloud1", (-130, 430), components=[CLOUD]),
+    node("Cloud2", "Room2_Cloud2", (140, 340), components=[CLOUD]),
+    node("Cloud3", "Room2_Cloud1", (330, 450), scale=0.8, components=[CLOUD]),
+    haze("Haze1", (40, 120), -0.25),
+    haze("Haze2", (620, 40), -0.2),
+    node("ShipHoleCollider", "Room2_Ship", (170, 40), hit=(320, 280)),
+    node("SignBoard", "Room2_SignBoard", (-170, -80), hit=(160, 220)),
+    node("Paper", "Room2_Paper", (-138, -29), active=False),
+    node("Hole", "Room2_Hole", (-170, -178), active=False),
+    node("Box", "Room2_Box", (10, -262), scale=1.15, hit=(190, 150)),
+    node("Shine", "Shine", (-230, -385), template=SHINE, scale=1.25, hit=(110, 90), children=[
+        node("Shell", "Room2_Shell", (0, -2))]),
+    node("Mussel", pos=(215, -370), active=False, children=[
+        node("MusselClose", "Room2_MusselClose", hit=(210, 130)),
+        node("MusselOpen", "Room2_MusselOpen", (0, 15), active=False, children=[
+            node("MusselPearl", "Room2_MusselPearl", (0, -4), hit=(88, 88), children=[
+                node("PearlShine", "Shine", template=SHINE)])])])])
+
+DETAIL_SIGN_BOARD = kit.close_up(
+    "Detail_SignBoard", "DetailSignBoardController", "Detail_BeachBackground", [
+        node("Posts", "DetailSignBoard_Posts", (0, -150)),
+        node("Arrow", "DetailSignBoard_Arrow", (0, 170), hit=True),
+        node("Paper", "DetailSignBoard_Paper", (110, 170), active=False),
+        node("HoleCollider", "DetailSignBoard_HoleCollider", (0, -300), hit=(200, 130),
+             active=False),
+        node("Hole", "DetailSignBoard_Hole", (0, -300), active=False, children=[
+            node("Shine", "ShineLarge", (0, 10), template=SHINE, hit=(170, 160), children=[
+                node("Acorn", "DetailSignBoard_Acorn")])])])
+
+DETAIL_SHOVEL = kit.close_up(
+    "Detail_Shovel", "DetailShovelController", "Detail_BeachBackground", [
+        node("Pit", "DetailShovel_Pit", (0, -220)),
+        node("BrokenShovel", "DetailShovel_Shovel", (0, -40))])
+
+DETAIL_SHIP = kit.close_up(
+    "Detail_Ship", "DetailShipController", "DetailShip_Background", [
+        node("HoleCollider", "DetailShip_HoleCollider", (0, 60), hit=(340, 280)),
+        node("Hole", "DetailShip_Hole", (0, 60), color=(1, 1, 1, 0), active=False, children=[
+            node("Cheese", "DetailShip_Cheese", (0, -30), color=(1, 1, 1, 0), hit=(170, 140),
+                 children=[node("CheeseShine", "ShineLarge", (0, 10), template=SHINE)])])])
+
+DETAIL_BOX = kit.close_up(
+    "Detail_Box", "DetailBoxController", "Detail_BeachBackground", [
+        node("BoxClose", "DetailBox_BoxClose", (0, -60), hit=(540, 420)),
+        node("BoxOpen", "DetailBox_BoxOpen", (0, 40), active=False, children=[
+            node("Banana", "DetailBox_Banana", (0, -10), hit=(200, 220), children=[
+                node("BananaShine", "ShineLarge", template=SHINE)]),
+            node("BoxFront", "DetailBox_BoxFront")])])
+
+# Panel{row}_{column} at (COL_X[column], ROW_Y[row]), the cells drawn on the lock board.
+DETAIL_BOX_QUEST = kit.close_up(
+    "Detail_BoxQuest", "DetailBoxQuestController", "DetailBoxQuest_Background", [
+        node("Board", "DetailBoxQuest_Board", LOCK_BOARD[:2]),
+        node("Grid", children=[
+            node(f"Panel{r + 1}_{p + 1}", pos=(x, y), hit=(104, 104), children=[
+                node("Socket", "DetailBoxQuest_Socket"),
+                node("Marker", f"DetailBoxQuest_Marker{r + 1}", active=False)])
+            for r, y in enumerate(ROW_Y) for p, x in enumerate(COL_X)]),
+        node("BaseCollider", "DetailBoxQuest_Cover", (55, -45), hit=(440, 440)),
+        node(template=kit.OK_BUTTON, pos=(0, -380), active=False)])
+
+DETAIL_MUSSEL_QUEST = kit.close_up(
+    "Detail_MusselQuest", "DetailMusselQuestController", "Detail_BeachBackground", [
+        node("Mussel", "DetailMusselQuest_Mussel", (0, 110)),
+        node("Arrow1", "DetailMusselQuest_Arrow1", (-170, -230), hit=(190, 130)),
+        node("Arrow2", "DetailMusselQuest_Arrow2", (170, -230), hit=(190, 130)),
+        node(template=kit.OK_BUTTON, pos=(0, -390))])
+
+TEMPLATES = {
+    "Prefabs/Room2/Room2": ROOM2,
+    "Prefabs/Room2/Detail_SignBoard": DETAIL_SIGN_BOARD,
+    "Prefabs/Room2/Detail_Shovel": DETAIL_SHOVEL,
+    "Prefabs/Room2/Detail_Ship": DETAIL_SHIP,
+    "Prefabs/Room2/Detail_Box": DETAIL_BOX,
+    "Prefabs/Room2/Detail_BoxQuest": DETAIL_BOX_QUEST,
+    "Prefabs/Room2/Detail_MusselQuest": DETAIL_MUSSEL_QUEST,
+}
+
+
+def outputs():
+    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
+    files.update(kit.template_files("Room_Texture2", TEMPLATES, PICTURES))
+    return files
 
 
 if __name__ == "__main__":
-    main()
+    kit.main(__doc__, outputs)

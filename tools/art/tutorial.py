@@ -365,6 +365,13 @@ def page2(t):
     return c
 
 
+def outputs():
+    """{path: text} of every file this script writes (the regeneration check reads it)."""
+    return {folder / f"{name}.svg": build(CAPTIONS[language]).page_svg()
+            for language, folder in (("Japanese", JA_DIR), ("English", EN_DIR))
+            for name, build in (("Tutorial1", page1), ("Tutorial2", page2))}
+
+
 def write_all():
     out = []
     for language, folder in (("Japanese", JA_DIR), ("English", EN_DIR)):
