@@ -30,7 +30,7 @@ Engine::Engine(EngineConfig config)
       registry_(std::make_unique<ComponentRegistry>()),
       tasks_(std::make_unique<TaskScheduler>(clock_)),
       tweens_(std::make_unique<TweenService>(clock_)),
-      input_(std::make_unique<InputSystem>(*this)),
+      input_(std::make_unique<InputSystem>(tree_)),
       templates_(std::make_unique<TemplateLibrary>(*this)),
       screens_(std::make_unique<ScreenManager>(*this)),
       sprites_(std::make_unique<SpriteLibrary>(*this)),
