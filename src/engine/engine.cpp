@@ -22,170 +22,15 @@ namespace {
 Engine* g_current = nullptr;  // the process's engine, for class-level game state
 }
 
-// ---------------------------------------------------------------- NodeTree
-
-NodeTree::~NodeTree() = default;
-
-Node& NodeTree::Create(std::string name, Node* parent) {
-    uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& s = slots_[slot];
-    s.node.reset(new Node(engine_, NodeId{slot, s.gen}, std::move(name)));
-    Node& node = *s.node;
-    ++liveCount_;
-    if (parent) {
-        node.parent_ = parent;
-        parent->children_.push_back(&node);
-        node.activeInHierarchy_ = parent->activeInHierarchy_;
-    } else {
-        AttachRoot(node);
-        node.activeInHierarchy_ = true;
-    }
-    return node;
-}
-
-Node* NodeTree::Resolve(NodeId id) const {
-    if (id.IsNull() || id.slot >= slots_.size()) return nullptr;
-    const Slot& s = slots_[id.slot];
-    return s.gen == id.gen ? s.node.get() : nullptr;
-}
-
-void NodeTree::AttachRoot(Node& node) {
-    node.rootSeq_ = nextRootSeq_++;
-    roots_.push_back(&node);
-}
-
-void NodeTree::DetachRoot(Node& node) {
-    auto it = std::find(roots_.begin(), roots_.end(), &node);
-    if (it != roots_.end()) roots_.erase(it);
-}
-
-void NodeTree::MakePersistent(Node& root, RootLayer layer) {
-    if (root.parent_) root.SetParent(nullptr);
-    root.persistent_ = true;
-    root.rootLayer_ = layer;
-}
-
-std::vector<Node*> NodeTree::Roots() const {
-    std::vector<Node*> sorted = roots_;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-        if (a->rootLayer_ != b->rootLayer_) return a->rootLayer_ < b->rootLayer_;
-        return a->rootSeq_ < b->rootSeq_;
-    });
-    return sorted;
-}
-
-void NodeTree::Destroy(Node& node) {
-    if (node.destroying_) return;
-    std::vector<Node*> stack{&node};
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        n->destroying_ = true;
-        for (Node* c : n->children_) stack.push_back(c);
-    }
-    node.RefreshAndNotify();
-    destroyQueue_.push_back(node.id_);
-}
-
-void NodeTree::FreeSubtree(Node& node) {
-    // OnDestroy in tree order, then free children before their parent.
-    std::vector<Node*> order;
-    std::vector<Node*> stack{&node};
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        order.push_back(n);
-        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(*it);
-    }
-    for (Node* n : order)
-        for (auto& c : n->components_) Component::DeliverDestroy(*c);
-    if (node.parent_) {
-        auto& s = node.parent_->children_;
-        s.erase(std::find(s.begin(), s.end(), &node));
-        node.parent_ = nullptr;
-    } else {
-        DetachRoot(node);
-    }
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const NodeId id = (*it)->id_;
-        Slot& slot = slots_[id.slot];
-        std::unique_ptr<Node> dead = std::move(slot.node);
-        ++slot.gen;
-        if (slot.gen == 0) slot.gen = 1;
-        freeSlots_.push_back(id.slot);
-        --liveCount_;
-    }
-}
-
-void NodeTree::FlushDestroyed() {
-    // OnDestroy hooks may queue more removals: flush until the queue stays empty.
-    while (!destroyQueue_.empty()) {
-        std::vector<NodeId> queue;
-        queue.swap(destroyQueue_);
-        for (NodeId id : queue)
-            if (Node* n = Resolve(id)) FreeSubtree(*n);
-    }
-}
-
-void NodeTree::Clear() {
-    for (Node* root : std::vector<Node*>(roots_)) Destroy(*root);
-    FlushDestroyed();
-}
-
-std::vector<Node*> NodeTree::FindAll(std::string_view path, bool includeInactive) const {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        const size_t slash = path.find('/', start);
-        parts.push_back(path.substr(start, slash - start));
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
-    }
-    std::vector<Node*> found;
-    std::vector<Node*> stack;
-    const auto roots = Roots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        if (n->destroying_) continue;
-        bool match = true;
-        const Node* m = n;
-        for (auto p = parts.rbegin(); p != parts.rend(); ++p) {
-            if (!m || m->name_ != *p) {
-                match = false;
-                break;
-            }
-            m = m->parent_;
-        }
-        if (match && (includeInactive || n->activeInHierarchy_)) found.push_back(n);
-        for (auto c = n->children_.rbegin(); c != n->children_.rend(); ++c) stack.push_back(*c);
-    }
-    return found;
-}
-
-Node* NodeTree::Find(std::string_view path) const {
-    const auto all = FindAll(path, true);
-    for (Node* n : all)
-        if (n->activeInHierarchy_) return n;
-    return all.empty() ? nullptr : all.front();
-}
-
 // ---------------------------------------------------------------- Engine
 
 Engine::Engine(EngineConfig config)
     : config_(config),
       tree_(*this),
       registry_(std::make_unique<ComponentRegistry>()),
-      tasks_(std::make_unique<TaskScheduler>(*this)),
-      tweens_(std::make_unique<TweenService>(*this)),
-      input_(std::make_unique<InputSystem>(*this)),
+      tasks_(std::make_unique<TaskScheduler>(clock_)),
+      tweens_(std::make_unique<TweenService>(clock_)),
+      input_(std::make_unique<InputSystem>(tree_)),
       templates_(std::make_unique<TemplateLibrary>(*this)),
       screens_(std::make_unique<ScreenManager>(*this)),
       sprites_(std::make_unique<SpriteLibrary>(*this)),
@@ -238,10 +83,7 @@ void Engine::SetSettings(const Settings& s) {
 }
 
 void Engine::RunFrame(double realDelta) {
-    inFrame_ = true;
-    ++frame_;
-    delta_ = static_cast<float>(realDelta * timeScale_);
-    time_ += realDelta * timeScale_;
+    clock_.BeginFrame(realDelta);
 
     // 1. platform events
     if (eventPump_) eventPump_();
@@ -251,14 +93,14 @@ void Engine::RunFrame(double realDelta) {
     // 3. tasks
     tasks_->ResumeDue();
     // 4. tweens
-    tweens_->Advance(delta_);
+    tweens_->Advance(clock_.deltaTime());
     // 5. removals
     tree_.FlushDestroyed();
     // 6. one transaction for the frame's writes
     prefs_->Commit();
     // 7. render
     if (renderHook_) renderHook_();
-    inFrame_ = false;
+    clock_.EndFrame();
 }
 
 void Engine::UpdateComponents() {
@@ -277,7 +119,8 @@ void Engine::UpdateComponents() {
     }
     for (Component* c : updateScratch_) {
         if (!c->enabled_ || c->destroyed_ || !c->node_->activeInHierarchy()) continue;
-        if (c->awakeFrame_ >= frame_) continue;  // created this frame: first runs next frame
+        if (c->awakeFrame_ >= clock_.frame())
+            continue;  // created this frame: first runs next frame
         if (!c->started_) {
             c->started_ = true;
             c->Start();

@@ -2,8 +2,7 @@
 //
 // Index
 //   EngineConfig  start-up choices (headless, fixed step)
-//   NodeTree      node storage (slots + generations), roots, deferred removal
-//   Engine        one per process: frame loop, time, services
+//   Engine        one per process: frame loop, time (FrameClock), services, the NodeTree
 //
 // One frame (Engine::RunFrame):
 //   1. platform events (pointer events are hit-tested and dispatched at once; pause; quit)
@@ -23,7 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/node.h"
+#include "engine/clock.h"
+#include "engine/node_tree.h"
 
 namespace star {
 
@@ -55,53 +55,6 @@ struct DisplayInfo {
     int height = 1920;
     // The part not covered by notches and rounded corners; the whole display when none.
     int safeX = 0, safeY = 0, safeWidth = 1080, safeHeight = 1920;
-};
-
-// Owns every node. Ids are slot + generation, so dead ids never resolve.
-class NodeTree {
-  public:
-    explicit NodeTree(Engine& engine) : engine_(engine) {}
-    ~NodeTree();
-    NodeTree(const NodeTree&) = delete;
-    NodeTree& operator=(const NodeTree&) = delete;
-
-    // A new node, active, under `parent` (nullptr: a root of the current screen).
-    Node& Create(std::string name, Node* parent = nullptr);
-    Node* Resolve(NodeId id) const;
-    // Queues a node (and its subtree) for removal at the end of the frame.
-    void Destroy(Node& node);
-    // Frees the queued nodes (frame step 5). Looks each id up again: removing twice is harmless.
-    void FlushDestroyed();
-    // Frees every node at once (shutdown, restart).
-    void Clear();
-
-    // Roots in drawing order: screen roots, persistent nodes, overlays.
-    std::vector<Node*> Roots() const;
-    // Marks a root as living across screen changes, drawn on `layer`.
-    void MakePersistent(Node& root, RootLayer layer = RootLayer::Persistent);
-    // Every node whose name chain ends with the slash path ("Popup/ButtonClose"), tree order.
-    std::vector<Node*> FindAll(std::string_view path, bool includeInactive = true) const;
-    // First match of FindAll, preferring active nodes.
-    Node* Find(std::string_view path) const;
-    size_t Count() const { return liveCount_; }
-
-  private:
-    friend class Node;
-    void AttachRoot(Node& node);
-    void DetachRoot(Node& node);
-    void FreeSubtree(Node& node);
-
-    struct Slot {
-        std::unique_ptr<Node> node;
-        uint32_t gen = 1;
-    };
-    Engine& engine_;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> freeSlots_;
-    std::vector<Node*> roots_;
-    std::vector<NodeId> destroyQueue_;
-    uint64_t nextRootSeq_ = 1;
-    size_t liveCount_ = 0;
 };
 
 // The engine: one per process (tests may make one per test).
@@ -153,12 +106,13 @@ class Engine {
     void SetCanvasMatch(float m) { canvasMatch_ = m; }
 
     // --- time ---
-    uint64_t frame() const { return frame_; }   // the running frame; 0 before the first
-    double time() const { return time_; }       // scaled seconds at the start of this frame
-    float deltaTime() const { return delta_; }  // scaled seconds of this frame
-    float timeScale() const { return timeScale_; }
-    void SetTimeScale(float s) { timeScale_ = s; }
-    bool InFrame() const { return inFrame_; }
+    const FrameClock& clock() const { return clock_; }
+    uint64_t frame() const { return clock_.frame(); }  // the running frame; 0 before the first
+    double time() const { return clock_.time(); }      // scaled seconds at the start of this frame
+    float deltaTime() const { return clock_.deltaTime(); }  // scaled seconds of this frame
+    float timeScale() const { return clock_.timeScale(); }
+    void SetTimeScale(float s) { clock_.SetTimeScale(s); }
+    bool InFrame() const { return clock_.InFrame(); }
 
     // Runs one whole frame; `realDelta` seconds of unscaled time passed (headless: fixed).
     void RunFrame(double realDelta);
@@ -180,6 +134,7 @@ class Engine {
     void UpdateComponents();
 
     EngineConfig config_;
+    FrameClock clock_;
     NodeTree tree_;
     std::unique_ptr<ComponentRegistry> registry_;
     std::unique_ptr<TaskScheduler> tasks_;
@@ -203,11 +158,6 @@ class Engine {
     std::vector<Component*> updateScratch_;
     DisplayInfo display_;
     float canvasMatch_ = -1;
-    uint64_t frame_ = 0;
-    double time_ = 0;
-    float delta_ = 0;
-    float timeScale_ = 1;
-    bool inFrame_ = false;
     bool paused_ = false;
     Engine* previousCurrent_ = nullptr;
 };

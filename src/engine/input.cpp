@@ -1,6 +1,6 @@
 #include "engine/input.h"
 
-#include "engine/engine.h"
+#include "engine/node_tree.h"
 
 namespace star {
 namespace {
@@ -21,7 +21,7 @@ Node* HitRecursive(Node* n, const Affine& parent, Vec2 p) {
 }  // namespace
 
 Node* InputSystem::HitTest(Vec2 p) const {
-    const auto roots = engine_.tree().Roots();
+    const auto roots = tree_.Roots();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (Node* hit = HitRecursive(*it, Affine{}, p)) return hit;
     return nullptr;

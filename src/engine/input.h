@@ -25,7 +25,7 @@ struct PointerAction {
 
 class InputSystem {
   public:
-    explicit InputSystem(Engine& engine) : engine_(engine) {}
+    explicit InputSystem(const NodeTree& tree) : tree_(tree) {}
 
     void Queue(PointerAction action) { queue_.push_back(action); }
     void QueueClick(Vec2 p) {
@@ -48,7 +48,7 @@ class InputSystem {
   private:
     void Send(Component* handler, PointerKind kind, Vec2 p, Node* hit);
 
-    Engine& engine_;
+    const NodeTree& tree_;
     std::vector<PointerAction> queue_;
     NodeRef pressed_;
     NodeRef hover_;

@@ -3,25 +3,25 @@
 #include <algorithm>
 
 #include "engine/component.h"
-#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/node_tree.h"
 #include "engine/sprite.h"
 
 namespace star {
 
 NodeRef::NodeRef(const Node* node) {
     if (node) {
-        engine_ = &node->engine();
+        tree_ = &node->tree();
         id_ = node->id();
     }
 }
 
 Node* NodeRef::get() const {
-    return engine_ ? engine_->tree().Resolve(id_) : nullptr;
+    return tree_ ? tree_->Resolve(id_) : nullptr;
 }
 
-Node::Node(Engine& engine, NodeId id, std::string name)
-    : engine_(&engine), id_(id), name_(std::move(name)) {}
+Node::Node(NodeTree& tree, NodeId id, std::string name)
+    : engine_(&tree.engine()), tree_(&tree), id_(id), name_(std::move(name)) {}
 
 Node::~Node() = default;
 
@@ -43,13 +43,13 @@ void Node::SetParent(Node* parent) {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     } else {
-        engine_->tree().DetachRoot(*this);
+        tree_->DetachRoot(*this);
     }
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
     } else {
-        engine_->tree().AttachRoot(*this);
+        tree_->AttachRoot(*this);
     }
     RefreshAndNotify();
 }
@@ -127,7 +127,7 @@ void Node::RefreshAndNotify() {
 }
 
 void Node::Destroy() {
-    engine_->tree().Destroy(*this);
+    tree_->Destroy(*this);
 }
 
 Affine Node::WorldTransform() const {

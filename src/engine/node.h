@@ -25,6 +25,7 @@ namespace star {
 
 class Engine;
 class Node;
+class NodeTree;
 class Component;
 struct Sprite;
 
@@ -48,7 +49,7 @@ class NodeRef {
     friend bool operator==(const NodeRef& a, const NodeRef& b) { return a.id_ == b.id_; }
 
   private:
-    Engine* engine_ = nullptr;
+    const NodeTree* tree_ = nullptr;
     NodeId id_;
 };
 
@@ -79,6 +80,7 @@ class Node {
     Engine& engine() const { return *engine_; }
     NodeId id() const { return id_; }
     NodeRef ref() const { return NodeRef(this); }
+    NodeTree& tree() const { return *tree_; }
 
     // --- naming and tree ---
     const std::string& name() const { return name_; }
@@ -177,13 +179,14 @@ class Node {
   private:
     friend class NodeTree;
     friend class TemplateLibrary;
-    Node(Engine& engine, NodeId id, std::string name);
+    Node(NodeTree& tree, NodeId id, std::string name);
 
     void RefreshAndNotify();
     void RefreshActiveInHierarchy(bool parentActive, std::vector<Component*>& enabled,
                                   std::vector<Component*>& disabled);
 
     Engine* engine_;
+    NodeTree* tree_;
     NodeId id_;
     std::string name_;
     Node* parent_ = nullptr;

@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/backend/sdl_platform.h"
 #include "engine/log.h"
+#include "engine/platform.h"
 
 namespace star {
 namespace fs = std::filesystem;
@@ -101,7 +101,7 @@ std::optional<fs::path> FindConfigFile(std::string_view argv0) {
 }
 
 fs::path ExecutableDir(std::string_view argv0) {
-    if (fs::path base = sdl::SdlBasePath(); !base.empty()) return base;
+    if (fs::path base = DeviceBaseDir(); !base.empty()) return base;
     // A bare name was found through PATH: its directory is not known from argv0.
     if (argv0.find('/') == std::string_view::npos) return {};
     std::error_code ec;
@@ -111,7 +111,7 @@ fs::path ExecutableDir(std::string_view argv0) {
 }
 
 fs::path DefaultDataDir() {
-    if (fs::path pref = sdl::SdlPrefPath("StarIsle", "StarIsle"); !pref.empty()) return pref;
+    if (fs::path pref = DevicePrefDir("StarIsle", "StarIsle"); !pref.empty()) return pref;
     fs::path dir;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         dir = fs::path(xdg) / "starisle";

@@ -7,7 +7,7 @@
 //   AssetRootsBeside    the same search for a given executable directory and source tree
 //   FindConfigFile      settings.json beside the executable, installed, or in the source tree
 //   ExecutableDir       the directory of the running executable
-//   DefaultDataDir      the per-user writable directory (SDL's pref path, else XDG)
+//   DefaultDataDir      the per-user writable directory (the device's, else XDG)
 #pragma once
 
 #include <filesystem>
@@ -44,10 +44,11 @@ std::optional<std::filesystem::path> FindConfigFile(std::string_view argv0);
 std::optional<std::filesystem::path> FindConfigFileBeside(
     const std::filesystem::path& exeDir, const std::filesystem::path& sourceConfig);
 
-// SDL's base path; else the directory of argv0 when it names a path; else empty.
+// The device's base directory (DeviceBaseDir); else the directory of argv0 when it names a path;
+// else empty.
 std::filesystem::path ExecutableDir(std::string_view argv0);
 
-// SDL_GetPrefPath("StarIsle", "StarIsle"); else $XDG_DATA_HOME/starisle or
+// DevicePrefDir("StarIsle", "StarIsle") (SDL's pref path); else $XDG_DATA_HOME/starisle or
 // ~/.local/share/starisle (created). Empty when none can be found.
 std::filesystem::path DefaultDataDir();
 

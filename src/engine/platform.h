@@ -3,6 +3,8 @@
 // Index
 //   LanguageFromLocale  locale tag ("ja_JP.UTF-8", "zh-Hant") → language name ("Japanese")
 //   DetectLanguage      the device's language: SDL's preferred locales, else the environment
+//   DeviceBaseDir       the running executable's directory as the device reports it
+//   DevicePrefDir       the device's per-user writable directory for the game
 //   AnalyticsValue      an event parameter: integer or text
 //   AnalyticsEvent      one recorded event (UTC time, name, parameters)
 //   Analytics           records named events; Event() is what scripts call
@@ -15,8 +17,8 @@
 //   Push                push notifications, started once with the app id
 //   DesktopPush         desktop and headless form: logs that it started, delivers nothing
 //
-// The device forms (SDL_OpenURL, SDL's locales) live in backend/sdl_platform.cpp; scripts see
-// only these interfaces.
+// The device forms (SDL_OpenURL, SDL's locales and directories) live in backend/sdl_platform.cpp;
+// scripts see only these interfaces.
 #pragma once
 
 #include <filesystem>
@@ -149,6 +151,14 @@ class HeadlessLinks final : public Links {
 
 // Opens addresses with SDL_OpenURL.
 std::unique_ptr<Links> MakeDeviceLinks();
+
+// ---------------------------------------------------------------------------------------------
+// Directories (paths.cpp builds its rules on these; none needs SDL_Init)
+
+// The directory of the running executable, or empty when the device cannot tell.
+std::filesystem::path DeviceBaseDir();
+// The per-user writable directory for `org`/`app` (created), or empty when there is none.
+std::filesystem::path DevicePrefDir(const char* org, const char* app);
 
 // ---------------------------------------------------------------------------------------------
 // Push notifications

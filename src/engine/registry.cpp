@@ -1,8 +1,8 @@
 #include "engine/registry.h"
 
 #include "engine/button.h"
-#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/node_tree.h"
 
 namespace star {
 namespace detail {
@@ -154,7 +154,7 @@ bool ComponentRegistry::Invoke(std::string_view binding, Node& from) const {
     for (Node* n = &from; n && !target; n = n->parent()) target = match(*n);
     if (!target) {
         std::vector<Node*> stack;
-        const auto roots = from.engine().tree().Roots();
+        const auto roots = from.tree().Roots();
         for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
         while (!stack.empty() && !target) {
             Node* n = stack.back();

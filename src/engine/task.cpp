@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/engine.h"
 #include "engine/log.h"
 
 namespace star {
@@ -39,106 +38,89 @@ TaskScheduler::~TaskScheduler() {
 TaskHandle TaskScheduler::Start(Task task, Component* owner) {
     Task::Handle h = task.Release();
     if (!h) return {};
-    uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(records_.size());
-        records_.emplace_back();
-    }
-    Record& r = records_[slot];
+    const TaskHandle handle = records_.Create();
+    Record& r = *records_.Get(handle);
     r.handle = h;
-    r.live = true;
-    r.running = false;
-    r.stopRequested = false;
     r.owner = owner;
     r.seq = nextSeq_++;
-    r.wait = {};
     h.promise().scheduler = this;
-    h.promise().slot = slot;
-    order_.push_back(slot);
-    const TaskHandle handle{slot, r.gen};
-    Resume(slot);
+    h.promise().slot = handle.slot;
+    order_.push_back(handle);
+    Resume(handle);
     return handle;
 }
 
-void TaskScheduler::Resume(uint32_t slot) {
-    records_[slot].running = true;
-    std::coroutine_handle<> h = records_[slot].handle;
+void TaskScheduler::Resume(TaskHandle handle) {
+    Record* r = records_.Get(handle);
+    r->running = true;
+    std::coroutine_handle<> h = r->handle;
     h.resume();
-    // records_ may have grown during the resume: index again.
-    Record& r = records_[slot];
-    r.running = false;
-    if (h.done() || r.stopRequested) Free(slot);
+    // The task may have been freed while it ran (StopAll): look it up again.
+    r = records_.Get(handle);
+    if (!r) return;
+    r->running = false;
+    if (h.done() || r->stopRequested) Free(handle);
 }
 
-void TaskScheduler::Free(uint32_t slot) {
-    Record& r = records_[slot];
-    if (!r.live) return;
-    std::coroutine_handle<> h = r.handle;
-    r.live = false;
-    r.handle = {};
-    r.owner = nullptr;
-    r.wait = {};
-    ++r.gen;
-    order_.erase(std::find(order_.begin(), order_.end(), slot));
-    freeSlots_.push_back(slot);
+void TaskScheduler::Free(TaskHandle handle) {
+    Record* r = records_.Get(handle);
+    if (!r) return;
+    std::coroutine_handle<> h = r->handle;
+    order_.erase(std::find(order_.begin(), order_.end(), handle));
+    records_.Free(handle);
     // Destroying the frame runs its locals' destructors, which may stop other tasks.
     h.destroy();
 }
 
 void TaskScheduler::Stop(TaskHandle handle) {
-    if (handle.IsNull() || handle.slot >= records_.size()) return;
-    Record& r = records_[handle.slot];
-    if (!r.live || r.gen != handle.gen) return;
-    if (r.running) {
-        r.stopRequested = true;
+    Record* r = records_.Get(handle);
+    if (!r) return;
+    if (r->running) {
+        r->stopRequested = true;
         return;
     }
-    Free(handle.slot);
+    Free(handle);
 }
 
 void TaskScheduler::StopOwnedBy(const Component* owner) {
     if (!owner) return;
-    for (uint32_t slot = 0; slot < records_.size(); ++slot) {
-        const Record& r = records_[slot];
-        if (r.live && r.owner == owner) Stop({slot, r.gen});
+    for (uint32_t slot = 0; slot < records_.SlotCount(); ++slot) {
+        const Record* r = records_.AtSlot(slot);
+        if (r && r->owner == owner) Stop(records_.IdAt(slot));
     }
 }
 
 bool TaskScheduler::IsRunning(TaskHandle handle) const {
-    if (handle.IsNull() || handle.slot >= records_.size()) return false;
-    const Record& r = records_[handle.slot];
-    return r.live && r.gen == handle.gen && !r.stopRequested;
+    const Record* r = records_.Get(handle);
+    return r && !r->stopRequested;
 }
 
 void TaskScheduler::SetWait(uint32_t slot, TaskWait wait) {
-    Record& r = records_[slot];
+    Record& r = *records_.AtSlot(slot);
     switch (wait.kind) {
         case TaskWait::Kind::Frames:
-            wait.resumeFrame = engine_.frame() + std::max<uint64_t>(1, wait.resumeFrame);
+            wait.resumeFrame = clock_.frame() + std::max<uint64_t>(1, wait.resumeFrame);
             break;
         case TaskWait::Kind::Seconds:
-            wait.startTime = engine_.time();
-            wait.resumeFrame = engine_.frame() + 1;
+            wait.startTime = clock_.time();
+            wait.resumeFrame = clock_.frame() + 1;
             break;
         case TaskWait::Kind::Task:
         case TaskWait::Kind::Until:
-            wait.resumeFrame = engine_.frame() + 1;
+            wait.resumeFrame = clock_.frame() + 1;
             break;
     }
     r.wait = std::move(wait);
 }
 
 bool TaskScheduler::IsDue(const Record& r) const {
-    if (engine_.frame() < r.wait.resumeFrame) return false;
+    if (clock_.frame() < r.wait.resumeFrame) return false;
     switch (r.wait.kind) {
         case TaskWait::Kind::Frames:
             return true;
         case TaskWait::Kind::Seconds:
             // A small tolerance keeps 60 frames of 1/60 s equal to one second.
-            return engine_.time() - r.wait.startTime >= r.wait.seconds - 1e-9;
+            return clock_.time() - r.wait.startTime >= r.wait.seconds - 1e-9;
         case TaskWait::Kind::Task:
             return !IsRunning(r.wait.awaited);
         case TaskWait::Kind::Until:
@@ -149,12 +131,11 @@ bool TaskScheduler::IsDue(const Record& r) const {
 
 void TaskScheduler::ResumeDue() {
     // Snapshot: tasks started while resuming wait for the next frame.
-    scratch_.clear();
-    for (uint32_t slot : order_) scratch_.emplace_back(slot, records_[slot].gen);
-    for (auto [slot, gen] : scratch_) {
-        const Record& r = records_[slot];
-        if (!r.live || r.gen != gen || r.running) continue;
-        if (IsDue(r)) Resume(slot);
+    scratch_ = order_;
+    for (TaskHandle handle : scratch_) {
+        const Record* r = records_.Get(handle);
+        if (!r || r->running) continue;
+        if (IsDue(*r)) Resume(handle);
     }
 }
 

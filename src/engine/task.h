@@ -23,10 +23,12 @@
 #include <functional>
 #include <vector>
 
+#include "engine/clock.h"
+#include "engine/slot_alloc.h"
+
 namespace star {
 
 class Component;
-class Engine;
 class TaskScheduler;
 
 // Weak handle to a started task.
@@ -86,7 +88,7 @@ struct TaskWait {
 // Owns the running tasks of one engine.
 class TaskScheduler {
   public:
-    explicit TaskScheduler(Engine& engine) : engine_(engine) {}
+    explicit TaskScheduler(const FrameClock& clock) : clock_(clock) {}
     ~TaskScheduler();
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
@@ -104,13 +106,10 @@ class TaskScheduler {
 
     // Used by the awaitables.
     void SetWait(uint32_t slot, TaskWait wait);
-    Engine& engine() const { return engine_; }
 
   private:
     struct Record {
         std::coroutine_handle<> handle;
-        uint32_t gen = 1;
-        bool live = false;
         bool running = false;
         bool stopRequested = false;
         const Component* owner = nullptr;
@@ -118,14 +117,13 @@ class TaskScheduler {
         TaskWait wait;
     };
     bool IsDue(const Record& r) const;
-    void Resume(uint32_t slot);
-    void Free(uint32_t slot);
+    void Resume(TaskHandle handle);
+    void Free(TaskHandle handle);
 
-    Engine& engine_;
-    std::vector<Record> records_;
-    std::vector<uint32_t> freeSlots_;
-    std::vector<uint32_t> order_;  // live slots by start sequence
-    std::vector<std::pair<uint32_t, uint32_t>> scratch_;
+    const FrameClock& clock_;
+    SlotAlloc<Record, TaskHandle> records_;
+    std::vector<TaskHandle> order_;  // live tasks by start sequence
+    std::vector<TaskHandle> scratch_;
     uint64_t nextSeq_ = 1;
 };
 

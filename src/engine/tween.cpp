@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/log.h"
 
 namespace star {
@@ -61,9 +60,7 @@ struct TweenService::Entry {
 
 // A tween or a sequence. Lives in a stable slot so callbacks may add records freely.
 struct TweenService::Record {
-    uint32_t slot = 0;
-    uint32_t gen = 1;
-    bool live = false;
+    TweenId id;
     bool killed = false;
     bool sequence = false;
     NodeRef target;  // tween: the animated node; sequence: its owner
@@ -115,15 +112,14 @@ class TweenService::PlayScope {
     TweenService& s_;
 };
 
-TweenService::TweenService(Engine& engine) : engine_(engine) {}
+TweenService::TweenService(const FrameClock& clock) : clock_(clock) {}
 TweenService::~TweenService() = default;
 
 // ---------------------------------------------------------------- records
 
 TweenService::Record* TweenService::Lookup(TweenId id) const {
-    if (id.IsNull() || id.slot >= slots_.size()) return nullptr;
-    Record* r = slots_[id.slot].get();
-    return r->live && !r->killed && r->gen == id.gen ? r : nullptr;
+    Record* r = records_.Get(id);
+    return r && !r->killed ? r : nullptr;
 }
 
 TweenService::Record* TweenService::LookupTween(TweenId id) const {
@@ -137,21 +133,15 @@ TweenService::Record* TweenService::LookupSequence(TweenId id) const {
 }
 
 TweenId TweenService::Allocate(bool sequence, NodeRef target) {
-    uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(slots_.size());
-        slots_.push_back(std::make_unique<Record>());
-        slots_.back()->slot = slot;
-    }
-    Record& r = *slots_[slot];
-    r.live = true;
+    const TweenId id = records_.Emplace([](TweenId fresh) {
+        auto r = std::make_unique<Record>();
+        r->id = fresh;
+        return r;
+    });
+    Record& r = *records_.Get(id);
     r.sequence = sequence;
     r.target = target;
-    r.bornFrame = engine_.InFrame() ? engine_.frame() : 0;
-    const TweenId id{slot, r.gen};
+    r.bornFrame = clock_.InFrame() ? clock_.frame() : 0;
     order_.push_back(id);
     return id;
 }
@@ -159,7 +149,7 @@ TweenId TweenService::Allocate(bool sequence, NodeRef target) {
 void TweenService::KillSilently(Record& r) {
     if (r.killed) return;
     r.killed = true;
-    dead_.push_back(r.slot);
+    dead_.push_back(r.id);
     orderDirty_ = true;
     if (r.sequence)
         for (const Entry& e : r.entries)
@@ -171,17 +161,10 @@ void TweenService::Collect() {
     if (collecting_) return;
     collecting_ = true;
     while (!dead_.empty()) {
-        std::vector<uint32_t> dead;
+        std::vector<TweenId> dead;
         dead.swap(dead_);
-        for (uint32_t slot : dead) {
-            Record& r = *slots_[slot];
-            Record fresh;
-            fresh.slot = slot;
-            fresh.gen = r.gen + 1 == 0 ? 1 : r.gen + 1;
-            std::swap(r, fresh);
-            freeSlots_.push_back(slot);
-            // `fresh` now holds the old callbacks; their captures die here.
-        }
+        // The old callbacks' captures die here, after their slot is free.
+        for (TweenId id : dead) records_.Free(id);
     }
     if (orderDirty_) {
         std::erase_if(order_, [this](TweenId id) {
@@ -203,7 +186,7 @@ Tween TweenService::MakeTween(NodeRef target, int property, std::array<float, 4>
     }
     if (target->IsDestroying()) return {};  // the node leaves this frame: nothing to animate
     const TweenId id = Allocate(false, target);
-    Record& r = *slots_[id.slot];
+    Record& r = *records_.Get(id);
     r.property = property;
     r.goal = goal;
     r.duration = std::max(0.f, duration);
@@ -255,7 +238,7 @@ Sequence TweenService::NewSequence(NodeRef owner) {
         return {};
     }
     const TweenId id = Allocate(true, owner);
-    if (owner->IsDestroying()) KillSilently(*slots_[id.slot]);  // a dead handle, like a tween's
+    if (owner->IsDestroying()) KillSilently(*records_.Get(id));  // a dead handle, like a tween's
     return Sequence(this, id);
 }
 
@@ -642,8 +625,8 @@ void TweenService::Finish(Record& r) {
 void TweenService::Advance(float dt) {
     PlayScope scope(*this);
     const double step = dt > 0 ? dt : 0;
-    const bool inFrame = engine_.InFrame();
-    const uint64_t frame = engine_.frame();
+    const bool inFrame = clock_.InFrame();
+    const uint64_t frame = clock_.frame();
     // Records added by callbacks land past `n`: they first advance in the next call.
     const size_t n = order_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -685,8 +668,8 @@ int TweenService::Kill(NodeRef node, bool complete) {
 
 void TweenService::KillAll() {
     PlayScope scope(*this);
-    for (auto& slot : slots_)
-        if (slot->live && !slot->killed) KillSilently(*slot);
+    for (uint32_t slot = 0; slot < records_.SlotCount(); ++slot)
+        if (Record* r = records_.AtSlot(slot); r && !r->killed) KillSilently(*r);
 }
 
 size_t TweenService::Count() const {

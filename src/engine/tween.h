@@ -42,13 +42,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/ease.h"
 #include "engine/math.h"
 #include "engine/node.h"
+#include "engine/slot_alloc.h"
 
 namespace star {
 
-class Engine;
 class TweenService;
 
 // Restart: every loop plays from the start value to the target. Yoyo: forth, then back.
@@ -141,7 +142,7 @@ class Sequence {
 // Owns every tween and sequence of one engine.
 class TweenService {
   public:
-    explicit TweenService(Engine& engine);
+    explicit TweenService(const FrameClock& clock);
     ~TweenService();
     TweenService(const TweenService&) = delete;
     TweenService& operator=(const TweenService&) = delete;
@@ -216,13 +217,12 @@ class TweenService {
     bool Touches(const Record& r, NodeId node) const;
     void Collect();
 
-    Engine& engine_;
-    std::vector<std::unique_ptr<Record>> slots_;  // stable addresses: callbacks may add slots
-    std::vector<uint32_t> freeSlots_;
-    std::vector<TweenId> order_;  // records that run on their own, by creation
-    std::vector<uint32_t> dead_;  // killed slots, freed once nothing is playing
-    int depth_ = 0;               // > 0 while playing: freeing slots waits until it is 0
-    bool orderDirty_ = false;     // order_ holds killed or nested ids
+    const FrameClock& clock_;
+    SlotAlloc<Record, TweenId> records_;  // stable addresses: callbacks may add records
+    std::vector<TweenId> order_;          // records that run on their own, by creation
+    std::vector<TweenId> dead_;           // killed records, freed once nothing is playing
+    int depth_ = 0;                       // > 0 while playing: freeing slots waits until it is 0
+    bool orderDirty_ = false;             // order_ holds killed or nested ids
     bool collecting_ = false;
 };
 

@@ -1,7 +1,8 @@
-#include "engine/backend/sdl_platform.h"
-
+// sdl_platform.cpp — the SDL forms of platform.h: DetectLanguage(), MakeDeviceLinks(),
+// DeviceBaseDir() and DevicePrefDir().
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,19 +51,16 @@ std::unique_ptr<Links> MakeDeviceLinks() {
     return std::make_unique<DeviceLinks>();
 }
 
-namespace sdl {
-
-std::filesystem::path SdlBasePath() {
+std::filesystem::path DeviceBaseDir() {
     std::unique_ptr<char, SdlFree> base(SDL_GetBasePath());
     if (!base) return {};
     return std::filesystem::path(base.get());
 }
 
-std::filesystem::path SdlPrefPath(const char* org, const char* app) {
+std::filesystem::path DevicePrefDir(const char* org, const char* app) {
     std::unique_ptr<char, SdlFree> pref(SDL_GetPrefPath(org, app));
     if (!pref) return {};
     return std::filesystem::path(pref.get());
 }
 
-}  // namespace sdl
 }  // namespace star
