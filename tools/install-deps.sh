@@ -20,7 +20,7 @@ case "${1:-}" in
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
     # The package test builds, checks, installs and runs the Debian package (xdg-utils is one of
     # its dependencies that building the game does not bring).
-    packages+=("${package_tools[@]}" lintian desktop-file-utils appstream xdg-utils)
+    packages+=("${package_tools[@]}" lintian man-db desktop-file-utils appstream xdg-utils)
     ;;
 esac
 

@@ -46,7 +46,8 @@ trap cleanup EXIT
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\.||; s|/$||' | grep . |
   while read -r path; do if [[ -e $path ]]; then echo "$path"; fi; done | sort >"$work/before"
 
-dpkg -i "$deb" || fail "dpkg -i failed"
+# Slim Debian images tell dpkg to skip documentation; this test checks the whole package.
+dpkg -i --path-include='/usr/share/*' "$deb" || fail "dpkg -i failed"
 dpkg-query -L starisle | grep -vx '/\.' | sort >"$work/files"
 id=example.starisle.StarIsle
 for f in /usr/games/starisle /usr/share/games/starisle/config/settings.json \
