@@ -26,7 +26,8 @@ if installed; then
 fi
 
 tools/install-deps.sh --test
-deb=$(tools/package.sh | tail -n 1)
+tools/package.sh
+deb=$(echo build/package/starisle_*.deb)
 [[ $(basename "$deb") == starisle_$(awk '/^project\(StarIsle VERSION/ {print $3}' \
   CMakeLists.txt)_$(dpkg --print-architecture).deb ]] || fail "unexpected package name $deb"
 say "built $deb"
