@@ -65,7 +65,9 @@ desktop-file-validate /usr/share/applications/$id.desktop || fail "desktop-file-
 appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml || fail "appstreamcli validate"
 man -l /usr/share/man/man6/starisle.6.gz >/dev/null || fail "the manual page does not format"
 # A packaged game looks for its data only where it is installed, never in this tree.
-if grep -qF "$PWD/assets" /usr/games/starisle; then fail "the installed game refers to $PWD/assets"; fi
+if grep -qF "$PWD/assets" /usr/games/starisle; then
+  fail "the installed game refers to $PWD/assets"
+fi
 
 # An ordinary player (nobody) with a fresh home, a clean environment and the game found on PATH:
 # what was installed is all it can see, and it could not write under /usr even if it tried.
@@ -78,25 +80,26 @@ as_player() {
     env -i HOME="$home" PATH=/usr/games:/usr/bin:/bin LANG=C.UTF-8 "$@")
 }
 
+# play NAME COMMAND...: one run as the player; it must end "script ok" and find its data.
+play() {
+  local log=$work/$1.log
+  shift
+  if ! as_player "$@" >"$log" 2>&1 || ! grep "^script ok" "$log"; then
+    cat "$log"
+    fail "the $(basename "$log" .log) run failed"
+  fi
+  if grep -E "settings.json not found|not found; starting empty" "$log"; then
+    fail "the installed game did not find its data"
+  fi
+}
+
 say "the installed game, headless"
-as_player starisle --headless --lang English --script keep_the_shell.star >"$work/headless.log" 2>&1 ||
-  {
-    cat "$work/headless.log"
-    fail "the headless run failed"
-  }
-tail -n 1 "$work/headless.log"
-grep -q "settings.json not found\|not found; starting empty" "$work/headless.log" &&
-  fail "the installed game did not find its data"
+play headless starisle --headless --lang English --script keep_the_shell.star
 
 say "the installed game in a window (Xvfb), saving to the player's XDG data directory"
-as_player SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+play window SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
   xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  starisle --lang English --script keep_the_shell.star >"$work/window.log" 2>&1 ||
-  {
-    cat "$work/window.log"
-    fail "the window run failed"
-  }
-tail -n 1 "$work/window.log"
+  starisle --lang English --script keep_the_shell.star
 save=$home/.local/share/StarIsle/StarIsle/prefs.sqlite3
 [[ -s $save ]] || fail "no save in the player's data directory ($save)"
 [[ $(stat -c %U "$save") == nobody ]] || fail "$save does not belong to the player"
