@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Star Isle needs that are not installed yet.
 #   tools/install-deps.sh          what building and playing needs
+#   tools/install-deps.sh --package  also what building the Debian package needs (dpkg-dev, file)
 #   tools/install-deps.sh --test   also what the tests need (GoogleTest, Benchmark, Xvfb, xdotool,
-#                                  Python 3 for the art regeneration check)
+#                                  Python 3 for the art check, the package tools and checkers,
+#                                  the package's own dependencies)
 # Runs apt-get as root, or through sudo when not root. Installs nothing that is already there.
 set -euo pipefail
 
@@ -12,9 +14,16 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcli11-dev libtinyxml2-dev libfontconfig-dev
   fonts-ipaexfont-gothic
 )
-if [[ "${1:-}" == "--test" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3)
-fi
+package_tools=(dpkg-dev file)
+case "${1:-}" in
+  --package) packages+=("${package_tools[@]}") ;;
+  --test)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3)
+    # The package test builds, checks, installs and runs the Debian package (xdg-utils is one of
+    # its dependencies that building the game does not bring).
+    packages+=("${package_tools[@]}" lintian man-db desktop-file-utils appstream xdg-utils)
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

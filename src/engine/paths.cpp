@@ -32,6 +32,12 @@ void AddIfDir(std::vector<fs::path>& dirs, const fs::path& dir) {
     if (std::find(dirs.begin(), dirs.end(), canonical) == dirs.end()) dirs.push_back(canonical);
 }
 
+// The installed data directory, reached from the executable's directory (games/ ->
+// share/games/starisle/).
+fs::path InstalledData(const fs::path& exeDir) {
+    return exeDir / STARISLE_INSTALLED_DATA;
+}
+
 std::string Printable(std::string_view text) {
     std::string out;
     for (const char c : text) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
@@ -71,7 +77,7 @@ AssetRoots AssetRootsBeside(const fs::path& exeDir, const fs::path& sourceAssets
     AssetRoots roots;
     if (!exeDir.empty()) {
         AddIfDir(roots.dirs, exeDir / "assets");
-        AddIfDir(roots.dirs, exeDir / ".." / "share" / "starisle" / "assets");
+        AddIfDir(roots.dirs, InstalledData(exeDir) / "assets");
     }
     if (!sourceAssets.empty()) AddIfDir(roots.dirs, sourceAssets);
     return roots;
@@ -86,7 +92,7 @@ std::optional<fs::path> FindConfigFileBeside(const fs::path& exeDir, const fs::p
     std::vector<fs::path> candidates;
     if (!exeDir.empty()) {
         candidates.push_back(exeDir / "config" / "settings.json");
-        candidates.push_back(exeDir / ".." / "share" / "starisle" / "config" / "settings.json");
+        candidates.push_back(InstalledData(exeDir) / "config" / "settings.json");
     }
     if (!sourceConfig.empty()) candidates.push_back(sourceConfig / "settings.json");
     for (const fs::path& file : candidates) {

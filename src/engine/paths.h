@@ -30,7 +30,8 @@ struct AssetRoots {
 };
 
 // `override` alone when given; else, those that exist of: <exe dir>/assets (the build writes
-// generated sounds there), <exe dir>/../share/starisle/assets, and the source tree's assets.
+// generated sounds there), the installed <exe dir>/../share/games/starisle/assets, and the
+// source tree's assets (left out of packaged builds).
 AssetRoots FindAssetRoots(std::string_view argv0,
                           const std::optional<std::filesystem::path>& override = std::nullopt);
 
@@ -39,7 +40,8 @@ AssetRoots AssetRootsBeside(const std::filesystem::path& exeDir,
                             const std::filesystem::path& sourceAssets);
 
 // The first existing of <exe dir>/config/settings.json,
-// <exe dir>/../share/starisle/config/settings.json and the source tree's config/settings.json.
+// <exe dir>/../share/games/starisle/config/settings.json and the source tree's
+// config/settings.json.
 std::optional<std::filesystem::path> FindConfigFile(std::string_view argv0);
 std::optional<std::filesystem::path> FindConfigFileBeside(
     const std::filesystem::path& exeDir, const std::filesystem::path& sourceConfig);

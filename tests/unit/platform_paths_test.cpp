@@ -15,17 +15,19 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
-// An installed layout: bin/starisle with bin/assets, share/starisle/assets and a source tree.
+// An installed layout: games/starisle with games/assets, share/games/starisle/assets and a
+// source tree.
 class InstallTree : public ::testing::Test {
   protected:
     TempDir root;
-    fs::path exeDir = root / "bin";
+    fs::path exeDir = root / "games";
     fs::path source = root / "src" / "assets";
 
     void SetUp() override {
-        root.Write("bin/assets/Sounds/SE/tap.wav", "built");
-        root.Write("share/starisle/assets/Sounds/SE/tap.wav", "installed");
-        root.Write("share/starisle/assets/Images/Room_Texture2/Door.svg", "installed");
+        ASSERT_EQ(fs::path(STARISLE_INSTALLED_DATA), fs::path("../share/games/starisle"));
+        root.Write("games/assets/Sounds/SE/tap.wav", "built");
+        root.Write("share/games/starisle/assets/Sounds/SE/tap.wav", "installed");
+        root.Write("share/games/starisle/assets/Images/Room_Texture2/Door.svg", "installed");
         root.Write("src/assets/Images/Room_Texture2/Door.svg", "source");
         root.Write("src/assets/Prefabs/Room3/Detail_Stump.json", "source");
         root.Write("secret.txt", "outside");
@@ -35,8 +37,8 @@ class InstallTree : public ::testing::Test {
 TEST_F(InstallTree, RootsAreBuiltThenInstalledThenSource) {
     const AssetRoots roots = AssetRootsBeside(exeDir, source);
     ASSERT_EQ(roots.dirs.size(), 3u);
-    EXPECT_EQ(roots.dirs[0], fs::weakly_canonical(root / "bin/assets"));
-    EXPECT_EQ(roots.dirs[1], fs::weakly_canonical(root / "share/starisle/assets"));
+    EXPECT_EQ(roots.dirs[0], fs::weakly_canonical(root / "games/assets"));
+    EXPECT_EQ(roots.dirs[1], fs::weakly_canonical(root / "share/games/starisle/assets"));
     EXPECT_EQ(roots.dirs[2], fs::weakly_canonical(source));
 
     const struct {
@@ -56,7 +58,7 @@ TEST_F(InstallTree, MissingRootsAreLeftOutAndARootReachedTwiceIsSearchedOnce) {
     fs::remove_all(root / "share");
     const AssetRoots roots = AssetRootsBeside(exeDir, exeDir / "assets");
     ASSERT_EQ(roots.dirs.size(), 1u);
-    EXPECT_EQ(roots.dirs[0], fs::weakly_canonical(root / "bin/assets"));
+    EXPECT_EQ(roots.dirs[0], fs::weakly_canonical(root / "games/assets"));
     EXPECT_TRUE(AssetRootsBeside({}, root / "nowhere").dirs.empty());
 }
 
@@ -88,10 +90,10 @@ TEST_F(InstallTree, ConfigFileBesideTheExecutableComesFirst) {
     EXPECT_EQ(FindConfigFileBeside(exeDir, sourceConfig), std::nullopt);
     root.Write("src/config/settings.json", "{}");
     EXPECT_EQ(FindConfigFileBeside(exeDir, sourceConfig), sourceConfig / "settings.json");
-    root.Write("share/starisle/config/settings.json", "{}");
+    root.Write("share/games/starisle/config/settings.json", "{}");
     EXPECT_EQ(FindConfigFileBeside(exeDir, sourceConfig),
-              (root / "share/starisle/config/settings.json").lexically_normal());
-    root.Write("bin/config/settings.json", "{}");
+              (root / "share/games/starisle/config/settings.json").lexically_normal());
+    root.Write("games/config/settings.json", "{}");
     EXPECT_EQ(FindConfigFileBeside(exeDir, sourceConfig), exeDir / "config/settings.json");
 }
 
