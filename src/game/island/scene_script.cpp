@@ -1,5 +1,7 @@
 #include "game/island/scene_script.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "game/foundation/user_data.h"
@@ -18,6 +20,23 @@ NodeMap& SceneScript::roomGO() const {
 
 void SceneScript::ResetClassState() {
     classNodes_.clear();
+}
+
+std::vector<std::string> SceneScript::NodeNames() {
+    std::vector<std::string> names;
+    for (const Hotspot& h : Hotspots())
+        if (std::find(names.begin(), names.end(), h.node) == names.end()) names.push_back(h.node);
+    for (std::string& name : RuleNodes(Rules()))
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    return names;
+}
+
+std::vector<int> SceneScript::PassageRooms() {
+    std::vector<int> rooms;
+    for (const Hotspot& h : Hotspots())
+        if (h.kind == HotspotKind::Passage) rooms.push_back(h.room);
+    return rooms;
 }
 
 // ------------------------------------------------------------------ hotspot rows
@@ -87,6 +106,12 @@ std::function<void()> SceneScript::HandlerOf(const Hotspot& h) {
 void SceneScript::WireHotspot(const Hotspot& h) {
     Node* target = roomGO()[h.node];
     if (!target) return;  // the map has already said which name is missing
+    if (h.kind == HotspotKind::Passage && !GameManager::HasRoom(h.room)) {
+        // A way into a room that is not there would strand the player; no rule shows it again.
+        target->SetActive(false);
+        closedPassages_.push_back(h.node);
+        return;
+    }
     std::function<void()> handler = HandlerOf(h);
     if (!handler) {
         LogWarn("hotspot \"" + h.node + "\" of " + node().Path() + " has no action");
@@ -125,6 +150,7 @@ bool SceneScript::FindGameManager() {
 void SceneScript::ChangeImagesByFlag() {
     if (!rules_) rules_ = Rules();
     ApplyRules(*rules_, roomGO());
+    for (const std::string& name : closedPassages_) HideNode(name);
 }
 
 // ------------------------------------------------------------------ steps

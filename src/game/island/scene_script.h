@@ -68,6 +68,12 @@ class SceneScript : public LayoutController {
     // Forgets every class's node map (a fresh process).
     static void ResetClassState();
 
+    // Every node name the script's hotspots and display rules use, each once. Rules a script
+    // writes as code (an overridden ChangeImagesByFlag) are not in it.
+    std::vector<std::string> NodeNames();
+    // The rooms its passages lead to.
+    std::vector<int> PassageRooms();
+
   protected:
     // --- what a script declares ---
     virtual std::vector<Hotspot> Hotspots() { return {}; }
@@ -120,7 +126,8 @@ class SceneScript : public LayoutController {
     std::function<void()> HandlerOf(const Hotspot& hotspot);
     void SetNodeActive(std::string_view name, bool active) const;
 
-    std::optional<DisplayRules> rules_;  // built once per instance, on first use
+    std::optional<DisplayRules> rules_;        // built once per instance, on first use
+    std::vector<std::string> closedPassages_;  // passages into rooms without a template
     static inline std::unordered_map<std::type_index, NodeMapPtr> classNodes_;
 };
 
