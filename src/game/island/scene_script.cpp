@@ -24,7 +24,7 @@ void SceneScript::ResetClassState() {
 
 std::vector<std::string> SceneScript::NodeNames() {
     std::vector<std::string> names;
-    for (const Hotspot& h : Hotspots())
+    for (const Hotspot& h : WiredHotspots())
         if (std::find(names.begin(), names.end(), h.node) == names.end()) names.push_back(h.node);
     for (std::string& name : RuleNodes(Rules()))
         if (std::find(names.begin(), names.end(), name) == names.end())
@@ -32,11 +32,11 @@ std::vector<std::string> SceneScript::NodeNames() {
     return names;
 }
 
-std::vector<int> SceneScript::PassageRooms() {
-    std::vector<int> rooms;
-    for (const Hotspot& h : Hotspots())
-        if (h.kind == HotspotKind::Passage) rooms.push_back(h.room);
-    return rooms;
+std::vector<std::pair<std::string, int>> SceneScript::Passages() {
+    std::vector<std::pair<std::string, int>> passages;
+    for (const Hotspot& h : WiredHotspots())
+        if (h.kind == HotspotKind::Passage) passages.emplace_back(h.node, h.room);
+    return passages;
 }
 
 // ------------------------------------------------------------------ hotspot rows

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/tween.h"
@@ -71,12 +72,14 @@ class SceneScript : public LayoutController {
     // Every node name the script's hotspots and display rules use, each once. Rules a script
     // writes as code (an overridden ChangeImagesByFlag) are not in it.
     std::vector<std::string> NodeNames();
-    // The rooms its passages lead to.
-    std::vector<int> PassageRooms();
+    // Its passages: the node and the room it leads to.
+    std::vector<std::pair<std::string, int>> Passages();
 
   protected:
     // --- what a script declares ---
     virtual std::vector<Hotspot> Hotspots() { return {}; }
+    // Every row the activation wires (a close-up adds its close button).
+    virtual std::vector<Hotspot> WiredHotspots() { return Hotspots(); }
     virtual DisplayRules Rules() { return {}; }
     // Room-specific additions of the activation: before the hotspots are wired (reading a
     // counter, setting a visit flag) and after the display rules (starting an animation).
