@@ -265,12 +265,14 @@ class MissingRoomTest : public RoomWaysTest {
             return {Passage("Way", 13), Passage("Other", 1)};
         }
         game::DisplayRules Rules() override { return {When("AlwaysShowTheWay").Show("Way")}; }
+        void AfterDisplayRules() override { ShowNode("Way"); }  // as an animation's end would
     };
     TempDir assets;
 };
 
 TEST_F(MissingRoomTest, AWayIntoARoomWithoutATemplateIsNotShownAndLogged) {
-    game::UserData::SetFlag("AlwaysShowTheWay", true);  // a display rule does not bring it back
+    // Neither a display rule nor the script's own code brings it back.
+    game::UserData::SetFlag("AlwaysShowTheWay", true);
     LogCapture log;
     Enter(12);
     EXPECT_FALSE(Shown("Way"));

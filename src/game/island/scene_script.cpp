@@ -182,6 +182,10 @@ TweenService& SceneScript::Tweens() const {
 }
 
 void SceneScript::SetNodeActive(std::string_view name, bool active) const {
+    // A passage into a room without a template stays hidden, whatever an animation shows.
+    if (active &&
+        std::find(closedPassages_.begin(), closedPassages_.end(), name) != closedPassages_.end())
+        return;
     if (Node* n = Go(name)) n->SetActive(active);
 }
 
