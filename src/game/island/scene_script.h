@@ -5,7 +5,11 @@
 //   UseOptions   variants of the use-item step (the item stays for a later use, no redraw)
 //   Animation    a scripted animation: what its start and end do around its tweens
 //   SceneScript  the class-level node map, the game screen, hotspot wiring, display rules,
-//                the take-item and use-item steps and scripted animations
+//                the take-item and use-item steps and scripted animations; the node names
+//                and passages it uses, read back for the template test
+//
+// A passage into a room whose template is missing is hidden (and logged) when wired, and
+// stays hidden whatever a rule or ShowNode says, so no player walks into an empty room.
 //
 // The activations themselves are RoomScript (room_script.h), DetailScript (detail_script.h)
 // and PuzzleScript (puzzle_script.h). A script lists its hotspots and display rules; the base
