@@ -127,9 +127,9 @@ DisplayRule& DisplayRule::Stop() {
     return *this;
 }
 
-DisplayRule& DisplayRule::StopUnless(Condition go_on) {
+DisplayRule& DisplayRule::StopUnless(Condition goOn) {
     stops_ = true;
-    goOn_ = std::move(go_on);
+    goOn_ = std::move(goOn);
     return *this;
 }
 

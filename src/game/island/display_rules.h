@@ -112,8 +112,8 @@ class DisplayRule {
 
     // When this row applies, the rows after it do not run ("nothing (stop)").
     DisplayRule& Stop();
-    // When this row applies, the rows after it run only if `go_on` holds ("stop unless X").
-    DisplayRule& StopUnless(Condition go_on);
+    // When this row applies, the rows after it run only if `goOn` holds ("stop unless X").
+    DisplayRule& StopUnless(Condition goOn);
 
     // Makes the changes when the condition holds; true when it did.
     bool Apply(const NodeMap& nodes) const;
