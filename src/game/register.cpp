@@ -1,6 +1,5 @@
 #include "game/register.h"
 
-#include "engine/registry.h"
 #include "game/ads/ad_types.h"
 #include "game/ambient/ambient_types.h"
 #include "game/foundation/black_out_controller.h"
@@ -12,36 +11,44 @@
 #include "game/game/game_screen_types.h"
 #include "game/hints/hint_types.h"
 #include "game/input/button_action.h"
-#include "game/island/room1/detail_crab_controller.h"
-#include "game/island/room1/room1_controller.h"
-#include "game/island/room12/room12_controller.h"
-#include "game/island/room2/room2_types.h"
 #include "game/island/scene_script.h"
+#include "game/register_type.h"
 #include "game/screens/front_end_types.h"
 #include "game/screens/tutorial1_controller.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
 
+// Each room folder registers its scripts in its roomN_types.cpp. A new room adds its line here
+// and in kRooms below.
+void RegisterRoom1(ComponentRegistry& r);
+void RegisterRoom2(ComponentRegistry& r);
+void RegisterRoom12(ComponentRegistry& r);
+
+namespace {
+constexpr void (*kRooms[])(ComponentRegistry&) = {
+    RegisterRoom1,
+    RegisterRoom2,
+    RegisterRoom12,
+};
+}  // namespace
+
 void RegisterGameTypes(ComponentRegistry& r) {
     // foundation
-    r.Register<Initializer>("Initializer");
-    r.Register<BootManager>("BootManager");
-    r.Register<BlackOutController>("BlackOutController");
-    r.Register<SceneLink>("SceneLink")
-        .Field("scene", &SceneLink::scene)
-        .Method("Open", &SceneLink::Open);
-    r.Register<CanvasSizeAjust>("CanvasSizeAjust");
-    r.Register<SafeAreaAdjuster>("SafeAreaAdjuster")
-        .Field("isAutoScale", &SafeAreaAdjuster::isAutoScale);
-    r.Register<InvisibleGraphic>("InvisibleGraphic");
+    STAR_REGISTER(r, Initializer);
+    STAR_REGISTER(r, BootManager);
+    STAR_REGISTER(r, BlackOutController);
+    STAR_REGISTER(r, SceneLink).Field("scene", &SceneLink::scene).Method("Open", &SceneLink::Open);
+    STAR_REGISTER(r, CanvasSizeAjust);
+    STAR_REGISTER(r, SafeAreaAdjuster).Field("isAutoScale", &SafeAreaAdjuster::isAutoScale);
+    STAR_REGISTER(r, InvisibleGraphic);
     // input
-    r.Register<ButtonAction>("ButtonAction")
+    STAR_REGISTER(r, ButtonAction)
         .Field("actionType", &ButtonAction::actionType)
         .Field("scale", &ButtonAction::scale)
         .Field("buttonName", &ButtonAction::buttonName);
     // sound
-    r.Register<SoundPlayer>("SoundPlayer");
+    STAR_REGISTER(r, SoundPlayer);
     // game screen
     RegisterGameScreenTypes(r);
     // hint screen
@@ -49,17 +56,13 @@ void RegisterGameTypes(ComponentRegistry& r) {
     // advertising
     RegisterAdTypes(r);
     // screens
-    r.Register<Tutorial1Controller>("Tutorial1Controller")
+    STAR_REGISTER(r, Tutorial1Controller)
         .Method("OnClickTutorial", &Tutorial1Controller::OnClickTutorial);
     RegisterFrontEndTypes(r);
     // ambient animations
     RegisterAmbientTypes(r);
-    // room 1 and the cat's cave (room 12)
-    r.Register<Room1Controller>("Room1Controller");
-    r.Register<DetailCrabController>("DetailCrabController");
-    r.Register<Room12Controller>("Room12Controller");
-    // the coast where every game starts (room 2)
-    RegisterRoom2Types(r);
+    // the rooms of the island
+    for (auto registerRoom : kRooms) registerRoom(r);
 }
 
 void ResetProcessState() {
@@ -73,6 +76,7 @@ void ResetProcessState() {
     Tutorial1Controller::Reset();
     ResetFrontEndState();
     ResetAdState();
+    ResetHintState();
     ResetAmbientState();
 }
 

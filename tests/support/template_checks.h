@@ -5,10 +5,9 @@
 //   Edges              a rectangle by its edges, in the template's coordinates (origin, y up)
 //   WorldEdges         the edges of a node's local rectangle after its world transform
 //   Walk / Below       every node below a root; the node at a name or slash path below it
-//   NamedNode          a node a script names, with its visibility before any display rule
 //   Fit / Hotspot      how a tap area must lie over its picture; a hotspot and its picture
-//   TemplateTest       GameTest that builds templates and checks tables of NamedNode and
-//                      Hotspot, the room area and the sparkles of things to take
+//   TemplateTest       GameTest that builds templates and checks tables of Hotspot, the room
+//                      area and the sparkles of things to take
 #pragma once
 
 #include <gtest/gtest.h>
@@ -71,14 +70,6 @@ inline Node* Below(Node& root, const std::string& path) {
     return nullptr;
 }
 
-// A node a script names, as its template leaves it before any display rule runs.
-struct NamedNode {
-    const char* resource;
-    std::string node;  // a name or slash path below the template's root
-    bool shown;        // active in hierarchy
-    bool ownFlag;      // its own flag: hidden nodes that no rule shows lie inside one that is
-};
-
 // On: the tap area lies on the picture and fills at least half of it. Around: the tap area
 // holds a small picture (a sparkle's thing) with room to spare.
 enum class Fit { On, Around };
@@ -99,23 +90,6 @@ class TemplateTest : public GameTest {
         EXPECT_TRUE(root) << resource;
         if (!root) return engine.tree().Create("missing");
         return *root;
-    }
-
-    // Builds each of `resources` and checks the cases that name it.
-    void ExpectNamedNodes(const std::vector<const char*>& resources,
-                          const std::vector<NamedNode>& cases) {
-        for (const char* resource : resources) {
-            Node& root = Build(resource);
-            for (const NamedNode& c : cases) {
-                if (std::string(c.resource) != resource) continue;
-                SCOPED_TRACE(std::string(resource) + " " + c.node);
-                Node* n = Below(root, c.node);
-                ASSERT_TRUE(n);
-                EXPECT_EQ(n->activeInHierarchy(), c.shown);
-                EXPECT_EQ(n->activeSelf(), c.ownFlag);
-            }
-            root.Destroy();
-        }
     }
 
     // Builds each case's template and checks its hotspot takes taps over its picture.

@@ -1,9 +1,10 @@
-// The templates of room 1, its crab close-up and room 12, as their scripts read them: every node
-// a script names is there with its starting visibility, hotspots take taps where their
-// pictures are, everything is drawn inside the room area, and the things to take sparkle.
+// The templates of room 1, its crab close-up and room 12: hotspots take taps where their
+// pictures are and the things to take sparkle. The nodes the scripts name, their starting
+// visibility and the room area are checked for every room by room_templates_test.cpp.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/template_checks.h"
@@ -17,32 +18,6 @@ constexpr const char* kRoom12 = "Prefabs/Room12/Room12";
 
 class BeachRoom1TemplatesTest : public TemplateTest {};
 
-TEST_F(BeachRoom1TemplatesTest, EveryNodeTheScriptsNameIsThereWithItsStartingVisibility) {
-    const std::vector<NamedNode> cases = {
-        {kRoom1, "Arrow", true, true},
-        {kRoom1, "CatCollider", true, true},
-        {kRoom1, "Crab1", true, true},
-        {kRoom1, "Turtle", true, true},
-        {kRoom1, "TurtleFukidashi", true, true},
-        {kRoom1, "TurtleShine", false, false},
-        {kRoom1, "Jellyfish1", true, true},
-        {kRoom1, "Jellyfish1Fukidashi", false, false},
-        {kRoom1, "Jellyfish2", false, false},
-        {kRoom1, "Jellyfish3", true, true},
-        {kRoom1, "JellyfishShine", false, true},  // shows with "Jellyfish2"
-        {kRoom1, "Cat1", true, true},
-        {kRoom1, "Cat2", false, false},
-        {kRoom1, "Ship", false, false},
-        {kRoom1, "ShipCollider", false, true},  // lies on the ship
-        {kRoom1, "Anchor", false, true},
-        {kCrab, "ButtonBatsu", true, true},
-        {kRoom12, "DarkObject", true, true},
-        {kRoom12, "CatDark", true, true},
-        {kRoom12, "LightObject", false, false},
-    };
-    ExpectNamedNodes({kRoom1, kCrab, kRoom12}, cases);
-}
-
 TEST_F(BeachRoom1TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
     // Every tap area lies on its picture (Fit::On).
     const std::vector<Hotspot> cases = {
@@ -55,10 +30,6 @@ TEST_F(BeachRoom1TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
         {kRoom12, "CatDark", "CatDark"},
     };
     ExpectHotspots(cases);
-}
-
-TEST_F(BeachRoom1TemplatesTest, EverythingIsDrawnInsideTheRoomArea) {
-    ExpectDrawnInsideTheRoomArea({kRoom1, kCrab, kRoom12});
 }
 
 TEST_F(BeachRoom1TemplatesTest, ThingsToTakeSparkle) {

@@ -1,7 +1,8 @@
-// The templates of room 2 and its six close-ups, as their scripts read them: every node a script
-// names is there with its starting visibility, hotspots take taps where their pictures are,
-// everything is drawn inside the room area, the box lock is laid out as its clue reads, and the
-// things to take sparkle.
+// The templates of room 2 and its six close-ups: hotspots take taps where their pictures are,
+// the box lock is laid out as its clue reads, the mussel's arrows point their way and the things
+// to take sparkle. The nodes the scripts name, their starting visibility (with the hull's
+// transparent hole and cheese) and the room area are checked for every room by
+// room_templates_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,6 @@ constexpr const char* kLock = "Prefabs/Room2/Detail_BoxQuest";
 constexpr const char* kMussel = "Prefabs/Room2/Detail_MusselQuest";
 constexpr const char* kShovel = "Prefabs/Room2/Detail_Shovel";
 const std::vector<const char*> kCloseUps = {kSign, kShip, kBox, kLock, kMussel, kShovel};
-const std::vector<const char*> kAll = {kRoom, kSign, kShip, kBox, kLock, kMussel, kShovel};
 
 std::string Cell(int row, int column) {
     return "Panel" + std::to_string(row) + "_" + std::to_string(column);
@@ -40,52 +40,6 @@ std::string ReadSvg(const std::string& sprite) {
 }
 
 class BeachRoom2TemplatesTest : public TemplateTest {};
-
-TEST_F(BeachRoom2TemplatesTest, EveryNodeTheScriptsNameIsThereWithItsStartingVisibility) {
-    std::vector<NamedNode> cases = {
-        {kRoom, "SignBoard", true, true},
-        {kRoom, "ShipHoleCollider", true, true},
-        {kRoom, "Box", true, true},
-        {kRoom, "Shine", true, true},
-        {kRoom, "Paper", false, false},
-        {kRoom, "Hole", false, false},
-        {kRoom, "Mussel", false, false},
-        {kRoom, "MusselClose", false, true},  // shows with "Mussel"
-        {kRoom, "MusselOpen", false, false},
-        {kRoom, "MusselPearl", false, true},  // shows with "MusselOpen"
-        {kSign, "Arrow", true, true},
-        {kSign, "Paper", false, false},
-        {kSign, "HoleCollider", false, false},
-        {kSign, "Hole", false, false},
-        {kSign, "Hole/Shine", false, true},  // shows with "Hole"
-        {kShip, "HoleCollider", true, true},
-        {kShip, "Hole", false, false},
-        {kShip, "Hole/Cheese", false, true},  // shows with "Hole"
-        {kBox, "BoxClose", true, true},
-        {kBox, "BoxOpen", false, false},
-        {kBox, "BoxOpen/Banana", false, true},  // shows with "BoxOpen"
-        {kLock, "BaseCollider", true, true},
-        {kLock, "ButtonOK", false, false},
-        {kMussel, "Mussel", true, true},
-        {kMussel, "Arrow1", true, true},
-        {kMussel, "Arrow2", true, true},
-        {kMussel, "ButtonOK", true, true},
-    };
-    for (int c = 1; c <= 4; ++c)
-        for (int p = 1; p <= 4; ++p) cases.push_back({kLock, Cell(c, p), true, true});
-    for (const char* resource : kCloseUps) cases.push_back({resource, "ButtonBatsu", true, true});
-
-    ExpectNamedNodes(kAll, cases);
-}
-
-TEST_F(BeachRoom2TemplatesTest, TheHullsHoleAndCheeseStartTransparent) {
-    Node& root = Build(kShip);
-    for (const char* name : {"Hole", "Cheese"}) {
-        Node* n = Below(root, name);
-        ASSERT_TRUE(n) << name;
-        EXPECT_EQ(n->color().a, 0) << name;
-    }
-}
 
 TEST_F(BeachRoom2TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
     using enum Fit;
@@ -114,10 +68,6 @@ TEST_F(BeachRoom2TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
         cases.push_back({resource, "Background", "Background", On});  // covers what lies under
     }
     ExpectHotspots(cases);
-}
-
-TEST_F(BeachRoom2TemplatesTest, EverythingIsDrawnInsideTheRoomArea) {
-    ExpectDrawnInsideTheRoomArea(kAll);
 }
 
 TEST_F(BeachRoom2TemplatesTest, TheBoxLockIsLaidOutAsItsClueReads) {

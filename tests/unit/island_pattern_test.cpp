@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/foundation/atlas_sprite.h"
@@ -203,6 +205,68 @@ TEST_F(IslandPatternTest, RulesTestCountersAndCombinedFlagsAndSetLooks) {
     game::ApplyRules(rules, nodes);
     EXPECT_EQ(nodes["Seed"]->color(), (Color{1, 1, 1, 0}));
     EXPECT_EQ(nodes["Seed"]->position(), (Vec3{0, 0.5f, -4}));
+}
+
+TEST_F(IslandPatternTest, StopRowsEndTheTableAndTablesReadBackTheirNodes) {
+    // A close-up whose beetle is taken, honey given, then taken again; its own tap count.
+    using game::Condition;
+    using game::DisplayRule;
+    Node& root = engine.tree().Create("Root");
+    game::NodeMap nodes;
+    for (const char* name : {"Beetle", "BeetleCollider", "Base2"})
+        nodes.Put(name, engine.tree().Create(name, &root));
+    int tapCount = 0;
+    const game::DisplayRules rules = {
+        DisplayRule(!Condition("GetItemBeetle1")).Stop(),
+        DisplayRule("GetItemBeetle1")
+            .Hide("Beetle")
+            .Show("BeetleCollider")
+            .StopUnless("UseItemHoney"),
+        DisplayRule("UseItemHoney").Show("Beetle").Hide("BeetleCollider"),
+        DisplayRule("GetItemBeetle2").Hide("Beetle"),
+        DisplayRule([&tapCount] { return tapCount == 2; }).Show("Base2"),
+    };
+    struct Case {
+        std::vector<const char*> flags;
+        int taps;
+        std::vector<const char*> shown;
+    };
+    const std::vector<Case> cases = {
+        {{}, 2, {"Beetle"}},                                  // stops at once: no tap rule
+        {{"GetItemBeetle1"}, 2, {"BeetleCollider"}},          // stops unless the honey
+        {{"GetItemBeetle1", "UseItemHoney"}, 1, {"Beetle"}},  // goes on; one tap is not two
+        {{"GetItemBeetle1", "UseItemHoney", "GetItemBeetle2"}, 2, {"Base2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags.size());
+        UserData::DeleteAll();
+        for (const char* f : c.flags) UserData::SetFlag(f, true);
+        tapCount = c.taps;
+        nodes["Beetle"]->SetActive(true);
+        nodes["BeetleCollider"]->SetActive(false);
+        nodes["Base2"]->SetActive(false);
+        game::ApplyRules(rules, nodes);
+        std::vector<std::string> shown;
+        for (Node* child : root.children())
+            if (child->activeSelf()) shown.push_back(child->name());
+        EXPECT_EQ(shown, std::vector<std::string>(c.shown.begin(), c.shown.end()));
+    }
+    // Every node the table changes, once each, in the order the table names them.
+    EXPECT_EQ(game::RuleNodes(rules),
+              (std::vector<std::string>{"Beetle", "BeetleCollider", "Base2"}));
+    EXPECT_EQ(rules[1].changes()[1].kind, game::Change::Kind::Show);
+}
+
+TEST_F(IslandPatternTest, AScriptListsTheNodesOfItsHotspotsAndRulesAndItsPassages) {
+    EnterGame(1);
+    ASSERT_TRUE(Room());
+    const std::vector<std::string> names = Room()->NodeNames();
+    for (const char* name :
+         {"Arrow", "CatCollider", "Crab1", "ShipCollider", "TurtleFukidashi", "Jellyfish3", "Ship"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "TurtleShine"), 1);  // a hotspot and rules
+    EXPECT_EQ(Room()->Passages(),
+              (std::vector<std::pair<std::string, int>>{{"Arrow", 4}, {"CatCollider", 12}}));
 }
 
 // ------------------------------------------------------------------ take and use

@@ -1,7 +1,7 @@
 // ad_types.h — the advertising scripts, for the game's registry.
 //
 // Index
-//   RegisterAdTypes  AdController, VideoScript and the two video popups of the hint screen
+//   RegisterAdTypes  AdController and VideoScript
 //   ResetAdState     their class-level state, as in a fresh process
 #pragma once
 

@@ -35,8 +35,9 @@ Node* ScreenRoot(Node& from) {
     return root;
 }
 
-// Where the down arrow leads from a room; 0 where it leads nowhere.
-int DownDestination(int room) {
+}  // namespace
+
+int GameManager::DownDestination(int room) {
     switch (room) {
         case 4:
             return 1;
@@ -56,6 +57,28 @@ int DownDestination(int room) {
             return 0;
     }
 }
+
+int GameManager::LeftDestination(int room) {
+    return room == 3 ? 5 : room - 1;  // rooms 3, 4 and 5 form a ring
+}
+
+int GameManager::RightDestination(int room) {
+    return room == 5 ? 3 : room + 1;
+}
+
+std::string GameManager::RoomTemplate(int room) {
+    return RoomFolder(room) + "Room" + std::to_string(room);
+}
+
+bool GameManager::HasRoom(int room) {
+    const std::string resource = RoomTemplate(room);
+    if (Engine::Current()->templates().Exists(resource)) return true;
+    LogError("room " + std::to_string(room) + " has no template " + resource +
+             ": the way into it is not shown");
+    return false;
+}
+
+namespace {
 
 struct ArrowRow {
     std::string_view code;
@@ -194,8 +217,7 @@ void GameManager::FirstRoom() {
 }
 
 void GameManager::SetRoom() {
-    const int n = UserData::nowRoomNumber;
-    Build(RoomFolder(n) + "Room" + std::to_string(n), room);
+    Build(RoomTemplate(UserData::nowRoomNumber), room);
 }
 
 void GameManager::ChangeRoom(int _roomNumber) {
@@ -251,11 +273,14 @@ void GameManager::SetArrow(std::string_view _arrow) {
     if (Node* a = UI("ArrowButton")) a->SetActive(true);
     // A close-up is left through its own close button, never by the arrows.
     const std::string_view code = UserData::isDetail ? "N" : _arrow;
+    // An arrow into a room whose template is missing would strand the player there.
+    const int now = UserData::nowRoomNumber;
+    const auto leads = [](bool shown, int to) { return shown && (to == 0 || HasRoom(to)); };
     for (const ArrowRow& row : kArrows) {
         if (row.code != code) continue;
-        if (Node* n = UI("LeftButton")) n->SetActive(row.left);
-        if (Node* n = UI("RightButton")) n->SetActive(row.right);
-        if (Node* n = UI("DownButton")) n->SetActive(row.down);
+        if (Node* n = UI("LeftButton")) n->SetActive(leads(row.left, LeftDestination(now)));
+        if (Node* n = UI("RightButton")) n->SetActive(leads(row.right, RightDestination(now)));
+        if (Node* n = UI("DownButton")) n->SetActive(leads(row.down, DownDestination(now)));
         return;
     }
 }
@@ -285,16 +310,14 @@ bool GameManager::AcceptNavigation() {
 
 void GameManager::OnClickLeftButton() {
     if (!AcceptNavigation()) return;
-    const int now = UserData::nowRoomNumber;
-    const int next = now == 3 ? 5 : now - 1;  // rooms 3, 4 and 5 form a ring
+    const int next = LeftDestination(UserData::nowRoomNumber);
     UserData::nowRoomNumber = next;
     ChangeRoom(next);
 }
 
 void GameManager::OnClickRightButton() {
     if (!AcceptNavigation()) return;
-    const int now = UserData::nowRoomNumber;
-    const int next = now == 5 ? 3 : now + 1;
+    const int next = RightDestination(UserData::nowRoomNumber);
     UserData::nowRoomNumber = next;
     ChangeRoom(next);
 }

@@ -63,6 +63,16 @@ class GameManager : public LayoutController {
     void HideDetail2();
     void SetArrow(std::string_view _arrow);
 
+    // --- where the ways lead ---
+    // The template of room n: "Prefabs/Room<n>/Room<n>".
+    static std::string RoomTemplate(int room);
+    // Whether room n's template exists; false also logs an error naming it.
+    static bool HasRoom(int room);
+    // Where an arrow leads from `room`; 0 where it leads nowhere.
+    static int LeftDestination(int room);
+    static int RightDestination(int room);
+    static int DownDestination(int room);
+
     // --- popup layer ---
     void OpenPopupTutorial();
     void HidePopup();

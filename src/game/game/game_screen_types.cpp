@@ -2,27 +2,27 @@
 
 #include <sstream>
 
-#include "engine/registry.h"
 #include "game/foundation/user_data.h"
 #include "game/game/game_manager.h"
 #include "game/game/get_item_controller.h"
 #include "game/game/item_bag.h"
 #include "game/game/item_max_controller.h"
 #include "game/game/item_setting.h"
+#include "game/register_type.h"
 
 namespace star::game {
 
 void RegisterGameScreenTypes(ComponentRegistry& r) {
-    r.Register<GameManager>("GameManager")
+    STAR_REGISTER(r, GameManager)
         .Method("OnClickLeftButton", &GameManager::OnClickLeftButton)
         .Method("OnClickRightButton", &GameManager::OnClickRightButton)
         .Method("OnClickDownButton", &GameManager::OnClickDownButton)
         .Method("OnClickHintButton", &GameManager::OnClickHintButton);
-    r.Register<ItemSetting>("ItemSetting");
-    r.Register<GetItemController>("GetItemController")
+    STAR_REGISTER(r, ItemSetting);
+    STAR_REGISTER(r, GetItemController)
         .Method("Hide", &GetItemController::Hide)
         .Method("OnClickEvent", &GetItemController::OnClickEvent);
-    r.Register<ItemMaxController>("ItemMaxController").Method("Hide", &ItemMaxController::Hide);
+    STAR_REGISTER(r, ItemMaxController).Method("Hide", &ItemMaxController::Hide);
 }
 
 void ResetGameScreenState() {

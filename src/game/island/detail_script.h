@@ -38,6 +38,11 @@ class DetailScript : public SceneScript {
   protected:
     // The close button's row; a close-up that does more on closing returns its own.
     virtual Hotspot CloseButton() { return Close("ButtonBatsu", reopenOnClose_); }
+    std::vector<Hotspot> WiredHotspots() override {
+        std::vector<Hotspot> rows = Hotspots();
+        rows.insert(rows.begin(), CloseButton());
+        return rows;
+    }
     // Puzzles show their inputs here (SetImage or Reset), before the display rules.
     virtual void ShowStartingState() {}
 

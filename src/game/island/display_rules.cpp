@@ -1,5 +1,7 @@
 #include "game/island/display_rules.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "game/foundation/object_controller.h"
 #include "game/foundation/user_data.h"
@@ -58,53 +60,103 @@ Condition operator<(Counter c, int v) {
     return Compared(std::move(c), v, std::less<>{});
 }
 
-// ------------------------------------------------------------------ DisplayRule
+// ------------------------------------------------------------------ Change
 
-void DisplayRule::Add(std::string node, std::function<void(Node&)> change) {
-    effects_.push_back([node = std::move(node), change = std::move(change)](const NodeMap& nodes) {
-        if (Node* n = nodes[node]) change(*n);
-    });
+void Change::ApplyTo(Node& n) const {
+    switch (kind) {
+        case Kind::Show:
+            n.SetActive(true);
+            return;
+        case Kind::Hide:
+            n.SetActive(false);
+            return;
+        case Kind::Place:
+            n.SetPosition(vector);
+            return;
+        case Kind::Scale:
+            n.SetScale(vector);
+            return;
+        case Kind::Colour:
+            n.SetColor(colour);
+            return;
+        case Kind::Sprite: {
+            AtlasSprite* set = GameManager::Atlas(atlas);
+            if (!set) {
+                LogWarn("sprite set " + std::to_string(atlas) + " is not loaded: " + sprite);
+                return;
+            }
+            n.SetSprite(set->GetSprite(sprite));
+            return;
+        }
+    }
 }
 
+// ------------------------------------------------------------------ DisplayRule
+
 void DisplayRule::AddActive(std::string node, bool active) {
-    Add(std::move(node), [active](Node& n) { n.SetActive(active); });
+    changes_.push_back(
+        {.node = std::move(node), .kind = active ? Change::Kind::Show : Change::Kind::Hide});
 }
 
 DisplayRule& DisplayRule::Sprite(std::string node, int atlas, std::string spriteName) {
-    Add(std::move(node), [atlas, spriteName = std::move(spriteName)](Node& n) {
-        AtlasSprite* set = GameManager::Atlas(atlas);
-        if (!set) {
-            LogWarn("sprite set " + std::to_string(atlas) + " is not loaded: " + spriteName);
-            return;
-        }
-        n.SetSprite(set->GetSprite(spriteName));
-    });
+    changes_.push_back({.node = std::move(node),
+                        .kind = Change::Kind::Sprite,
+                        .atlas = atlas,
+                        .sprite = std::move(spriteName)});
     return *this;
 }
 
 DisplayRule& DisplayRule::Place(std::string node, Vec3 position) {
-    Add(std::move(node), [position](Node& n) { n.SetPosition(position); });
+    changes_.push_back({.node = std::move(node), .kind = Change::Kind::Place, .vector = position});
     return *this;
 }
 
 DisplayRule& DisplayRule::Scale(std::string node, Vec3 scale) {
-    Add(std::move(node), [scale](Node& n) { n.SetScale(scale); });
+    changes_.push_back({.node = std::move(node), .kind = Change::Kind::Scale, .vector = scale});
     return *this;
 }
 
 DisplayRule& DisplayRule::Colour(std::string node, Color colour) {
-    Add(std::move(node), [colour](Node& n) { n.SetColor(colour); });
+    changes_.push_back({.node = std::move(node), .kind = Change::Kind::Colour, .colour = colour});
+    return *this;
+}
+
+DisplayRule& DisplayRule::Stop() {
+    stops_ = true;
+    goOn_.reset();
+    return *this;
+}
+
+DisplayRule& DisplayRule::StopUnless(Condition goOn) {
+    stops_ = true;
+    goOn_ = std::move(goOn);
     return *this;
 }
 
 bool DisplayRule::Apply(const NodeMap& nodes) const {
     if (!when_()) return false;
-    for (const Effect& effect : effects_) effect(nodes);
+    for (const Change& change : changes_)
+        if (Node* n = nodes[change.node]) change.ApplyTo(*n);
     return true;
 }
 
+bool DisplayRule::ApplyAndContinue(const NodeMap& nodes) const {
+    if (!Apply(nodes)) return true;
+    return !stops_ || (goOn_ && (*goOn_)());
+}
+
 void ApplyRules(const DisplayRules& rules, const NodeMap& nodes) {
-    for (const DisplayRule& rule : rules) rule.Apply(nodes);
+    for (const DisplayRule& rule : rules)
+        if (!rule.ApplyAndContinue(nodes)) return;
+}
+
+std::vector<std::string> RuleNodes(const DisplayRules& rules) {
+    std::vector<std::string> names;
+    for (const DisplayRule& rule : rules)
+        for (const Change& change : rule.changes())
+            if (std::find(names.begin(), names.end(), change.node) == names.end())
+                names.push_back(change.node);
+    return names;
 }
 
 }  // namespace star::game

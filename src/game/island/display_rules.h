@@ -4,8 +4,11 @@
 //   Condition    a test a rule makes: a progress flag (a string converts to one), a stored
 //                counter compared with a number, any predicate; combined with && || !
 //   Counter      a stored integer to compare: Counter("BeetleUseCount") >= 1
-//   DisplayRule  one row: a condition and the node changes it makes when it holds
-//   ApplyRules   runs the rows in order over a node map
+//   Change       one node change of a row, as data: show, hide, sprite, place, scale, colour
+//   DisplayRule  one row: a condition, the node changes it makes when it holds, and whether
+//                the table stops there
+//   ApplyRules   runs the rows in order over a node map, up to the first row that stops
+//   RuleNodes    every node name a table changes (so a template can be checked against it)
 //
 // Scripts write rows with SceneScript::When and SceneScript::Flag (scene_script.h):
 //
@@ -16,11 +19,16 @@
 //   When(Counter("BeetleUseCount") == 2).Hide("Steam").Show("RaccoonDogShine")
 //   When(Flag("UseItemGear") && "UseItemSpring").Show("Mussel")
 //   When("UseItemLantern_ShipHole").Hide("HoleCollider").Colour("Cheese", Color::White())
+//   When(!Flag("GetItemBeetle1")).Stop()                       // nothing more below
+//   When("GetItemBeetle1").Hide("Beetle").StopUnless("UseItemHoney")
+//   When([this] { return tapCount == 2; }).Hide("Base1").Show("Base2")  // a script's own value
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math.h"
@@ -37,6 +45,11 @@ class Condition {
     Condition(const char* flag);  // NOLINT: a flag name reads as its condition
     Condition(std::string flag);  // NOLINT
     explicit Condition(std::function<bool()> test) : test_(std::move(test)) {}
+    // Any predicate, e.g. over the script's own counter: When([this] { return tapCount == 2; }).
+    template <class Test>
+    requires(std::is_invocable_r_v<bool, Test&> && !std::is_same_v<std::decay_t<Test>, Condition>)
+        Condition(Test test)  // NOLINT: a lambda reads as its condition
+        : test_(std::function<bool()>(std::move(test))) {}
 
     bool operator()() const { return test_ && test_(); }
 
@@ -62,6 +75,19 @@ struct Counter {
     friend Condition operator<(Counter c, int v);
 };
 
+// One node change of a row, kept as data so a table can be read back.
+struct Change {
+    enum class Kind { Show, Hide, Sprite, Place, Scale, Colour };
+    std::string node;
+    Kind kind = Kind::Show;
+    Vec3 vector{};         // Place, Scale
+    Color colour{};        // Colour
+    int atlas = 0;         // Sprite: the game screen's sprite set (0..6)
+    std::string sprite{};  // Sprite: its name in that set
+
+    void ApplyTo(Node& n) const;
+};
+
 // One row of a display table.
 class DisplayRule {
   public:
@@ -84,21 +110,33 @@ class DisplayRule {
     DisplayRule& Scale(std::string node, Vec3 scale);
     DisplayRule& Colour(std::string node, Color colour);
 
+    // When this row applies, the rows after it do not run ("nothing (stop)").
+    DisplayRule& Stop();
+    // When this row applies, the rows after it run only if `goOn` holds ("stop unless X").
+    DisplayRule& StopUnless(Condition goOn);
+
     // Makes the changes when the condition holds; true when it did.
     bool Apply(const NodeMap& nodes) const;
+    // Makes the changes when the condition holds; true when the table goes on after this row.
+    bool ApplyAndContinue(const NodeMap& nodes) const;
+
+    const std::vector<Change>& changes() const { return changes_; }
 
   private:
-    using Effect = std::function<void(const NodeMap&)>;
     void AddActive(std::string node, bool active);
-    void Add(std::string node, std::function<void(Node&)> change);
 
     Condition when_;
-    std::vector<Effect> effects_;
+    std::vector<Change> changes_;
+    bool stops_ = false;
+    std::optional<Condition> goOn_;  // with stops_: the table goes on when it holds
 };
 
 using DisplayRules = std::vector<DisplayRule>;
 
-// Applies every rule in order.
+// Applies the rules in order, up to the first that applies and stops.
 void ApplyRules(const DisplayRules& rules, const NodeMap& nodes);
+
+// Every node name the rules change, in first-use order, each once.
+std::vector<std::string> RuleNodes(const DisplayRules& rules);
 
 }  // namespace star::game

@@ -1,5 +1,7 @@
 #include "game/island/scene_script.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "game/foundation/user_data.h"
@@ -18,6 +20,23 @@ NodeMap& SceneScript::roomGO() const {
 
 void SceneScript::ResetClassState() {
     classNodes_.clear();
+}
+
+std::vector<std::string> SceneScript::NodeNames() {
+    std::vector<std::string> names;
+    for (const Hotspot& h : WiredHotspots())
+        if (std::find(names.begin(), names.end(), h.node) == names.end()) names.push_back(h.node);
+    for (std::string& name : RuleNodes(Rules()))
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    return names;
+}
+
+std::vector<std::pair<std::string, int>> SceneScript::Passages() {
+    std::vector<std::pair<std::string, int>> passages;
+    for (const Hotspot& h : WiredHotspots())
+        if (h.kind == HotspotKind::Passage) passages.emplace_back(h.node, h.room);
+    return passages;
 }
 
 // ------------------------------------------------------------------ hotspot rows
@@ -87,6 +106,12 @@ std::function<void()> SceneScript::HandlerOf(const Hotspot& h) {
 void SceneScript::WireHotspot(const Hotspot& h) {
     Node* target = roomGO()[h.node];
     if (!target) return;  // the map has already said which name is missing
+    if (h.kind == HotspotKind::Passage && !GameManager::HasRoom(h.room)) {
+        // A way into a room that is not there would strand the player; no rule shows it again.
+        target->SetActive(false);
+        closedPassages_.push_back(h.node);
+        return;
+    }
     std::function<void()> handler = HandlerOf(h);
     if (!handler) {
         LogWarn("hotspot \"" + h.node + "\" of " + node().Path() + " has no action");
@@ -125,6 +150,7 @@ bool SceneScript::FindGameManager() {
 void SceneScript::ChangeImagesByFlag() {
     if (!rules_) rules_ = Rules();
     ApplyRules(*rules_, roomGO());
+    for (const std::string& name : closedPassages_) HideNode(name);
 }
 
 // ------------------------------------------------------------------ steps
@@ -156,6 +182,10 @@ TweenService& SceneScript::Tweens() const {
 }
 
 void SceneScript::SetNodeActive(std::string_view name, bool active) const {
+    // A passage into a room without a template stays hidden, whatever an animation shows.
+    if (active &&
+        std::find(closedPassages_.begin(), closedPassages_.end(), name) != closedPassages_.end())
+        return;
     if (Node* n = Go(name)) n->SetActive(active);
 }
 

@@ -5,7 +5,11 @@
 //   UseOptions   variants of the use-item step (the item stays for a later use, no redraw)
 //   Animation    a scripted animation: what its start and end do around its tweens
 //   SceneScript  the class-level node map, the game screen, hotspot wiring, display rules,
-//                the take-item and use-item steps and scripted animations
+//                the take-item and use-item steps and scripted animations; the node names
+//                and passages it uses, read back for the template test
+//
+// A passage into a room whose template is missing is hidden (and logged) when wired, and
+// stays hidden whatever a rule or ShowNode says, so no player walks into an empty room.
 //
 // The activations themselves are RoomScript (room_script.h), DetailScript (detail_script.h)
 // and PuzzleScript (puzzle_script.h). A script lists its hotspots and display rules; the base
@@ -25,6 +29,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/tween.h"
@@ -68,9 +73,17 @@ class SceneScript : public LayoutController {
     // Forgets every class's node map (a fresh process).
     static void ResetClassState();
 
+    // Every node name the script's hotspots and display rules use, each once. Rules a script
+    // writes as code (an overridden ChangeImagesByFlag) are not in it.
+    std::vector<std::string> NodeNames();
+    // Its passages: the node and the room it leads to.
+    std::vector<std::pair<std::string, int>> Passages();
+
   protected:
     // --- what a script declares ---
     virtual std::vector<Hotspot> Hotspots() { return {}; }
+    // Every row the activation wires (a close-up adds its close button).
+    virtual std::vector<Hotspot> WiredHotspots() { return Hotspots(); }
     virtual DisplayRules Rules() { return {}; }
     // Room-specific additions of the activation: before the hotspots are wired (reading a
     // counter, setting a visit flag) and after the display rules (starting an animation).
@@ -120,7 +133,8 @@ class SceneScript : public LayoutController {
     std::function<void()> HandlerOf(const Hotspot& hotspot);
     void SetNodeActive(std::string_view name, bool active) const;
 
-    std::optional<DisplayRules> rules_;  // built once per instance, on first use
+    std::optional<DisplayRules> rules_;        // built once per instance, on first use
+    std::vector<std::string> closedPassages_;  // passages into rooms without a template
     static inline std::unordered_map<std::type_index, NodeMapPtr> classNodes_;
 };
 

@@ -1,6 +1,6 @@
 #include "game/screens/front_end_types.h"
 
-#include "engine/registry.h"
+#include "game/register_type.h"
 #include "game/screens/animation_clip.h"
 #include "game/screens/clear_manager.h"
 #include "game/screens/continue_controller.h"
@@ -13,7 +13,7 @@
 namespace star::game {
 
 void RegisterFrontEndTypes(ComponentRegistry& r) {
-    r.Register<AnimationClip>("AnimationClip")
+    STAR_REGISTER(r, AnimationClip)
         .Field("clip", &AnimationClip::clip)
         .Field("eventTimes", &AnimationClip::eventTimes)
         .Field("events", &AnimationClip::events)
@@ -23,7 +23,7 @@ void RegisterFrontEndTypes(ComponentRegistry& r) {
         .Field("playOnEnable", &AnimationClip::playOnEnable)
         .Method("Play", &AnimationClip::Play)
         .Method("Stop", &AnimationClip::Stop);
-    r.Register<AnimationTrack>("AnimationTrack")
+    STAR_REGISTER(r, AnimationTrack)
         .Field("clip", &AnimationTrack::clip)
         .Field("property", &AnimationTrack::property)
         .Field("from", &AnimationTrack::from)
@@ -33,7 +33,7 @@ void RegisterFrontEndTypes(ComponentRegistry& r) {
         .Field("ease", &AnimationTrack::ease)
         .Field("relative", &AnimationTrack::relative);
 
-    r.Register<TitleManager>("TitleManager")
+    STAR_REGISTER(r, TitleManager)
         .Field("soundON", &TitleManager::soundONPath)
         .Field("soundOFF", &TitleManager::soundOFFPath)
         .Field("popup", &TitleManager::popupPath)
@@ -42,35 +42,35 @@ void RegisterFrontEndTypes(ComponentRegistry& r) {
         .Method("OnClickOtherApp", &TitleManager::OnClickOtherApp)
         .Method("OnClickPrivacyPolicy", &TitleManager::OnClickPrivacyPolicy)
         .Method("SoundSwitchChange", &TitleManager::SoundSwitchChange);
-    r.Register<ContinueController>("ContinueController")
+    STAR_REGISTER(r, ContinueController)
         .Method("OnClickButtonYes", &ContinueController::OnClickButtonYes)
         .Method("OnClickButtonNo", &ContinueController::OnClickButtonNo);
-    r.Register<LogoAnimationController>("LogoAnimationController")
+    STAR_REGISTER(r, LogoAnimationController)
         .Method("EndAnimation", &LogoAnimationController::EndAnimation);
-    r.Register<TitleButtonAnimationController>("TitleButtonAnimationController")
+    STAR_REGISTER(r, TitleButtonAnimationController)
         .Field("startIM", &TitleButtonAnimationController::startIM)
         .Field("continueIM", &TitleButtonAnimationController::continueIM)
         .Field("otherIM", &TitleButtonAnimationController::otherIM)
         .Method("AddRaycastTarget", &TitleButtonAnimationController::AddRaycastTarget);
 
-    r.Register<ClearManager>("ClearManager")
+    STAR_REGISTER(r, ClearManager)
         .Method("OnClickButtonTop", &ClearManager::OnClickButtonTop)
         .Method("OnClickButtonReview", &ClearManager::OnClickButtonReview)
         .Method("OnClickOtherApp", &ClearManager::OnClickOtherApp)
         .Method("OnClickButtonTwitter", &ClearManager::OnClickButtonTwitter);
-    r.Register<ReviewController>("ReviewController")
+    STAR_REGISTER(r, ReviewController)
         .Method("OnClickButtonReview", &ReviewController::OnClickButtonReview)
         .Method("OnClickButtonNotShow", &ReviewController::OnClickButtonNotShow)
         .Method("Hide", static_cast<void (ReviewController::*)()>(&ReviewController::Hide));
 
-    r.Register<GameOverAnimationController>("GameOverAnimationController")
+    STAR_REGISTER(r, GameOverAnimationController)
         .Method("StartAnimation", &GameOverAnimationController::StartAnimation)
         .Method("SetSoundStupid", &GameOverAnimationController::SetSoundStupid)
         .Method("EndAnimation", &GameOverAnimationController::EndAnimation)
         .Method("ChangeSceneGameOver", &GameOverAnimationController::ChangeSceneGameOver)
         .Method("ShowText", &GameOverAnimationController::ShowText)
         .Method("HideText", &GameOverAnimationController::HideText);
-    r.Register<MovieAdBeforeManager>("MovieAdBeforeManager")
+    STAR_REGISTER(r, MovieAdBeforeManager)
         .Method("OnClickRetry", &MovieAdBeforeManager::OnClickRetry);
 }
 
