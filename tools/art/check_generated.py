@@ -22,8 +22,10 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 import kit  # noqa: E402
 
-# Every picture script; each has outputs() -> {path in the repository: text}.
-GENERATORS = ("items", "room1_room12", "room2", "tutorial", "hints", "front_end")
+# Every picture script; each has outputs() -> {path in the repository: text}. Room generators
+# (tools/art/room*.py) are found by name, so a new room adds no line here.
+GENERATORS = ("items", "tutorial", "hints", "front_end") + tuple(
+    sorted(p.stem for p in HERE.glob("room*.py")))
 
 
 def main():
