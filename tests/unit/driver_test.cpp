@@ -145,6 +145,15 @@ TEST_F(DriverTest, FailuresNameTheLineAndWhatWasFound) {
         {"expect colour Plus", "unknown expectation \"colour\""},
         {"tap 1", "usage: tap X Y"},
         {"screenshot a.png --size 0x3", "--size expects WxH"},
+        // Numbers out of range: no overflow into "no frame" or "forever", no cast out of range.
+        {"wait 1e18", "line 1: seconds out of range (0 to 86400), found \"1e18\""},
+        {"frames 1\nwait 9.3e15", "line 2: seconds out of range"},
+        {"wait 1e400", "seconds out of range"},
+        {"frames 2000000000", "a frame count out of range (0 to 5184000)"},
+        {"frames 99999999999", "a frame count out of range"},
+        {"tap 1e39 0", "x out of range (-1000000 to 1000000), found \"1e39\""},
+        {"tap 0 -2e6", "y out of range"},
+        {"set Score 4294967296", "a value out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -198,8 +207,8 @@ TEST(DriverCommandLine, ExitCodesAndMessages) {
         {"--headless --script " + pass.string() + assets, 0, "script ok: 2 commands"},
         {"--headless --script " + fail.string() + assets, 1, "script failed at line 2"},
         // A settings file that cannot be used is a bad argument, named with its line and column.
-        {"--headless --settings " + badSettings.string() + " --script " + pass.string() + assets,
-         2, badSettings.string() + ": line 2, column 27"},
+        {"--headless --settings " + badSettings.string() + " --script " + pass.string() + assets, 2,
+         badSettings.string() + ": line 2, column 27"},
         {"--headless --settings " + listSettings.string() + " --script " + pass.string() + assets,
          2, "must be a JSON object"},
     };
@@ -222,8 +231,8 @@ TEST(DriverCommandLine, MalformedDefaultSettingsStopTheStart) {
     if (ec) std::filesystem::copy_file(STARISLE_BINARY, exe);
     const auto defaults = dir.Write("bin/config/settings.json", "{\n  \"ads\": {\n    oops\n");
     const auto pass = dir.Write("pass.star", "frames 1\n");
-    const std::string cmd = exe.string() + " --headless --script " + pass.string() +
-                            " --assets " + STARISLE_TEST_DIR + "/fixtures/driver 2>&1";
+    const std::string cmd = exe.string() + " --headless --script " + pass.string() + " --assets " +
+                            STARISLE_TEST_DIR + "/fixtures/driver 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];
