@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Star Isle needs that are not installed yet.
 #   tools/install-deps.sh          what building and playing needs
-#   tools/install-deps.sh --test   also what the tests need (GoogleTest, Benchmark, Xvfb, xdotool)
+#   tools/install-deps.sh --test   also what the tests need (GoogleTest, Benchmark, Xvfb, xdotool,
+#                                  openbox)
 # Runs apt-get as root, or through sudo when not root. Installs nothing that is already there.
 set -euo pipefail
 
@@ -12,7 +13,7 @@ packages=(
   fonts-ipaexfont-gothic
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox)
 fi
 
 missing=()
