@@ -45,9 +45,26 @@ enum class Access {
     Immutable  // read only, as a file nobody writes (a read-only directory without a -shm)
 };
 
-// The error codes that mean the bytes themselves are bad.
+// Whether a failed read check blames the bytes: everything but the errors of the surroundings
+// (permissions, a full disk or failing device, a lock, memory) does, like "not a database",
+// "malformed" or "unsupported file format".
 bool IsDamage(int rc) {
-    return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_PROTOCOL:
+            return false;
+        default:
+            return true;
+    }
 }
 
 // "file:" URI of a path; every byte that is not plainly safe is percent-encoded.
