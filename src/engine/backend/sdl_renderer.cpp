@@ -40,6 +40,7 @@ struct TextEntry {
     std::unique_ptr<sdl::CanvasImage> image;  // null when the text draws nothing visible
     int w = 0, h = 0;
     uint64_t lastUse = 0;
+    float shiftY = 0;  // pixels the raster's centre lies below its layout box's centre
 };
 
 }  // namespace
@@ -136,11 +137,13 @@ struct TreeRenderer::Impl {
         if (e.lastUse == 0 || e.value != spec.value || e.fontPx != fontPx || e.wrapPx != wrapPx ||
             e.align != spec.align || e.bold != spec.bold) {
             e = TextEntry{spec.value, fontPx, wrapPx, spec.align, spec.bold, nullptr, 0, 0, 0};
-            sdl::SurfacePtr block =
-                sdl::RenderTextBlock(fonts.Get(fontPx, spec.bold), spec.value, wrapPx, spec.align);
+            sdl::TextOverflow overflow;
+            sdl::SurfacePtr block = sdl::RenderTextBlock(fonts.Get(fontPx, spec.bold), spec.value,
+                                                         wrapPx, spec.align, &overflow);
             if (block) {
                 e.w = block->w;
                 e.h = block->h;
+                e.shiftY = (overflow.below - overflow.above) / 2.f;
                 e.image = canvas->MakeImage(std::move(block));
             }
         }
@@ -148,7 +151,8 @@ struct TreeRenderer::Impl {
         if (!e.image) return;
         // The block is centred on the node, or aligned within the node's box when it has one.
         const Vec2 block{e.w / rasterScale, e.h / rasterScale};
-        Vec2 at{0, 0};
+        // The layout box (not the descenders below it) is what is centred.
+        Vec2 at{0, -e.shiftY / rasterScale};
         if (const auto box = node.size()) {
             if (spec.align == TextAlign::Left)
                 at.x = -box->x / 2 + block.x / 2;
