@@ -25,6 +25,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/screen.h"
 #include "engine/tween.h"
 
 namespace star {
@@ -382,6 +383,12 @@ class WindowFrontEnd final : public FrontEnd {
             return;
         }
         if (!changed || w <= 0 || h <= 0) return;
+        if (engine_->screens().Settling()) {
+            // A screen loaded this frame still shows its template (the Japanese sprites, say)
+            // until its scripts run: keep the last picture one more frame.
+            pacer_.Invalidate();
+            return;
+        }
         tree_->Draw(*engine_, viewport);
         SDL_RenderPresent(renderer_.get());
         presented_ = true;

@@ -1,11 +1,12 @@
 // The whole game in a window (SDL's dummy video driver: a real window and renderer, no display
-// needed): the game screen's fit follows the window as it is resized, so the controls stay on
-// screen and a click on them reaches them.
+// needed): the first picture presented is the activated title, and the game screen's fit
+// follows the window as it is resized, so the controls stay on screen and clicks reach them.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,14 @@
 #include "engine/input.h"
 #include "engine/prefs.h"
 #include "engine/screen.h"
+#include "engine/sprite.h"
 #include "game/register.h"
 #include "support/temp_dir.h"
 
 namespace star::test {
 namespace {
 
-class WindowFittingTest : public ::testing::Test {
+class WindowGameTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -81,7 +83,57 @@ class WindowFittingTest : public ::testing::Test {
     SDL_Window* window = nullptr;
 };
 
-TEST_F(WindowFittingTest, ResizingTheGameScreenKeepsEveryControlInTheWindow) {
+// Whether the window has shown anything yet: the dummy driver's window surface is what the
+// software renderer presents into, black until the first present.
+bool Presented(SDL_Window* window) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s || SDL_LockSurface(s) != 0) return false;
+    bool any = false;
+    for (int y = 0; y < s->h && !any; y += 7) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w && !any; x += 7) any = (row[x] & 0xffffff) != 0;
+    }
+    SDL_UnlockSurface(s);
+    return any;
+}
+
+// The drawn sprites that have an English version the device should see instead.
+std::vector<std::string> JapaneseSprites(Engine& engine) {
+    const auto overseas = std::filesystem::path(STARISLE_SOURCE_ASSETS) / "Images/Overseas";
+    std::vector<std::string> english;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(overseas))
+        english.push_back(f.path().stem().string());
+    std::vector<std::string> found;
+    std::vector<Node*> todo = engine.tree().Roots();
+    while (!todo.empty()) {
+        Node* n = todo.back();
+        todo.pop_back();
+        if (!n->activeInHierarchy()) continue;
+        todo.insert(todo.end(), n->children().begin(), n->children().end());
+        if (!n->sprite()) continue;
+        const std::string& resource = n->sprite()->resource;
+        if (resource.find("/Overseas/") == std::string::npos &&
+            std::find(english.begin(), english.end(), n->sprite()->name) != english.end())
+            found.push_back(n->Path() + " = " + resource);
+    }
+    return found;
+}
+
+TEST_F(WindowGameTest, TheFirstPresentedFrameIsTheActivatedTitle) {
+    ASSERT_FALSE(Presented(window));
+    int frames = 0;
+    while (!Presented(window) && frames < 120) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(Presented(window)) << "nothing was presented in two seconds";
+    EXPECT_EQ(engine().screens().current(), "TitleScene");
+    EXPECT_EQ(JapaneseSprites(engine()), std::vector<std::string>{})
+        << "presented after " << frames << " frames";
+}
+
+TEST_F(WindowGameTest, ResizingTheGameScreenKeepsEveryControlInTheWindow) {
     engine().prefs().SetInt("TutorialFinish", 1);
     Frames(60);
     ASSERT_EQ(engine().screens().current(), "TitleScene");
