@@ -6,6 +6,7 @@
 #include "game/screens/continue_controller.h"
 #include "game/screens/game_over_animation_controller.h"
 #include "game/screens/movie_ad_before_manager.h"
+#include "game/screens/privacy_policy_controller.h"
 #include "game/screens/review_controller.h"
 #include "game/screens/title_animation_receivers.h"
 #include "game/screens/title_manager.h"
@@ -45,6 +46,8 @@ void RegisterFrontEndTypes(ComponentRegistry& r) {
     r.Register<ContinueController>("ContinueController")
         .Method("OnClickButtonYes", &ContinueController::OnClickButtonYes)
         .Method("OnClickButtonNo", &ContinueController::OnClickButtonNo);
+    r.Register<PrivacyPolicyController>("PrivacyPolicyController")
+        .Method("OnClickButtonClose", &PrivacyPolicyController::OnClickButtonClose);
     r.Register<LogoAnimationController>("LogoAnimationController")
         .Method("EndAnimation", &LogoAnimationController::EndAnimation);
     r.Register<TitleButtonAnimationController>("TitleButtonAnimationController")
