@@ -37,8 +37,40 @@ void Button::Invoke() {
     }
 }
 
+uint32_t Button::PointerKinds() const {
+    // The press goes to the node's own press effect when it has one.
+    for (const auto& c : node().components())
+        if (c.get() != this && (c->PointerKinds() & Bit(PointerKind::Press)))
+            return Bit(PointerKind::Click);
+    return PointerKind::Click | PointerKind::Press | Bit(PointerKind::Release);
+}
+
 void Button::OnPointer(const PointerEvent& event) {
-    if (event.kind == PointerKind::Click && interactable) Invoke();
+    switch (event.kind) {
+        case PointerKind::Press:
+            if (!interactable || unpressed_) return;
+            unpressed_ = node().color();
+            node().SetColor({unpressed_->r * pressedTint, unpressed_->g * pressedTint,
+                             unpressed_->b * pressedTint, unpressed_->a});
+            return;
+        case PointerKind::Release:
+            Unpress();
+            return;
+        case PointerKind::Click:
+            if (interactable) Invoke();
+            return;
+        default:
+            return;
+    }
+}
+
+void Button::OnDisable() {
+    Unpress();
+}
+
+void Button::Unpress() {
+    if (unpressed_) node().SetColor(*unpressed_);
+    unpressed_.reset();
 }
 
 }  // namespace star

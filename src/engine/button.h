@@ -1,21 +1,27 @@
 // button.h — a plain button: calls its listeners on click while interactable.
 //
 // Index
-//   Button  click listeners (code or template-bound "Component.Method"), interactable flag
+//   Button  click listeners (code or template-bound "Component.Method"), interactable flag,
+//           a default pressed tint (darkened while held)
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/math.h"
 
 namespace star {
 
 // Plain button for arrows, hint, bag slots and menu buttons. Gives its node a hit area of its
-// drawn size when it has none.
+// drawn size when it has none. While held (interactable) its node's colour is darkened to
+// `pressedTint` of itself, as every UI kit's default button does; a node that has a press
+// effect of its own (another component taking the press) keeps only that.
 class Button : public Component {
   public:
+    static constexpr float pressedTint = 0.7f;
     bool interactable = true;
 
     // Returns an id for RemoveListener.
@@ -29,10 +35,14 @@ class Button : public Component {
     void Invoke();
 
     void Awake() override;
-    uint32_t PointerKinds() const override { return Bit(PointerKind::Click); }
+    void OnDisable() override;
+    uint32_t PointerKinds() const override;
     void OnPointer(const PointerEvent& event) override;
 
   private:
+    void Unpress();
+
+    std::optional<Color> unpressed_;  // the node's colour before the press, while held
     std::vector<std::pair<int, std::function<void()>>> listeners_;
     std::vector<std::string> bindings_;
     int nextId_ = 1;

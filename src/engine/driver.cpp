@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -150,6 +151,17 @@ class Runner {
         } else if (cmd == "click") {
             Need(w, 2, "click NAME (a node name or a slash path)");
             Click(w[1]);
+        } else if (cmd == "press") {
+            Need(w, 2, "press NAME (held until release)");
+            held_ = CentreOf(w[1]);
+            engine().input().Queue({PointerAction::Type::Down, *held_});
+            engine().RunFrame();
+        } else if (cmd == "release") {
+            Need(w, 1, "release");
+            if (!held_) throw Failure{"release needs a press first"};
+            engine().input().Queue({PointerAction::Type::Up, *held_});
+            held_.reset();
+            engine().RunFrame();
         } else if (cmd == "tap") {
             Need(w, 3, "tap X Y");
             Tap({static_cast<float>(ParseNumber(w[1], "x")),
@@ -208,8 +220,10 @@ class Runner {
         engine().RunFrame();
     }
 
-    void Click(const std::string& name) {
-        // The topmost drawn active match: the last one in drawing order.
+    void Click(const std::string& name) { Tap(CentreOf(name)); }
+
+    // The centre of the topmost drawn active match: the last one in drawing order.
+    Vec2 CentreOf(const std::string& name) {
         const auto matches = engine().tree().FindAll(name, false);
         if (matches.empty()) {
             const auto any = engine().tree().FindAll(name, true);
@@ -217,8 +231,7 @@ class Runner {
                                       : "\"" + name + "\" exists but is not active (" +
                                             any.front()->Path() + ")"};
         }
-        const auto center = InputSystem::ScreenCenter(*matches.back());
-        Tap(*center);
+        return *InputSystem::ScreenCenter(*matches.back());
     }
 
     std::string Bag() {
@@ -341,6 +354,7 @@ class Runner {
     App& app_;
     std::ostream& out_;
     size_t playedSeen_ = 0;
+    std::optional<Vec2> held_;  // where "press" holds the pointer down
 };
 
 }  // namespace

@@ -101,10 +101,15 @@ give 9
 expect bag 4 9 0 0 0
 select 9
 expect int Tally 4
+wait 1.1
+press Plus
+expect int Tally 4
+release
+expect int Tally 5
 background
 foreground
 restart
-expect int Tally 4
+expect int Tally 5
 expect scene BootScene
 dump
 click Next
@@ -114,7 +119,7 @@ expect text Label Second screen
 )",
                                 &ok);
     EXPECT_TRUE(ok) << out;
-    EXPECT_EQ(LastLine(out), "script ok: 35 commands");
+    EXPECT_EQ(LastLine(out), "script ok: 40 commands");
     EXPECT_THAT(out, HasSubstr("  Plus  pos=(-200, 0)  hit"));  // from dump
 }
 
@@ -143,6 +148,7 @@ TEST_F(DriverTest, FailuresNameTheLineAndWhatWasFound) {
         {"give 40", "no item 40"},
         {"expect colour Plus", "unknown expectation \"colour\""},
         {"tap 1", "usage: tap X Y"},
+        {"release", "release needs a press first"},
         {"screenshot a.png --size 0x3", "--size expects WxH"},
     };
     for (const Case& c : cases) {
