@@ -18,6 +18,7 @@ const char* kScriptHelp = R"(Driver script commands (one a line, # starts a comm
   expect flag NAME 0|1   expect int KEY V       expect scene NAME     expect room N
   expect bag A B C D E   expect active NAME 0|1 expect text NAME TEXT...  expect played NAME
   screenshot FILE [--size WxH]
+  display WxH            be a device of that display size (the screens fit it)
   background | foreground | restart | dump
   set KEY V              write a stored value as if saved earlier
   give N                 put item N into the bag

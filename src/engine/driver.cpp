@@ -177,6 +177,15 @@ class Runner {
             Click(slot);
         } else if (cmd == "expect") {
             Expect(line, w);
+        } else if (cmd == "display") {
+            // A device of this display size (pixels): the screens fit it as on a phone.
+            Need(w, 2, "display WxH");
+            int dw = 0, dh = 0;
+            if (std::sscanf(w[1].c_str(), "%dx%d", &dw, &dh) != 2 || dw <= 0 || dh <= 0 ||
+                dw > 8192 || dh > 8192)
+                throw Failure{"display expects WxH, for example 1080x2400"};
+            engine().SetDisplay(DisplayInfo{dw, dh, 0, 0, dw, dh});
+            engine().RunFrame();
         } else if (cmd == "screenshot") {
             Screenshot(w);
         } else if (cmd == "background" || cmd == "foreground") {

@@ -149,6 +149,7 @@ TEST_F(DriverTest, FailuresNameTheLineAndWhatWasFound) {
         {"expect colour Plus", "unknown expectation \"colour\""},
         {"tap 1", "usage: tap X Y"},
         {"release", "release needs a press first"},
+        {"display 100", "display expects WxH"},
         {"screenshot a.png --size 0x3", "--size expects WxH"},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/backdrop.h"
 #include "engine/backend/sdl_canvas.h"
 #include "engine/backend/sdl_fonts.h"
 #include "engine/backend/sdl_raster_cache.h"
@@ -81,6 +82,7 @@ struct TreeRenderer::Impl {
     std::unordered_map<uint64_t, Drawn> lastSizes, sizes;
     Viewport viewport;
     SDL_Rect frameRect{};
+    SDL_Rect outputRect{};
     uint64_t frame = 0;
 
     // Reference coordinates (y up, origin at the centre) to output pixels.
@@ -108,7 +110,9 @@ struct TreeRenderer::Impl {
         const Color color = node.color();
         if (!size || size->x <= 0 || size->y <= 0 || color.a <= 0) return;
         const Quad quad = QuadOf(world, {0, 0}, *size);
-        if (quad.Degenerate() || quad.Outside(frameRect)) return;
+        // A backdrop reaches out into the bars; everything else stays inside the frame.
+        const bool backdrop = node.Get<Backdrop>() != nullptr;
+        if (quad.Degenerate() || quad.Outside(backdrop ? outputRect : frameRect)) return;
         const int w = quad.PixelW(), h = quad.PixelH();
         const uint64_t key = KeyOf(node.id());
         const auto last = lastSizes.find(key);
@@ -118,7 +122,9 @@ struct TreeRenderer::Impl {
         sizes[key] = {node.sprite().get(), w, h, changed};
         const sdl::Raster* raster = rasters.Get(node.sprite(), w, h, settled);
         if (!raster) return;
+        if (backdrop) canvas->SetClip(nullptr);
         DrawQuad(*raster->image, quad, color);
+        if (backdrop) canvas->SetClip(&frameRect);
     }
 
     void DrawText(const Node& node, const Affine& world) {
@@ -181,6 +187,7 @@ struct TreeRenderer::Impl {
         // Every output pixel is written once: the letterbox bars, then the frame.
         canvas->SetClip(nullptr);
         const SDL_Point out = canvas->OutputSize();
+        outputRect = {0, 0, out.x, out.y};
         const SDL_Rect& f = frameRect;
         const SDL_Rect bars[4] = {{0, 0, out.x, f.y},
                                   {0, f.y + f.h, out.x, out.y - f.y - f.h},
