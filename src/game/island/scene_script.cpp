@@ -143,7 +143,11 @@ bool SceneScript::TakeItem(int itemNumber, std::string_view flag, TakeOptions op
 
 bool SceneScript::UseItem(int requiredItem, std::string_view flag, std::string_view sound,
                           UseOptions options) {
-    if (UserData::selectedItem != requiredItem) return false;
+    if (UserData::selectedItem != requiredItem) {
+        if (UserData::selectedItem != 0 && gameManager) gameManager->ShakeSelectedSlot();
+        return false;
+    }
+    if (gameManager) gameManager->StopSlotShake();
     if (options.consume) gameManager->UseItem(false);
     UserData::SetFlag(flag, true);
     if (!sound.empty()) Sound::PlaySE(std::string(sound), 1);
