@@ -7,16 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "engine/backend/audio_output_stage.h"
-
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/backend/audio_output_stage.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/log.h"
 #include "engine/paths.h"
