@@ -694,7 +694,7 @@ def lock_board():
         x, y = at(DOT_X, ROW_Y[row])
         c.circle(x + 2, y + 4, 30, OUTLINE, line=0, opacity=0.25)
         c.circle(x, y, 30, colour, line=LINE)
-        highlight(c, x - 10, y - 11, 8, 5, -30, 0.6)
+        emblem(c, colour, x, y, 15)
     for col, height in enumerate(BAR_HEIGHTS):
         x, base = at(COL_X[col], BAR_BASE)
         c.rect(x - 26, base - height, 52, height, c.two_tone(WHITE, 0.8), rx=8)
@@ -702,6 +702,26 @@ def lock_board():
     x1, y1 = at(COL_X[-1] + 56, ROW_Y[-1] - 56)
     c.rect(x0, y0, x1 - x0, y1 - y0, shade(BOARD, 0.78), rx=14, line=3)
     return c
+
+
+# Colour is never the only carrier of a clue: each clue colour has its shape (see CLUES.md),
+# drawn white with the outline on the coloured part.
+EMBLEMS = {RED: "circle", BLUE: "diamond", YELLOW: "square", GREEN: "triangle"}
+
+
+def emblem(c, colour, cx, cy, r):
+    """The shape emblem of `colour`, about 2r across, centred at (cx, cy)."""
+    shape = EMBLEMS[colour]
+    if shape == "circle":
+        c.circle(cx, cy, r * 0.8, WHITE, line=2.5)
+    elif shape == "diamond":
+        c.polygon([(cx, cy - r), (cx + r * 0.8, cy), (cx, cy + r), (cx - r * 0.8, cy)], WHITE,
+                  line=2.5)
+    elif shape == "square":
+        c.rect(cx - r * 0.72, cy - r * 0.72, r * 1.44, r * 1.44, WHITE, rx=r * 0.15, line=2.5)
+    else:
+        c.polygon([(cx, cy - r * 0.9), (cx + r * 0.95, cy + r * 0.7), (cx - r * 0.95, cy + r * 0.7)],
+                  WHITE, line=2.5)
 
 
 def socket():
@@ -717,7 +737,7 @@ def marker(colour):
     c.circle(38, 38, 33, shade(colour), line=0)
     c.circle(35, 34, 29, colour, line=0)
     c.circle(38, 38, 33)
-    highlight(c, 27, 24, 10, 6, -35, 0.85)
+    emblem(c, colour, 36, 36, 14)
     return c
 
 
