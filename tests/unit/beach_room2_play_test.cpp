@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sprite.h"
 #include "support/island_fixture.h"
 
 namespace star::test {
@@ -67,6 +68,23 @@ TEST_F(BeachRoom2PlayTest, ASolvedLockIgnoresItsCellsSilently) {
     EXPECT_EQ(UserData::GetBeachBoxQuestAnswer(4), 2);
     EXPECT_TRUE(Shown("Panel1_3/Marker"));
     EXPECT_FALSE(Shown("Panel1_1/Marker"));
+}
+
+// The room's own picture of the box follows the lock: closed until it is solved, then open
+// (and the box still takes taps to look closer).
+TEST_F(BeachRoom2PlayTest, TheRoomShowsTheBoxOpenOnceItsLockIsSolved) {
+    for (const bool solved : {false, true}) {
+        SCOPED_TRACE(solved ? "solved" : "locked");
+        UserData::SetFlag("BeachBoxQuestClear", solved);
+        EnterGame(2);
+        Node* box = N("Box");
+        ASSERT_TRUE(box && box->sprite());
+        EXPECT_EQ(box->sprite()->name, solved ? "Room2_BoxOpen" : "Room2_Box");
+        Wait(1.0);
+        Tap("Box");
+        Settle();
+        EXPECT_EQ(OpenDetail(), "Detail_Box");
+    }
 }
 
 TEST_F(BeachRoom2PlayTest, TheWrongItemChangesNothingAndMakesNoSound) {
