@@ -493,7 +493,7 @@ def files():
     out[TITLE_JA / "Island.svg"] = title_island()
     out[TITLE_JA / "Cloud1.svg"] = cloud(240, 110)
     out[TITLE_JA / "Cloud2.svg"] = cloud(170, 80)
-    out[TITLE_JA / "Wave.svg"] = wave(840, 40, 0.7)
+    out[TITLE_JA / "Wave.svg"] = wave(1080, 40, 0.7)  # out to the edges of 3:4 tablets
     out[TITLE_JA / "ButtonOtherApp.svg"] = other_apps_button()
     out[TITLE_JA / "ButtonFirstGame.svg"] = first_game_badge()
     out[TITLE_JA / "SoundOn.svg"] = speaker(True)
