@@ -48,13 +48,10 @@ uint32_t Button::PointerKinds() const {
 void Button::OnPointer(const PointerEvent& event) {
     switch (event.kind) {
         case PointerKind::Press:
-            if (!interactable || unpressed_) return;
-            unpressed_ = node().color();
-            node().SetColor({unpressed_->r * pressedTint, unpressed_->g * pressedTint,
-                             unpressed_->b * pressedTint, unpressed_->a});
+            if (interactable) tint_.Press(node());
             return;
         case PointerKind::Release:
-            Unpress();
+            tint_.Release(node());
             return;
         case PointerKind::Click:
             if (interactable) Invoke();
@@ -65,12 +62,26 @@ void Button::OnPointer(const PointerEvent& event) {
 }
 
 void Button::OnDisable() {
-    Unpress();
+    tint_.Release(node());
 }
 
-void Button::Unpress() {
-    if (unpressed_) node().SetColor(*unpressed_);
+void HeldTint::Press(Node& node) {
+    if (unpressed_) return;
+    unpressed_ = node.color();
+    node.SetColor(
+        {unpressed_->r * factor, unpressed_->g * factor, unpressed_->b * factor, unpressed_->a});
+}
+
+void HeldTint::Release(Node& node) {
+    if (unpressed_) node.SetColor(*unpressed_);
     unpressed_.reset();
+}
+
+void PressTint::OnPointer(const PointerEvent& event) {
+    if (event.kind == PointerKind::Press)
+        tint_.Press(node());
+    else if (event.kind == PointerKind::Release)
+        tint_.Release(node());
 }
 
 }  // namespace star

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
 #include "engine/sprite.h"
 #include "support/island_fixture.h"
 
@@ -85,6 +86,27 @@ TEST_F(BeachRoom2PlayTest, TheRoomShowsTheBoxOpenOnceItsLockIsSolved) {
         Settle();
         EXPECT_EQ(OpenDetail(), "Detail_Box");
     }
+}
+
+// The close-up's drawn buttons answer a press like every button: darker while held.
+TEST_F(BeachRoom2PlayTest, OkAndCloseDarkenWhileHeld) {
+    UserData::SetFlag("UseItemBeautifulStone", true);
+    EnterGame(2);
+    Open("BoxQuest");
+    for (const char* name : {"ButtonOK", "ButtonBatsu"}) {
+        SCOPED_TRACE(name);
+        Node* button = N(name);
+        ASSERT_TRUE(button);
+        const Vec2 at = *InputSystem::ScreenCenter(*button);
+        engine.input().Queue({PointerAction::Type::Down, at});
+        Frames(1);
+        EXPECT_NEAR(button->color().r, 0.7f, 1e-5);
+        EXPECT_EQ(button->color().a, 1);
+        engine.input().Queue({PointerAction::Type::Up, Vec2{at.x - 300, at.y}});  // elsewhere
+        Frames(1);
+        EXPECT_EQ(button->color().r, 1);
+    }
+    EXPECT_EQ(OpenDetail(), "Detail_BoxQuest") << "no click: released off the buttons";
 }
 
 TEST_F(BeachRoom2PlayTest, TheWrongItemChangesNothingAndMakesNoSound) {

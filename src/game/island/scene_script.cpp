@@ -1,5 +1,6 @@
 #include "game/island/scene_script.h"
 
+#include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "game/foundation/user_data.h"
@@ -100,6 +101,9 @@ void SceneScript::WireHotspot(const Hotspot& h) {
         };
     }
     ClickEvent::SetOnClickEvent(*target, std::move(handler), h.chainClick, 0);
+    // Drawn buttons among the hotspots (OK, close) darken while held, as every button does.
+    if (h.node.starts_with("Button") && target->sprite() && !target->Get<PressTint>())
+        target->Add<PressTint>();
 }
 
 void SceneScript::WireHotspots(const std::vector<Hotspot>& hotspots) {
