@@ -29,7 +29,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import items  # noqa: E402  (the item drawings)
 import kit  # noqa: E402  (the canvas, palette, scenery and buttons)
-from kit import GLOW, Sheet, palm, twinkle_halo, wave  # noqa: E402
+from kit import GLOW, Sheet, bubble, palm, twinkle_halo, wave  # noqa: E402
 # The island palette.
 from items import CAVE, FOLIAGE, GRASS, ROCK, SAND, SEA, SEA_DEEP, SKY, WOOD  # noqa: E402
 from items import (  # noqa: E402
@@ -170,25 +170,6 @@ def jellyfish(c, cx, top, s, bell, tentacles=TENTACLE, opacity=0.95):
     c.ellipse(cx - 17 * k, top + 37 * k, 4 * k, 2.5 * k, "#ff7aa8", line=0, opacity=0.6)
     c.ellipse(cx + 17 * k, top + 37 * k, 4 * k, 2.5 * k, "#ff7aa8", line=0, opacity=0.6)
     highlight(c, cx - 20 * k, top + 15 * k, 8 * k, 4 * k, -35, 0.7)
-
-
-def bubble(c, w, h, tail, draw, scale=1.0):
-    """A speech bubble filling a `w` x `h` sprite, its tail at the lower `tail` side ("left" or
-    "right"), holding an item drawing (112 units) scaled by `scale`."""
-    bw, bh = w - 8, h - 30
-    x0, y0 = 4, 4
-    tx = w * (0.28 if tail == "left" else 0.72)
-    tip = (w * (0.1 if tail == "left" else 0.9), h - 4)
-    body = (f"M {x0 + 24} {y0} L {x0 + bw - 24} {y0} Q {x0 + bw} {y0} {x0 + bw} {y0 + 24} "
-            f"L {x0 + bw} {y0 + bh - 24} Q {x0 + bw} {y0 + bh} {x0 + bw - 24} {y0 + bh} "
-            f"L {_num(tx + 14)} {y0 + bh} L {_num(tip[0])} {_num(tip[1])} "
-            f"L {_num(tx - 14)} {y0 + bh} L {x0 + 24} {y0 + bh} Q {x0} {y0 + bh} {x0} "
-            f"{y0 + bh - 24} L {x0} {y0 + 24} Q {x0} {y0} {x0 + 24} {y0} Z")
-    c.path(body, c.two_tone(WHITE, 0.86))
-    size = 112 * scale
-    with c.group(f"translate({_num((w - size) / 2)} {_num(y0 + (bh - size) / 2)}) "
-                 f"scale({_num(scale)})"):
-        draw(c)
 
 
 # --- room 1 -------------------------------------------------------------------------------
