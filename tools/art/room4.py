@@ -526,7 +526,7 @@ ROOM4 = node("Room4", components=["Room4Controller"], children=[
     node("MushRoom2", "Room4_MushRoom2", mushroom_pos(MUSHROOM_BIG), active=False),
     node("MushRoomCollider", pos=(MUSHROOM_FOOT[0], MUSHROOM_FOOT[1] + MUSHROOM_HIT[1] / 2),
          hit=MUSHROOM_HIT),
-    node("Firefly", "Room4_Firefly", (-220, 180), hit=(100, 100), children=[
+    node("Firefly", "Room4_Firefly", (-220, 180), hit=(90, 90), children=[
         node("FireflyGlow", "Room4_FireflyGlow", template=SHINE)]),
     node("Monkey1", "Room4_Monkey1", (0, -20), hit=(190, 220)),
     node("Monkey2", "Room4_Monkey2", (0, -20), active=False),
