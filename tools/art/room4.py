@@ -234,17 +234,15 @@ def monkey_cross():
 
 
 def monkey_happy():
-    """The monkey with its banana held high, delighted."""
+    """The monkey holding up its banana, delighted."""
     c = Pic(220, 250)
     monkey_body(c, happy=True)
-    arm = "M 150 160 Q 184 140 180 86"
-    c.path(arm, stroke=OUTLINE, line=26)
-    c.path(arm, stroke=FUR, line=18)
-    c.item(items.draw_banana, 182, 56, 78, turn=-20)
-    c.circle(180, 86, 13, FACE, line=3)
-    c.path("M 70 170 Q 90 190 114 178", stroke=OUTLINE, line=26)
-    c.path("M 70 170 Q 90 190 114 178", stroke=FUR, line=18)
-    c.circle(116, 178, 12, FACE, line=3)
+    for d in ("M 58 140 Q 50 160 62 178", "M 162 140 Q 170 160 158 178"):
+        c.path(d, stroke=OUTLINE, line=28)
+        c.path(d, stroke=FUR, line=20)
+    c.item(items.draw_banana, 110, 168, 128, turn=45)
+    for x in (60, 160):
+        c.circle(x, 178, 13, FACE, line=3)
     return c
 
 
