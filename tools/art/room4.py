@@ -413,7 +413,7 @@ def flower_pos(i):
     """Where flower i stands: its stem's foot on the ground line at FLOWER_X[i]."""
     _, height, _ = FLOWERS[i]
     picture_h = height + HEAD_Y + 14
-    return FLOWER_X[i], FLOWER_GROUND + height - picture_h / 2 + HEAD_Y
+    return FLOWER_X[i], round(FLOWER_GROUND + height - picture_h / 2 + HEAD_Y)
 
 
 def clock_wall():
@@ -513,7 +513,7 @@ SHINE = kit.SHINE
 
 def mushroom_pos(size):
     """The centre of a mushroom picture standing at MUSHROOM_FOOT."""
-    return MUSHROOM_FOOT[0], MUSHROOM_FOOT[1] + size[1] / 2
+    return MUSHROOM_FOOT[0], round(MUSHROOM_FOOT[1] + size[1] / 2)
 
 
 ROOM4 = node("Room4", components=["Room4Controller"], children=[
@@ -522,7 +522,7 @@ ROOM4 = node("Room4", components=["Room4Controller"], children=[
     node("Flower", "Room4_Flower", (-215, -190), hit=(200, 190)),
     node("MushRoom1", "Room4_MushRoom1", mushroom_pos(MUSHROOM_SMALL)),
     node("MushRoom2", "Room4_MushRoom2", mushroom_pos(MUSHROOM_BIG), active=False),
-    node("MushRoomCollider", pos=(MUSHROOM_FOOT[0], MUSHROOM_FOOT[1] + MUSHROOM_HIT[1] / 2),
+    node("MushRoomCollider", pos=mushroom_pos(MUSHROOM_HIT),
          hit=MUSHROOM_HIT),
     node("Firefly", "Room4_Firefly", (-220, 180), hit=(90, 90), children=[
         node("FireflyGlow", "Room4_FireflyGlow", template=SHINE)]),
