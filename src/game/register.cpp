@@ -23,6 +23,7 @@ namespace star::game {
 // and in kRooms below.
 void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
+void RegisterRoom4(ComponentRegistry& r);
 void RegisterRoom9(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
@@ -30,6 +31,7 @@ namespace {
 constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
+    RegisterRoom4,
     RegisterRoom9,
     RegisterRoom12,
 };
