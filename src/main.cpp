@@ -1,9 +1,13 @@
 // starisle — play Star Isle in a window, or run a driver script headless.
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <iostream>
 
 #include "engine/app.h"
+#include "engine/engine.h"
+#include "engine/screen.h"
 #include "engine/version.h"
+#include "game/explore/explorer.h"
 #include "game/register.h"
 
 namespace {
@@ -26,6 +30,24 @@ const char* kScriptHelp = R"(Driver script commands (one a line, # starts a comm
 The last line printed is "script ok: N commands" or "script failed at line L: ...".
 )";
 
+// Boots to the title, explores, prints the report; 0 only for a proof without findings.
+int Explore(star::App& app, const star::game::ExploreOptions& options,
+            const std::string& scriptFile) {
+    for (int i = 0; i < 600 && app.engine().screens().current() != "TitleScene"; ++i)
+        app.engine().RunFrame();
+    const star::game::ExploreReport report = star::game::Explore(app.engine(), options, &std::cerr);
+    std::cout << report.Text();
+    if (!scriptFile.empty() && !report.script.empty()) {
+        std::ofstream out(scriptFile);
+        out << report.script;
+        if (!out) {
+            std::cerr << "starisle: cannot write " << scriptFile << "\n";
+            return 2;
+        }
+    }
+    return report.proved && report.findings.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,7 +56,9 @@ int main(int argc, char** argv) {
     CLI::App cli{"Star Isle: an island escape game. Without options it opens a window."};
     cli.footer(kScriptHelp);
     cli.set_version_flag("--version", std::string("starisle ") + star::EngineVersion());
-    std::string script, dataDir, lang, settings, logFile, assets, shots;
+    std::string script, dataDir, lang, settings, logFile, assets, shots, exploreScript;
+    bool explore = false;
+    star::game::ExploreOptions exploreOptions;
     cli.add_flag("--headless", options.headless, "run without a window (needs --script)");
     cli.add_option("--script", script, "driver script to run")->check(CLI::ExistingFile);
     cli.add_option("--data-dir", dataDir,
@@ -47,13 +71,24 @@ int main(int argc, char** argv) {
     cli.add_option("--log", logFile, "write the log to this file");
     cli.add_option("--assets", assets, "assets directory")->check(CLI::ExistingDirectory);
     cli.add_option("--screenshot-dir", shots, "directory for relative screenshot paths");
+    cli.add_flag("--explore", explore,
+                 "play every action from a new game and prove the ending stays reachable "
+                 "(headless; exit status 1 on a dead end or an error line)");
+    cli.add_option("--explore-max-states", exploreOptions.maxStates,
+                   "stop exploring after this many states (0: no limit)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--explore-verbose", exploreOptions.verbose,
+                 "print every state found, and how, on the standard error");
+    cli.add_option("--explore-script", exploreScript,
+                   "write the driver script into the nearest dead end to this file");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = cli.exit(e);
         return e.get_exit_code() == 0 ? code : 2;
     }
-    if (options.headless && script.empty()) {
+    if (explore) options.headless = true;
+    if (options.headless && script.empty() && !explore) {
         std::cerr << "starisle: --headless needs --script FILE\n" << cli.help();
         return 2;
     }
@@ -74,5 +109,6 @@ int main(int argc, char** argv) {
     star::App app(std::move(options), star::game::MakeGameHooks());
     if (!app.Prepare()) return 2;
     app.Boot();
+    if (explore) return Explore(app, exploreOptions, exploreScript);
     return app.Run();
 }
