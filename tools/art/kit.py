@@ -18,6 +18,8 @@ Index
   pieces         ball, cord, sparkle, highlight, star_points, twinkle, twinkle_halo, shadow,
                  pebble, wave, wavy, vgrad
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
+  animal faces   face_bear … face_cat, ANIMAL_FACES (the totem pole's pictures 1-6 and the
+                 animal panel that is its clue draw the same faces)
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
   templates      node(), close_up(), template_files(): room templates written from the
                  generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND
@@ -497,6 +499,183 @@ def slab_arrow(direction):
     c.polygon([(cx + direction * -x, cy + y) for x, y in pts], c.two_tone(WHITE, 0.7),
               line=LINE)
     return c
+
+
+# --- animal faces -------------------------------------------------------------------------
+#
+# One drawing per face, centred at (cx, cy) and about 2r across (ears a little more), so the
+# totem pole and the animal panel of the bird statue, its clue, show the very same animals.
+
+BEAR_FUR = "#9c6644"
+MONKEY_FUR = "#7f5539"
+MONKEY_FACE = "#f2cc8f"
+TURTLE_SKIN = "#a7c957"  # room 1's turtle
+TURTLE_SHELL = "#6a994e"
+FROG_SKIN = "#80b918"  # the child frog of the bag
+BIRD_FEATHER = "#4cc9f0"
+BEAK = "#f8961e"
+CAT_FUR = "#f6bd60"  # the cat of the islet, lit
+CHEEK = "#ff8fab"
+
+
+def _face_line(r):
+    return max(2.0, min(LINE, r * 0.06))
+
+
+def _eyes(c, cx, cy, dx, r, white=False):
+    """Two round eyes with a glint; `white` puts them on white eyeballs."""
+    lw = _face_line(r)
+    for side in (-1, 1):
+        x = cx + side * dx
+        if white:
+            c.circle(x, cy, r * 0.16, WHITE, line=lw)
+            c.circle(x + r * 0.02, cy + r * 0.02, r * 0.09, OUTLINE, line=0)
+        else:
+            c.circle(x, cy, r * 0.085, OUTLINE, line=0)
+        c.circle(x + r * 0.03, cy - r * 0.03, r * 0.03, WHITE, line=0)
+
+
+def _cheeks(c, cx, cy, dx, r):
+    for side in (-1, 1):
+        c.ellipse(cx + side * dx, cy, r * 0.12, r * 0.07, CHEEK, line=0, opacity=0.75)
+
+
+def face_bear(c, cx, cy, r):
+    lw = _face_line(r)
+    for side in (-1, 1):
+        ex, ey = cx + side * r * 0.62, cy - r * 0.62
+        c.circle(ex, ey, r * 0.3, c.two_tone(BEAR_FUR, 0.7), line=lw)
+        c.circle(ex, ey + r * 0.03, r * 0.15, lighten(BEAR_FUR, 0.45), line=0)
+    c.circle(cx, cy, r * 0.86, c.two_tone(BEAR_FUR, 0.72), line=lw)
+    c.ellipse(cx, cy + r * 0.32, r * 0.4, r * 0.3, lighten(BEAR_FUR, 0.55), line=lw * 0.8)
+    c.ellipse(cx, cy + r * 0.2, r * 0.13, r * 0.09, OUTLINE, line=0)
+    c.path(f"M {_num(cx)} {_num(cy + r * 0.28)} L {_num(cx)} {_num(cy + r * 0.4)} "
+           f"M {_num(cx - r * 0.14)} {_num(cy + r * 0.44)} Q {_num(cx)} {_num(cy + r * 0.52)} "
+           f"{_num(cx + r * 0.14)} {_num(cy + r * 0.44)}", line=lw * 0.8)
+    _eyes(c, cx, cy - r * 0.12, r * 0.32, r)
+
+
+def face_monkey(c, cx, cy, r):
+    lw = _face_line(r)
+    for side in (-1, 1):
+        ex = cx + side * r * 0.84
+        c.circle(ex, cy + r * 0.05, r * 0.24, c.two_tone(MONKEY_FUR, 0.7), line=lw)
+        c.circle(ex, cy + r * 0.05, r * 0.13, MONKEY_FACE, line=0)
+    c.circle(cx, cy, r * 0.8, c.two_tone(MONKEY_FUR, 0.75), line=lw)
+    c.path(f"M {_num(cx - r * 0.22)} {_num(cy - r * 0.5)} "
+           f"Q {_num(cx)} {_num(cy - r * 0.62)} {_num(cx + r * 0.22)} {_num(cy - r * 0.5)}",
+           stroke=shade(MONKEY_FUR, 0.7), line=lw)  # the tuft on top
+    face = (f"M {_num(cx)} {_num(cy - r * 0.22)} "
+            f"C {_num(cx - r * 0.2)} {_num(cy - r * 0.5)} {_num(cx - r * 0.62)} "
+            f"{_num(cy - r * 0.4)} {_num(cx - r * 0.58)} {_num(cy)} "
+            f"C {_num(cx - r * 0.6)} {_num(cy + r * 0.5)} {_num(cx - r * 0.3)} "
+            f"{_num(cy + r * 0.64)} {_num(cx)} {_num(cy + r * 0.64)} "
+            f"C {_num(cx + r * 0.3)} {_num(cy + r * 0.64)} {_num(cx + r * 0.6)} "
+            f"{_num(cy + r * 0.5)} {_num(cx + r * 0.58)} {_num(cy)} "
+            f"C {_num(cx + r * 0.62)} {_num(cy - r * 0.4)} {_num(cx + r * 0.2)} "
+            f"{_num(cy - r * 0.5)} {_num(cx)} {_num(cy - r * 0.22)} Z")
+    c.path(face, c.two_tone(MONKEY_FACE, 0.8), line=lw * 0.8)
+    _eyes(c, cx, cy - r * 0.12, r * 0.26, r)
+    for side in (-1, 1):
+        c.circle(cx + side * r * 0.07, cy + r * 0.16, r * 0.035, OUTLINE, line=0)
+    c.path(f"M {_num(cx - r * 0.24)} {_num(cy + r * 0.34)} Q {_num(cx)} {_num(cy + r * 0.52)} "
+           f"{_num(cx + r * 0.24)} {_num(cy + r * 0.34)}", line=lw * 0.8)
+
+
+def face_turtle(c, cx, cy, r):
+    lw = _face_line(r)
+    # The shell's rim behind the neck, then the head with the eyes at its sides.
+    c.path(f"M {_num(cx - r * 0.98)} {_num(cy + r * 0.92)} "
+           f"Q {_num(cx - r * 0.9)} {_num(cy + r * 0.38)} {_num(cx)} {_num(cy + r * 0.36)} "
+           f"Q {_num(cx + r * 0.9)} {_num(cy + r * 0.38)} {_num(cx + r * 0.98)} "
+           f"{_num(cy + r * 0.92)} Z", c.two_tone(TURTLE_SHELL, 0.7), line=lw)
+    c.path(f"M {_num(cx - r * 0.9)} {_num(cy + r * 0.7)} Q {_num(cx)} {_num(cy + r * 0.5)} "
+           f"{_num(cx + r * 0.9)} {_num(cy + r * 0.7)}", stroke="#dda15e", line=lw * 1.6)
+    c.ellipse(cx, cy + r * 0.45, r * 0.3, r * 0.25, c.two_tone(TURTLE_SKIN, 0.6), line=lw)
+    c.ellipse(cx, cy - r * 0.12, r * 0.58, r * 0.62, c.two_tone(TURTLE_SKIN, 0.74), line=lw)
+    for x, y, k in ((-0.2, -0.5, 0.1), (0.18, -0.46, 0.08), (0.02, -0.62, 0.06)):
+        c.circle(cx + x * r, cy + y * r, k * r, shade(TURTLE_SKIN, 0.85), line=0)  # spots
+    _eyes(c, cx, cy - r * 0.16, r * 0.32, r, white=True)
+    c.path(f"M {_num(cx - r * 0.26)} {_num(cy + r * 0.14)} Q {_num(cx)} {_num(cy + r * 0.3)} "
+           f"{_num(cx + r * 0.26)} {_num(cy + r * 0.14)}", line=lw * 0.8)
+
+
+def face_frog(c, cx, cy, r):
+    lw = _face_line(r)
+    # Eye bumps on top of a wide head, outlines first so they read as one shape.
+    blobs = [(cx - r * 0.46, cy - r * 0.42, r * 0.3, r * 0.3),
+             (cx + r * 0.46, cy - r * 0.42, r * 0.3, r * 0.3),
+             (cx, cy + r * 0.14, r * 0.92, r * 0.62)]
+    for blob in blobs:
+        c.ellipse(*blob, line=lw * 2)
+    for blob in blobs:
+        c.ellipse(*blob, c.two_tone(FROG_SKIN, 0.7), line=0)
+    c.ellipse(cx, cy + r * 0.4, r * 0.55, r * 0.26, "#d9ed92", line=0)
+    _eyes(c, cx, cy - r * 0.42, r * 0.46, r * 1.4, white=True)
+    c.path(f"M {_num(cx - r * 0.56)} {_num(cy + r * 0.14)} Q {_num(cx)} {_num(cy + r * 0.5)} "
+           f"{_num(cx + r * 0.56)} {_num(cy + r * 0.14)}", line=lw)
+    for side in (-1, 1):
+        c.circle(cx + side * r * 0.1, cy - r * 0.04, r * 0.03, OUTLINE, line=0)
+    _cheeks(c, cx, cy + r * 0.14, r * 0.68, r)
+
+
+def face_bird(c, cx, cy, r):
+    lw = _face_line(r)
+    # A crest of three feathers, the round head, a beak pointing at us.
+    for dx, turn in ((-0.16, -25), (0, 0), (0.16, 25)):
+        x = cx + dx * r
+        c.ellipse(x, cy - r * 0.86, r * 0.1, r * 0.24, c.two_tone(shade(BIRD_FEATHER, 0.85), 0.6),
+                  line=lw * 0.8, transform=f"rotate({turn} {_num(x)} {_num(cy - r * 0.7)})")
+    c.circle(cx, cy, r * 0.8, c.two_tone(BIRD_FEATHER, 0.74), line=lw)
+    c.ellipse(cx, cy + r * 0.3, r * 0.5, r * 0.38, lighten(BIRD_FEATHER, 0.7), line=0)
+    _eyes(c, cx, cy - r * 0.16, r * 0.3, r)
+    c.polygon([(cx - r * 0.2, cy + r * 0.04), (cx + r * 0.2, cy + r * 0.04),
+               (cx, cy + r * 0.34)], c.two_tone(BEAK, 0.5), line=lw * 0.8)
+    c.line(cx - r * 0.16, cy + r * 0.1, cx + r * 0.16, cy + r * 0.1, line=lw * 0.5)
+    _cheeks(c, cx, cy + r * 0.12, r * 0.46, r)
+
+
+def face_cat(c, cx, cy, r):
+    lw = _face_line(r)
+    head = (f"M {_num(cx - r * 0.8)} {_num(cy + r * 0.1)} "
+            f"C {_num(cx - r * 0.82)} {_num(cy - r * 0.3)} {_num(cx - r * 0.74)} "
+            f"{_num(cy - r * 0.5)} {_num(cx - r * 0.66)} {_num(cy - r * 0.56)} "
+            f"L {_num(cx - r * 0.7)} {_num(cy - r * 0.98)} L {_num(cx - r * 0.3)} "
+            f"{_num(cy - r * 0.72)} Q {_num(cx)} {_num(cy - r * 0.8)} {_num(cx + r * 0.3)} "
+            f"{_num(cy - r * 0.72)} L {_num(cx + r * 0.7)} {_num(cy - r * 0.98)} "
+            f"L {_num(cx + r * 0.66)} {_num(cy - r * 0.56)} "
+            f"C {_num(cx + r * 0.74)} {_num(cy - r * 0.5)} {_num(cx + r * 0.82)} "
+            f"{_num(cy - r * 0.3)} {_num(cx + r * 0.8)} {_num(cy + r * 0.1)} "
+            f"C {_num(cx + r * 0.76)} {_num(cy + r * 0.7)} {_num(cx - r * 0.76)} "
+            f"{_num(cy + r * 0.7)} {_num(cx - r * 0.8)} {_num(cy + r * 0.1)} Z")
+    c.path(head, c.two_tone(CAT_FUR, 0.76), line=lw)
+    for side in (-1, 1):
+        c.polygon([(cx + side * r * 0.62, cy - r * 0.84), (cx + side * r * 0.58, cy - r * 0.6),
+                   (cx + side * r * 0.38, cy - r * 0.68)], shade(CHEEK, 0.9), line=0)
+        for k in (-1, 1):  # whiskers
+            c.line(cx + side * r * 0.3, cy + r * 0.22 + k * r * 0.04, cx + side * r * 0.86,
+                   cy + r * 0.14 + k * r * 0.12, line=lw * 0.55)
+    for side in (-1, 1):  # almond eyes with slit pupils
+        x = cx + side * r * 0.32
+        c.ellipse(x, cy - r * 0.12, r * 0.13, r * 0.15, "#cfe8a9", line=lw * 0.8)
+        c.ellipse(x, cy - r * 0.12, r * 0.04, r * 0.12, OUTLINE, line=0)
+    c.polygon([(cx - r * 0.08, cy + r * 0.12), (cx + r * 0.08, cy + r * 0.12),
+               (cx, cy + r * 0.21)], CHEEK, line=lw * 0.6)
+    c.path(f"M {_num(cx - r * 0.14)} {_num(cy + r * 0.3)} Q {_num(cx - r * 0.07)} "
+           f"{_num(cy + r * 0.38)} {_num(cx)} {_num(cy + r * 0.26)} Q {_num(cx + r * 0.07)} "
+           f"{_num(cy + r * 0.38)} {_num(cx + r * 0.14)} {_num(cy + r * 0.3)}", line=lw * 0.7)
+
+
+# The totem pole's pictures 1 to 6, in that order (CLUES.md): bear, monkey, turtle, frog, bird,
+# cat.
+ANIMAL_FACES = {
+    "bear": face_bear,
+    "monkey": face_monkey,
+    "turtle": face_turtle,
+    "frog": face_frog,
+    "bird": face_bird,
+    "cat": face_cat,
+}
 
 
 # --- templates ----------------------------------------------------------------------------
