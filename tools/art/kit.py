@@ -18,8 +18,8 @@ Index
   pieces         ball, cord, sparkle, highlight, star_points, twinkle, twinkle_halo, shadow,
                  pebble, wave, wavy, vgrad
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
-  animal faces   face_bear … face_cat, ANIMAL_FACES (the totem pole's pictures 1-6 and the
-                 animal panel that is its clue draw the same faces)
+  animal faces   face_bear … face_cat, ANIMAL_FACES (the totem pole's pictures 1-6, the
+                 animal panel that is its clue and the hint screen's answer draw these)
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
   templates      node(), close_up(), template_files(): room templates written from the
                  generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND
@@ -503,167 +503,120 @@ def slab_arrow(direction):
 
 # --- animal faces -------------------------------------------------------------------------
 #
-# One drawing per face, centred at (cx, cy) and about 2r across (ears a little more), so the
-# totem pole and the animal panel of the bird statue, its clue, show the very same animals.
+# One drawing per face, centred at (cx, cy), about 80 * s wide; `w` scales every outline (1:
+# the hint screen's 3 px lines; 4 / 3: the island's LINE). The totem pole's pictures, the bird
+# statue's animal panel (its clue) and the hint screen's answer all draw these, so they show the
+# very same animals.
 
-BEAR_FUR = "#9c6644"
-MONKEY_FUR = "#7f5539"
-MONKEY_FACE = "#f2cc8f"
+FUR_BROWN = "#a0522d"
+FACE = "#f2cc8f"
+CAT_GREY = "#b8b8c8"
+BIRD = "#ffd166"
+BEAK = "#f77f00"
+FROG = "#80b918"  # the child frog of the bag
+BEAR_FUR = "#8b5e3c"
 TURTLE_SKIN = "#a7c957"  # room 1's turtle
 TURTLE_SHELL = "#6a994e"
-FROG_SKIN = "#80b918"  # the child frog of the bag
-BIRD_FEATHER = "#4cc9f0"
-BEAK = "#f8961e"
-CAT_FUR = "#f6bd60"  # the cat of the islet, lit
 CHEEK = "#ff8fab"
 
 
-def _face_line(r):
-    return max(2.0, min(LINE, r * 0.06))
-
-
-def _eyes(c, cx, cy, dx, r, white=False):
-    """Two round eyes with a glint; `white` puts them on white eyeballs."""
-    lw = _face_line(r)
+def face_cat(c, cx, cy, s, w=1):
+    c.polygon([(cx - 34 * s, cy - 10 * s), (cx - 30 * s, cy - 44 * s), (cx - 8 * s, cy - 28 * s)],
+              CAT_GREY, line=3 * w)
+    c.polygon([(cx + 34 * s, cy - 10 * s), (cx + 30 * s, cy - 44 * s), (cx + 8 * s, cy - 28 * s)],
+              CAT_GREY, line=3 * w)
+    c.ellipse(cx, cy, 38 * s, 32 * s, c.two_tone(CAT_GREY, 0.75), line=3 * w)
+    for ex in (-14, 14):
+        c.ellipse(cx + ex * s, cy - 6 * s, 5 * s, 8 * s, "#9ef01a", line=2.5 * w)
+        c.line(cx + ex * s, cy - 11 * s, cx + ex * s, cy - 1 * s, line=2.5 * w)
+    c.polygon([(cx - 5 * s, cy + 6 * s), (cx + 5 * s, cy + 6 * s), (cx, cy + 11 * s)], CHEEK,
+              line=2 * w)
+    c.path(f"M {_num(cx - 8 * s)} {_num(cy + 15 * s)} Q {_num(cx - 4 * s)} {_num(cy + 19 * s)} "
+           f"{_num(cx)} {_num(cy + 12 * s)} Q {_num(cx + 4 * s)} {_num(cy + 19 * s)} "
+           f"{_num(cx + 8 * s)} {_num(cy + 15 * s)}", line=2.5 * w)
     for side in (-1, 1):
-        x = cx + side * dx
-        if white:
-            c.circle(x, cy, r * 0.16, WHITE, line=lw)
-            c.circle(x + r * 0.02, cy + r * 0.02, r * 0.09, OUTLINE, line=0)
-        else:
-            c.circle(x, cy, r * 0.085, OUTLINE, line=0)
-        c.circle(x + r * 0.03, cy - r * 0.03, r * 0.03, WHITE, line=0)
+        for dy in (6, 13):
+            c.line(cx + side * 14 * s, cy + dy * s, cx + side * 44 * s,
+                   cy + (dy - 3 + (dy - 9)) * s, line=2 * w)
 
 
-def _cheeks(c, cx, cy, dx, r):
+def face_bird(c, cx, cy, s, w=1):
+    for dx in (-8, 0, 8):
+        crest = (f"M {_num(cx + dx * s)} {_num(cy - 28 * s)} Q {_num(cx + (dx + 6) * s)} "
+                 f"{_num(cy - 46 * s)} {_num(cx + (dx + 12) * s)} {_num(cy - 40 * s)}")
+        c.path(crest, stroke=OUTLINE, line=5 * w)
+        c.path(crest, stroke=BEAK, line=2.5 * w)
+    c.circle(cx, cy, 34 * s, c.two_tone(BIRD, 0.72), line=3 * w)
+    for ex in (-14, 14):
+        c.circle(cx + ex * s, cy - 8 * s, 6 * s, OUTLINE, line=0)
+        c.circle(cx + ex * s + 2 * s, cy - 10 * s, 2 * s, WHITE, line=0)
+    c.polygon([(cx - 12 * s, cy + 2 * s), (cx + 12 * s, cy + 2 * s), (cx, cy + 26 * s)],
+              c.two_tone(BEAK, 0.55), line=3 * w)
+    c.line(cx - 11 * s, cy + 8 * s, cx + 11 * s, cy + 8 * s, line=2 * w)
+
+
+def face_monkey(c, cx, cy, s, w=1):
     for side in (-1, 1):
-        c.ellipse(cx + side * dx, cy, r * 0.12, r * 0.07, CHEEK, line=0, opacity=0.75)
+        c.circle(cx + side * 38 * s, cy - 2 * s, 14 * s, FUR_BROWN, line=3 * w)
+        c.circle(cx + side * 38 * s, cy - 2 * s, 7 * s, FACE, line=0)
+    c.circle(cx, cy, 36 * s, c.two_tone(FUR_BROWN, 0.75), line=3 * w)
+    c.path(f"M {_num(cx)} {_num(cy - 18 * s)} C {_num(cx - 30 * s)} {_num(cy - 34 * s)} "
+           f"{_num(cx - 36 * s)} {_num(cy + 4 * s)} {_num(cx - 20 * s)} {_num(cy + 20 * s)} "
+           f"Q {_num(cx)} {_num(cy + 34 * s)} {_num(cx + 20 * s)} {_num(cy + 20 * s)} "
+           f"C {_num(cx + 36 * s)} {_num(cy + 4 * s)} {_num(cx + 30 * s)} {_num(cy - 34 * s)} "
+           f"{_num(cx)} {_num(cy - 18 * s)} Z", FACE, line=3 * w)
+    for ex in (-11, 11):
+        c.circle(cx + ex * s, cy - 8 * s, 5 * s, OUTLINE, line=0)
+    c.circle(cx - 4 * s, cy + 6 * s, 2 * s, OUTLINE, line=0)
+    c.circle(cx + 4 * s, cy + 6 * s, 2 * s, OUTLINE, line=0)
+    c.path(f"M {_num(cx - 12 * s)} {_num(cy + 14 * s)} Q {_num(cx)} {_num(cy + 24 * s)} "
+           f"{_num(cx + 12 * s)} {_num(cy + 14 * s)}", line=3 * w)
 
 
-def face_bear(c, cx, cy, r):
-    lw = _face_line(r)
+def face_frog(c, cx, cy, s, w=1):
+    for ex in (-18, 18):
+        c.circle(cx + ex * s, cy - 24 * s, 14 * s, FROG, line=3 * w)
+    c.ellipse(cx, cy + 2 * s, 42 * s, 28 * s, c.two_tone(FROG, 0.72), line=3 * w)
+    for ex in (-18, 18):
+        c.circle(cx + ex * s, cy - 24 * s, 8 * s, WHITE, line=2 * w)
+        c.circle(cx + ex * s, cy - 23 * s, 4.5 * s, OUTLINE, line=0)
+    c.path(f"M {_num(cx - 26 * s)} {_num(cy + 4 * s)} Q {_num(cx)} {_num(cy + 22 * s)} "
+           f"{_num(cx + 26 * s)} {_num(cy + 4 * s)}", line=3 * w)
+    for ex in (-26, 26):
+        c.circle(cx + ex * s, cy + 12 * s, 5 * s, CHEEK, line=0, opacity=0.7)
+
+
+def face_bear(c, cx, cy, s, w=1):
     for side in (-1, 1):
-        ex, ey = cx + side * r * 0.62, cy - r * 0.62
-        c.circle(ex, ey, r * 0.3, c.two_tone(BEAR_FUR, 0.7), line=lw)
-        c.circle(ex, ey + r * 0.03, r * 0.15, lighten(BEAR_FUR, 0.45), line=0)
-    c.circle(cx, cy, r * 0.86, c.two_tone(BEAR_FUR, 0.72), line=lw)
-    c.ellipse(cx, cy + r * 0.32, r * 0.4, r * 0.3, lighten(BEAR_FUR, 0.55), line=lw * 0.8)
-    c.ellipse(cx, cy + r * 0.2, r * 0.13, r * 0.09, OUTLINE, line=0)
-    c.path(f"M {_num(cx)} {_num(cy + r * 0.28)} L {_num(cx)} {_num(cy + r * 0.4)} "
-           f"M {_num(cx - r * 0.14)} {_num(cy + r * 0.44)} Q {_num(cx)} {_num(cy + r * 0.52)} "
-           f"{_num(cx + r * 0.14)} {_num(cy + r * 0.44)}", line=lw * 0.8)
-    _eyes(c, cx, cy - r * 0.12, r * 0.32, r)
+        c.circle(cx + side * 27 * s, cy - 27 * s, 12 * s, c.two_tone(BEAR_FUR, 0.7), line=3 * w)
+        c.circle(cx + side * 27 * s, cy - 26 * s, 6 * s, lighten(BEAR_FUR, 0.45), line=0)
+    c.circle(cx, cy, 35 * s, c.two_tone(BEAR_FUR, 0.75), line=3 * w)
+    c.ellipse(cx, cy + 12 * s, 16 * s, 12 * s, lighten(BEAR_FUR, 0.55), line=2.5 * w)
+    c.ellipse(cx, cy + 7 * s, 5.5 * s, 4 * s, OUTLINE, line=0)
+    c.path(f"M {_num(cx)} {_num(cy + 11 * s)} L {_num(cx)} {_num(cy + 16 * s)} "
+           f"M {_num(cx - 6 * s)} {_num(cy + 17 * s)} Q {_num(cx)} {_num(cy + 21 * s)} "
+           f"{_num(cx + 6 * s)} {_num(cy + 17 * s)}", line=2.5 * w)
+    for ex in (-13, 13):
+        c.circle(cx + ex * s, cy - 6 * s, 4.5 * s, OUTLINE, line=0)
+        c.circle(cx + ex * s + 1.5 * s, cy - 7.5 * s, 1.5 * s, WHITE, line=0)
 
 
-def face_monkey(c, cx, cy, r):
-    lw = _face_line(r)
-    for side in (-1, 1):
-        ex = cx + side * r * 0.84
-        c.circle(ex, cy + r * 0.05, r * 0.24, c.two_tone(MONKEY_FUR, 0.7), line=lw)
-        c.circle(ex, cy + r * 0.05, r * 0.13, MONKEY_FACE, line=0)
-    c.circle(cx, cy, r * 0.8, c.two_tone(MONKEY_FUR, 0.75), line=lw)
-    c.path(f"M {_num(cx - r * 0.22)} {_num(cy - r * 0.5)} "
-           f"Q {_num(cx)} {_num(cy - r * 0.62)} {_num(cx + r * 0.22)} {_num(cy - r * 0.5)}",
-           stroke=shade(MONKEY_FUR, 0.7), line=lw)  # the tuft on top
-    face = (f"M {_num(cx)} {_num(cy - r * 0.22)} "
-            f"C {_num(cx - r * 0.2)} {_num(cy - r * 0.5)} {_num(cx - r * 0.62)} "
-            f"{_num(cy - r * 0.4)} {_num(cx - r * 0.58)} {_num(cy)} "
-            f"C {_num(cx - r * 0.6)} {_num(cy + r * 0.5)} {_num(cx - r * 0.3)} "
-            f"{_num(cy + r * 0.64)} {_num(cx)} {_num(cy + r * 0.64)} "
-            f"C {_num(cx + r * 0.3)} {_num(cy + r * 0.64)} {_num(cx + r * 0.6)} "
-            f"{_num(cy + r * 0.5)} {_num(cx + r * 0.58)} {_num(cy)} "
-            f"C {_num(cx + r * 0.62)} {_num(cy - r * 0.4)} {_num(cx + r * 0.2)} "
-            f"{_num(cy - r * 0.5)} {_num(cx)} {_num(cy - r * 0.22)} Z")
-    c.path(face, c.two_tone(MONKEY_FACE, 0.8), line=lw * 0.8)
-    _eyes(c, cx, cy - r * 0.12, r * 0.26, r)
-    for side in (-1, 1):
-        c.circle(cx + side * r * 0.07, cy + r * 0.16, r * 0.035, OUTLINE, line=0)
-    c.path(f"M {_num(cx - r * 0.24)} {_num(cy + r * 0.34)} Q {_num(cx)} {_num(cy + r * 0.52)} "
-           f"{_num(cx + r * 0.24)} {_num(cy + r * 0.34)}", line=lw * 0.8)
-
-
-def face_turtle(c, cx, cy, r):
-    lw = _face_line(r)
-    # The shell's rim behind the neck, then the head with the eyes at its sides.
-    c.path(f"M {_num(cx - r * 0.98)} {_num(cy + r * 0.92)} "
-           f"Q {_num(cx - r * 0.9)} {_num(cy + r * 0.38)} {_num(cx)} {_num(cy + r * 0.36)} "
-           f"Q {_num(cx + r * 0.9)} {_num(cy + r * 0.38)} {_num(cx + r * 0.98)} "
-           f"{_num(cy + r * 0.92)} Z", c.two_tone(TURTLE_SHELL, 0.7), line=lw)
-    c.path(f"M {_num(cx - r * 0.9)} {_num(cy + r * 0.7)} Q {_num(cx)} {_num(cy + r * 0.5)} "
-           f"{_num(cx + r * 0.9)} {_num(cy + r * 0.7)}", stroke="#dda15e", line=lw * 1.6)
-    c.ellipse(cx, cy + r * 0.45, r * 0.3, r * 0.25, c.two_tone(TURTLE_SKIN, 0.6), line=lw)
-    c.ellipse(cx, cy - r * 0.12, r * 0.58, r * 0.62, c.two_tone(TURTLE_SKIN, 0.74), line=lw)
-    for x, y, k in ((-0.2, -0.5, 0.1), (0.18, -0.46, 0.08), (0.02, -0.62, 0.06)):
-        c.circle(cx + x * r, cy + y * r, k * r, shade(TURTLE_SKIN, 0.85), line=0)  # spots
-    _eyes(c, cx, cy - r * 0.16, r * 0.32, r, white=True)
-    c.path(f"M {_num(cx - r * 0.26)} {_num(cy + r * 0.14)} Q {_num(cx)} {_num(cy + r * 0.3)} "
-           f"{_num(cx + r * 0.26)} {_num(cy + r * 0.14)}", line=lw * 0.8)
-
-
-def face_frog(c, cx, cy, r):
-    lw = _face_line(r)
-    # Eye bumps on top of a wide head, outlines first so they read as one shape.
-    blobs = [(cx - r * 0.46, cy - r * 0.42, r * 0.3, r * 0.3),
-             (cx + r * 0.46, cy - r * 0.42, r * 0.3, r * 0.3),
-             (cx, cy + r * 0.14, r * 0.92, r * 0.62)]
-    for blob in blobs:
-        c.ellipse(*blob, line=lw * 2)
-    for blob in blobs:
-        c.ellipse(*blob, c.two_tone(FROG_SKIN, 0.7), line=0)
-    c.ellipse(cx, cy + r * 0.4, r * 0.55, r * 0.26, "#d9ed92", line=0)
-    _eyes(c, cx, cy - r * 0.42, r * 0.46, r * 1.4, white=True)
-    c.path(f"M {_num(cx - r * 0.56)} {_num(cy + r * 0.14)} Q {_num(cx)} {_num(cy + r * 0.5)} "
-           f"{_num(cx + r * 0.56)} {_num(cy + r * 0.14)}", line=lw)
-    for side in (-1, 1):
-        c.circle(cx + side * r * 0.1, cy - r * 0.04, r * 0.03, OUTLINE, line=0)
-    _cheeks(c, cx, cy + r * 0.14, r * 0.68, r)
-
-
-def face_bird(c, cx, cy, r):
-    lw = _face_line(r)
-    # A crest of three feathers, the round head, a beak pointing at us.
-    for dx, turn in ((-0.16, -25), (0, 0), (0.16, 25)):
-        x = cx + dx * r
-        c.ellipse(x, cy - r * 0.86, r * 0.1, r * 0.24, c.two_tone(shade(BIRD_FEATHER, 0.85), 0.6),
-                  line=lw * 0.8, transform=f"rotate({turn} {_num(x)} {_num(cy - r * 0.7)})")
-    c.circle(cx, cy, r * 0.8, c.two_tone(BIRD_FEATHER, 0.74), line=lw)
-    c.ellipse(cx, cy + r * 0.3, r * 0.5, r * 0.38, lighten(BIRD_FEATHER, 0.7), line=0)
-    _eyes(c, cx, cy - r * 0.16, r * 0.3, r)
-    c.polygon([(cx - r * 0.2, cy + r * 0.04), (cx + r * 0.2, cy + r * 0.04),
-               (cx, cy + r * 0.34)], c.two_tone(BEAK, 0.5), line=lw * 0.8)
-    c.line(cx - r * 0.16, cy + r * 0.1, cx + r * 0.16, cy + r * 0.1, line=lw * 0.5)
-    _cheeks(c, cx, cy + r * 0.12, r * 0.46, r)
-
-
-def face_cat(c, cx, cy, r):
-    lw = _face_line(r)
-    head = (f"M {_num(cx - r * 0.8)} {_num(cy + r * 0.1)} "
-            f"C {_num(cx - r * 0.82)} {_num(cy - r * 0.3)} {_num(cx - r * 0.74)} "
-            f"{_num(cy - r * 0.5)} {_num(cx - r * 0.66)} {_num(cy - r * 0.56)} "
-            f"L {_num(cx - r * 0.7)} {_num(cy - r * 0.98)} L {_num(cx - r * 0.3)} "
-            f"{_num(cy - r * 0.72)} Q {_num(cx)} {_num(cy - r * 0.8)} {_num(cx + r * 0.3)} "
-            f"{_num(cy - r * 0.72)} L {_num(cx + r * 0.7)} {_num(cy - r * 0.98)} "
-            f"L {_num(cx + r * 0.66)} {_num(cy - r * 0.56)} "
-            f"C {_num(cx + r * 0.74)} {_num(cy - r * 0.5)} {_num(cx + r * 0.82)} "
-            f"{_num(cy - r * 0.3)} {_num(cx + r * 0.8)} {_num(cy + r * 0.1)} "
-            f"C {_num(cx + r * 0.76)} {_num(cy + r * 0.7)} {_num(cx - r * 0.76)} "
-            f"{_num(cy + r * 0.7)} {_num(cx - r * 0.8)} {_num(cy + r * 0.1)} Z")
-    c.path(head, c.two_tone(CAT_FUR, 0.76), line=lw)
-    for side in (-1, 1):
-        c.polygon([(cx + side * r * 0.62, cy - r * 0.84), (cx + side * r * 0.58, cy - r * 0.6),
-                   (cx + side * r * 0.38, cy - r * 0.68)], shade(CHEEK, 0.9), line=0)
-        for k in (-1, 1):  # whiskers
-            c.line(cx + side * r * 0.3, cy + r * 0.22 + k * r * 0.04, cx + side * r * 0.86,
-                   cy + r * 0.14 + k * r * 0.12, line=lw * 0.55)
-    for side in (-1, 1):  # almond eyes with slit pupils
-        x = cx + side * r * 0.32
-        c.ellipse(x, cy - r * 0.12, r * 0.13, r * 0.15, "#cfe8a9", line=lw * 0.8)
-        c.ellipse(x, cy - r * 0.12, r * 0.04, r * 0.12, OUTLINE, line=0)
-    c.polygon([(cx - r * 0.08, cy + r * 0.12), (cx + r * 0.08, cy + r * 0.12),
-               (cx, cy + r * 0.21)], CHEEK, line=lw * 0.6)
-    c.path(f"M {_num(cx - r * 0.14)} {_num(cy + r * 0.3)} Q {_num(cx - r * 0.07)} "
-           f"{_num(cy + r * 0.38)} {_num(cx)} {_num(cy + r * 0.26)} Q {_num(cx + r * 0.07)} "
-           f"{_num(cy + r * 0.38)} {_num(cx + r * 0.14)} {_num(cy + r * 0.3)}", line=lw * 0.7)
+def face_turtle(c, cx, cy, s, w=1):
+    # The shell's rim behind the neck, then the head with its eyes at the sides.
+    c.path(f"M {_num(cx - 40 * s)} {_num(cy + 38 * s)} Q {_num(cx - 36 * s)} {_num(cy + 14 * s)} "
+           f"{_num(cx)} {_num(cy + 14 * s)} Q {_num(cx + 36 * s)} {_num(cy + 14 * s)} "
+           f"{_num(cx + 40 * s)} {_num(cy + 38 * s)} Z", c.two_tone(TURTLE_SHELL, 0.7),
+           line=3 * w)
+    c.path(f"M {_num(cx - 36 * s)} {_num(cy + 30 * s)} Q {_num(cx)} {_num(cy + 20 * s)} "
+           f"{_num(cx + 36 * s)} {_num(cy + 30 * s)}", stroke="#dda15e", line=4 * w)
+    c.ellipse(cx, cy - 6 * s, 24 * s, 26 * s, c.two_tone(TURTLE_SKIN, 0.74), line=3 * w)
+    for dx, dy, r in ((-8, -20, 4), (7, -19, 3), (1, -26, 2.5)):  # spots
+        c.circle(cx + dx * s, cy + dy * s, r * s, shade(TURTLE_SKIN, 0.85), line=0)
+    for ex in (-13, 13):
+        c.circle(cx + ex * s, cy - 7 * s, 6.5 * s, WHITE, line=2 * w)
+        c.circle(cx + ex * s, cy - 6 * s, 3.5 * s, OUTLINE, line=0)
+    c.path(f"M {_num(cx - 11 * s)} {_num(cy + 6 * s)} Q {_num(cx)} {_num(cy + 13 * s)} "
+           f"{_num(cx + 11 * s)} {_num(cy + 6 * s)}", line=2.5 * w)
 
 
 # The totem pole's pictures 1 to 6, in that order (CLUES.md): bear, monkey, turtle, frog, bird,

@@ -58,6 +58,7 @@ MOLE_PINK = "#f4a6b7"
 DIRT = "#c9a66b"
 STONE = lighten(ROCK, 0.12)  # the statue's carved stone
 BARK = shade(WOOD, 0.9)
+BIRD_BLUE = "#4cc9f0"  # the injured bird of the cliff
 
 # The mole's walk (MoleAnimation), in the "Mole" group's coordinates.
 MOLE_STRIKE = (-65, -410)
@@ -296,7 +297,7 @@ def door(c, cx, cy, k, lw):
 
 def bird(c, cx, cy, healed):
     """The island's little blue bird: hurt and huddled, or up and flapping."""
-    fur = kit.BIRD_FEATHER
+    fur = BIRD_BLUE
     if healed:
         for side in (-1, 1):  # wings raised
             c.path(f"M {cx + side * 30} {cy} Q {cx + side * 90} {cy - 60} {cx + side * 80} "
@@ -419,9 +420,9 @@ def statue_door_open():
     return c
 
 
-def face_column(c, cx, top, step, r):
+def face_column(c, cx, top, step, scale, weight):
     for i, name in enumerate(PANEL_FACES):
-        kit.ANIMAL_FACES[name](c, cx, top + i * step, r)
+        kit.ANIMAL_FACES[name](c, cx, top + i * step, scale, weight)
 
 
 def animal_panel_small():
@@ -429,7 +430,7 @@ def animal_panel_small():
     c.rect(6, 6, 138, 268, c.two_tone(lighten(STONE, 0.3), 0.88), rx=12)
     for i in range(4):
         c.rect(18, 14 + i * 64, 114, 60, shade(lighten(STONE, 0.3), 0.9), rx=8, line=2.5)
-    face_column(c, 75, 44, 64, 26)
+    face_column(c, 75, 46, 64, 0.62, 0.8)
     return c
 
 
@@ -446,7 +447,7 @@ def niche_background():
 
 PANEL_SIZE = (420, 900)
 PANEL_STEP = 205
-PANEL_FACE_R = 84
+PANEL_FACE_SCALE = 2.1
 
 
 def animal_panel_big():
@@ -460,7 +461,8 @@ def animal_panel_big():
         y = top + i * PANEL_STEP
         c.rect(44, y + 6, w - 100, PANEL_STEP - 24, shade(lighten(STONE, 0.3), 0.88), rx=16,
                line=3)
-    face_column(c, (w - 8) / 2, top + 6 + (PANEL_STEP - 24) / 2, PANEL_STEP, PANEL_FACE_R)
+    face_column(c, (w - 8) / 2, top + 12 + (PANEL_STEP - 24) / 2, PANEL_STEP, PANEL_FACE_SCALE,
+                LINE / 3)
     return c
 
 
