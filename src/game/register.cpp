@@ -24,6 +24,7 @@ namespace star::game {
 void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
 void RegisterRoom4(ComponentRegistry& r);
+void RegisterRoom6(ComponentRegistry& r);
 void RegisterRoom9(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
@@ -32,6 +33,7 @@ constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
     RegisterRoom4,
+    RegisterRoom6,
     RegisterRoom9,
     RegisterRoom12,
 };
