@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -48,22 +50,49 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-int ParseInt(const std::string& word, const char* what) {
-    int v = 0;
-    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || p != word.data() + word.size())
-        throw Failure{std::string("expected ") + what + " (an integer), found \"" + word + "\""};
-    return v;
+// Longest wait a script may ask for: a day of play. Longer ones are mistakes that would run
+// for ever (or, past the range of a frame count, not at all).
+constexpr double kMaxWaitSeconds = 86400;
+// Farther from the centre than any screen, but well inside what a float holds.
+constexpr double kMaxTapOffset = 1e6;
+
+std::string Num(double v) {
+    std::ostringstream s;
+    s << std::fixed << std::setprecision(0) << v;
+    return s.str();
 }
 
-double ParseNumber(const std::string& word, const char* what) {
-    try {
-        size_t used = 0;
-        const double v = std::stod(word, &used);
-        if (used == word.size() && std::isfinite(v)) return v;
-    } catch (...) {
-    }
-    throw Failure{std::string("expected ") + what + " (a number), found \"" + word + "\""};
+[[noreturn]] void OutOfRange(const std::string& word, const char* what, double lo, double hi) {
+    throw Failure{std::string(what) + " out of range (" + Num(lo) + " to " + Num(hi) +
+                  "), found \"" + word + "\""};
+}
+
+// The digits of a number, without a leading "+".
+std::string_view Digits(const std::string& word) {
+    return word.starts_with('+') ? std::string_view(word).substr(1) : std::string_view(word);
+}
+
+int ParseInt(const std::string& word, const char* what, int lo = INT32_MIN, int hi = INT32_MAX) {
+    const std::string_view digits = Digits(word);
+    long long v = 0;
+    auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (digits.empty() || p != digits.data() + digits.size() ||
+        (ec != std::errc() && ec != std::errc::result_out_of_range))
+        throw Failure{std::string("expected ") + what + " (an integer), found \"" + word + "\""};
+    if (ec == std::errc::result_out_of_range || v < lo || v > hi) OutOfRange(word, what, lo, hi);
+    return static_cast<int>(v);
+}
+
+double ParseNumber(const std::string& word, const char* what, double lo, double hi) {
+    const std::string_view digits = Digits(word);
+    double v = 0;
+    auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (digits.empty() || p != digits.data() + digits.size() ||
+        (ec != std::errc() && ec != std::errc::result_out_of_range) || std::isnan(v))
+        throw Failure{std::string("expected ") + what + " (a number), found \"" + word + "\""};
+    if (ec == std::errc::result_out_of_range || !(v >= lo && v <= hi))
+        OutOfRange(word, what, lo, hi);
+    return v;
 }
 
 bool ParseBit(const std::string& word) {
@@ -139,21 +168,21 @@ class Runner {
         const std::string& cmd = w[0];
         if (cmd == "wait") {
             Need(w, 2, "wait SECONDS");
-            const double s = ParseNumber(w[1], "seconds");
-            if (s < 0) throw Failure{"wait needs a time of 0 or more seconds"};
+            if (w[1].starts_with('-')) throw Failure{"wait needs a time of 0 or more seconds"};
+            const double s = ParseNumber(w[1], "seconds", 0, kMaxWaitSeconds);
             Frames(static_cast<long>(std::llround(s * app_.options().fps)));
         } else if (cmd == "frames") {
             Need(w, 2, "frames N");
-            const int n = ParseInt(w[1], "a frame count");
-            if (n < 0) throw Failure{"frames needs a count of 0 or more"};
-            Frames(n);
+            if (w[1].starts_with('-')) throw Failure{"frames needs a count of 0 or more"};
+            Frames(ParseInt(w[1], "a frame count", 0,
+                            static_cast<int>(kMaxWaitSeconds * app_.options().fps)));
         } else if (cmd == "click") {
             Need(w, 2, "click NAME (a node name or a slash path)");
             Click(w[1]);
         } else if (cmd == "tap") {
             Need(w, 3, "tap X Y");
-            Tap({static_cast<float>(ParseNumber(w[1], "x")),
-                 static_cast<float>(ParseNumber(w[2], "y"))});
+            Tap({static_cast<float>(ParseNumber(w[1], "x", -kMaxTapOffset, kMaxTapOffset)),
+                 static_cast<float>(ParseNumber(w[2], "y", -kMaxTapOffset, kMaxTapOffset))});
         } else if (cmd == "select") {
             Need(w, 2, "select ITEM");
             const int item = ParseInt(w[1], "an item number");
@@ -190,6 +219,13 @@ class Runner {
             if (!app_.hooks().giveItem)
                 throw Failure{"give needs the game's bag, which is not built"};
             if (std::string e = app_.hooks().giveItem(item); !e.empty()) throw Failure{e};
+            engine().RunFrame();
+        } else if (cmd == "goto") {
+            Need(w, 2, "goto ROOM");
+            const int room = ParseInt(w[1], "a room number");
+            if (!app_.hooks().enterRoom)
+                throw Failure{"goto needs the game screen, which is not built"};
+            if (std::string e = app_.hooks().enterRoom(room); !e.empty()) throw Failure{e};
             engine().RunFrame();
         } else {
             throw Failure{"unknown command \"" + cmd + "\" (see starisle --help for the commands)"};

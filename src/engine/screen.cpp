@@ -17,6 +17,11 @@ bool ScreenManager::Load(std::string_view name) {
     for (Node* root : engine_.tree().Roots())
         if (!root->persistent()) root->Destroy();
     current_ = std::string(name);
+    struct Loading {
+        bool& flag;
+        explicit Loading(bool& f) : flag(f) { flag = true; }
+        ~Loading() { flag = false; }
+    } loading(loading_);
     engine_.templates().Instantiate(*tmpl, nullptr, tmpl->name);
     LogInfo("screen loaded: " + current_);
     return true;

@@ -22,6 +22,8 @@ class ScreenManager {
     // current screen stays, false.
     bool Load(std::string_view name);
     const std::string& current() const { return current_; }
+    // True while Load builds the new screen: components enabled now came with the screen.
+    bool loading() const { return loading_; }
     // The root of the current screen, or nullptr.
     Node* root() const;
     // Keeps `node` (made a root if it is not one) across screen changes.
@@ -30,6 +32,7 @@ class ScreenManager {
   private:
     Engine& engine_;
     std::string current_;
+    bool loading_ = false;
 };
 
 }  // namespace star

@@ -1,8 +1,9 @@
 // The game's window on a real X server (Xvfb): it opens under its title, a real X pointer click
 // made with xdotool reaches the button under it through the letterbox, a screenshot of the
-// window shows the picture, and the starisle executable opens, runs scripts in and closes its
-// window. Xvfb and xdotool are test dependencies (tools/install-deps.sh --test installs them);
-// without them these tests skip.
+// window shows the picture, the starisle executable opens, runs scripts in and closes its
+// window, and a window minimised under a window manager (openbox) saves at once, so a kill -9
+// right after loses nothing. Xvfb, xdotool and openbox are test dependencies
+// (tools/install-deps.sh --test installs them); without them these tests skip.
 //
 // The click test runs the app in this process (App with the window front end, as main() does),
 // so it can put a listener on the fixture's button: the engine itself has no click effect to
@@ -14,6 +15,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/button.h"
@@ -268,6 +271,150 @@ TEST_F(WindowUnderX, TheGameRunsADriverScriptInItsWindow) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 720);
     EXPECT_GT(picture->colours, 100u);
+}
+
+// --------------------------------------------------------------------- minimised, then killed
+
+constexpr const char* kKilledPlayerDataVar = "STARISLE_KILLED_PLAYER_DATA";
+
+// The player the test below kills: the window fixture, whose Right button saves a count.
+TEST(WindowKilledPlayer, DISABLED_PlaysUntilKilled) {
+    const char* data = std::getenv(kKilledPlayerDataVar);
+    if (!data) GTEST_SKIP() << "started by WindowUnderX.MinimisedThenKilledKeepsTheLastFrame";
+    AppOptions options;
+    options.argv0 = STARISLE_BINARY;
+    options.assetsDir = std::filesystem::path(STARISLE_TEST_DIR) / "fixtures/window";
+    options.dataDir = data;
+    App app(options, GameHooks{});
+    ASSERT_TRUE(app.Prepare());
+    app.Boot();
+    Node* right = app.engine().tree().Find("Right");
+    ASSERT_TRUE(right && right->Get<Button>());
+    int clicks = 0;
+    right->Get<Button>()->AddListener([&] { app.engine().prefs().SetInt("Clicks", ++clicks); });
+    app.Run();
+}
+
+// "Clicks" as the store file holds it, read without writing; -1 when it holds none. With
+// `withoutLog` the file is read alone, as a copy without its write-ahead log: what a checkpoint
+// has put into the file itself.
+int StoredClicks(const std::filesystem::path& data, bool withoutLog) {
+    std::filesystem::path file = data / "prefs.sqlite3";
+    const std::filesystem::path copy = data / "alone" / "prefs.sqlite3";
+    if (withoutLog) {
+        std::error_code ec;
+        std::filesystem::create_directories(copy.parent_path(), ec);
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
+        if (ec) return -1;
+        file = copy;
+    }
+    sqlite3* db = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'Clicks'", -1, &stmt,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            value = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// Polls `done` for up to ten seconds.
+template <class F>
+bool Eventually(F done) {
+    for (int i = 0; i < 100; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return done();
+}
+
+// A process started from here, killed with SIGKILL when the test ends.
+class Child {
+  public:
+    Child(std::vector<std::string> args, const std::vector<std::string>& extraEnv) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Child() { Kill(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // SIGKILL, as the system ends an app in the background; true when it was still running.
+    bool Kill() {
+        if (pid_ <= 0) return false;
+        const bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+        return running;
+    }
+
+  private:
+    pid_t pid_ = 0;
+};
+
+TEST_F(WindowUnderX, MinimisedThenKilledKeepsTheLastFrame) {
+    if (!Installed("openbox"))
+        GTEST_SKIP() << "openbox is not installed (tools/install-deps.sh --test installs it); "
+                        "minimising a window needs a window manager";
+    const auto ready = data / "openbox.ready";
+    Child wm({"openbox", "--startup", "touch " + ready.string()}, {});
+    ASSERT_TRUE(wm.started());
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(ready); }))
+        << "openbox did not start";
+
+    const auto saves = data / "saves";
+    Child game({"/proc/self/exe", "--gtest_filter=WindowKilledPlayer.DISABLED_PlaysUntilKilled",
+                "--gtest_also_run_disabled_tests"},
+               {std::string(kKilledPlayerDataVar) + "=" + saves.string()});
+    ASSERT_TRUE(game.started());
+    const Output found = Shell("timeout 30 xdotool search --sync --name '^Star Isle$'");
+    const std::string id = found.text.substr(0, found.text.find('\n'));
+    ASSERT_TRUE(found.status == 0 && !id.empty()) << "no window titled Star Isle: " << found.text;
+
+    // The last frame before going to the background saves a click.
+    const Output geometry = Shell("xdotool getwindowgeometry --shell " + id);
+    const int w = ShellValue(geometry.text, "WIDTH"), h = ShellValue(geometry.text, "HEIGHT");
+    ASSERT_TRUE(w > 0 && h > 0) << geometry.text;
+    const auto [px, py] = WindowPoint(w, h, 200, 0);
+    ASSERT_EQ(Shell("xdotool mousemove --window " + id + " " + std::to_string(px) + " " +
+                    std::to_string(py) + " click 1")
+                  .status,
+              0);
+    ASSERT_TRUE(Eventually([&] { return StoredClicks(saves, false) == 1; }))
+        << "the click was never committed";
+    EXPECT_EQ(StoredClicks(saves, true), -1)
+        << "committed frames wait in the log until a checkpoint";
+
+    // Minimised by the window manager: the game goes to the background and forces the frame
+    // into the store file itself.
+    const Output minimise = Shell("xdotool windowminimize --sync " + id);
+    ASSERT_EQ(minimise.status, 0) << minimise.text;
+    EXPECT_TRUE(Eventually([&] { return StoredClicks(saves, true) == 1; }))
+        << "going to the background did not checkpoint the store";
+
+    EXPECT_TRUE(game.Kill()) << "the game had ended before it was killed";
+    OpenedPrefs reopened = OpenFilePrefsWithReport(saves);
+    EXPECT_EQ(reopened.report.outcome, PrefsOpenReport::Outcome::Opened) << reopened.report.problem;
+    EXPECT_EQ(reopened.prefs->GetInt("Clicks", 0), 1);
 }
 
 }  // namespace

@@ -457,6 +457,25 @@ def chest(c, x, y, w, h, plate):
     plate(c, x + w / 2, y + lid_h + (h - lid_h) * 0.5)
 
 
+def bubble(c, w, h, tail, draw, scale=1.0):
+    """A speech bubble filling a `w` x `h` sprite, its tail at the lower `tail` side ("left" or
+    "right"), holding an item drawing (112 units) scaled by `scale`."""
+    bw, bh = w - 8, h - 30
+    x0, y0 = 4, 4
+    tx = w * (0.28 if tail == "left" else 0.72)
+    tip = (w * (0.1 if tail == "left" else 0.9), h - 4)
+    body = (f"M {x0 + 24} {y0} L {x0 + bw - 24} {y0} Q {x0 + bw} {y0} {x0 + bw} {y0 + 24} "
+            f"L {x0 + bw} {y0 + bh - 24} Q {x0 + bw} {y0 + bh} {x0 + bw - 24} {y0 + bh} "
+            f"L {_num(tx + 14)} {y0 + bh} L {_num(tip[0])} {_num(tip[1])} "
+            f"L {_num(tx - 14)} {y0 + bh} L {x0 + 24} {y0 + bh} Q {x0} {y0 + bh} {x0} "
+            f"{y0 + bh - 24} L {x0} {y0 + 24} Q {x0} {y0} {x0 + 24} {y0} Z")
+    c.path(body, c.two_tone(WHITE, 0.86))
+    size = 112 * scale
+    with c.group(f"translate({_num((w - size) / 2)} {_num(y0 + (bh - size) / 2)}) "
+                 f"scale({_num(scale)})"):
+        draw(c)
+
+
 def corner_shine(w, h):
     """Twinkles at the corners of a thing worth taking; the thing itself shows between."""
     c = Pic(w, h)

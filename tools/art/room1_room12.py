@@ -172,25 +172,6 @@ def jellyfish(c, cx, top, s, bell, tentacles=TENTACLE, opacity=0.95):
     highlight(c, cx - 20 * k, top + 15 * k, 8 * k, 4 * k, -35, 0.7)
 
 
-def bubble(c, w, h, tail, draw, scale=1.0):
-    """A speech bubble filling a `w` x `h` sprite, its tail at the lower `tail` side ("left" or
-    "right"), holding an item drawing (112 units) scaled by `scale`."""
-    bw, bh = w - 8, h - 30
-    x0, y0 = 4, 4
-    tx = w * (0.28 if tail == "left" else 0.72)
-    tip = (w * (0.1 if tail == "left" else 0.9), h - 4)
-    body = (f"M {x0 + 24} {y0} L {x0 + bw - 24} {y0} Q {x0 + bw} {y0} {x0 + bw} {y0 + 24} "
-            f"L {x0 + bw} {y0 + bh - 24} Q {x0 + bw} {y0 + bh} {x0 + bw - 24} {y0 + bh} "
-            f"L {_num(tx + 14)} {y0 + bh} L {_num(tip[0])} {_num(tip[1])} "
-            f"L {_num(tx - 14)} {y0 + bh} L {x0 + 24} {y0 + bh} Q {x0} {y0 + bh} {x0} "
-            f"{y0 + bh - 24} L {x0} {y0 + 24} Q {x0} {y0} {x0 + 24} {y0} Z")
-    c.path(body, c.two_tone(WHITE, 0.86))
-    size = 112 * scale
-    with c.group(f"translate({_num((w - size) / 2)} {_num(y0 + (bh - size) / 2)}) "
-                 f"scale({_num(scale)})"):
-        draw(c)
-
-
 # --- room 1 -------------------------------------------------------------------------------
 
 
@@ -596,10 +577,10 @@ SPRITES = {
     "Room1_Jellyfish2": (110, 130, 110, 130, lambda c: jellyfish(c, 55, 6, 92, PINK)),
     "Room1_Jellyfish3": (64, 76, 64, 76, lambda c: jellyfish(c, 32, 4, 52, PALE, opacity=0.85)),
     "Room1_Fukidashi_Jellyfish": (150, 140, 150, 140,
-                                  lambda c: bubble(c, 150, 140, "right", items.draw_jellyfish,
+                                  lambda c: kit.bubble(c, 150, 140, "right", items.draw_jellyfish,
                                                    0.85)),
     "Room1_Fukidashi_Turtle": (150, 140, 150, 140,
-                               lambda c: bubble(c, 150, 140, "left", items.draw_necklace, 0.85)),
+                               lambda c: kit.bubble(c, 150, 140, "left", items.draw_necklace, 0.85)),
     "Room1_Turtle": (270, 170, 270, 170, room1_turtle),
     "Room1_Shine": (100, 100, 100, 100, room1_shine),
     "Room1_BeautifulStone": (56, 56, 56, 56, draw_small_stone),
