@@ -50,7 +50,7 @@ from kit import (  # noqa: E402
     lighten,
     shade,
 )
-from room1_room12 import bubble  # noqa: E402  the speech bubble every animal uses
+
 
 OUT_DIR = kit.IMAGES / "Room_Texture2"
 TEXTURE = "Room_Texture2"
@@ -78,9 +78,9 @@ def svg_y(room_y):
 
 TOTEM_X = -180  # the pole; the pickaxe hangs from its bird and drops straight down
 TOTEM_BODY_Y = 40
-ICE_AXE_START = 262  # in the bird's beak, local to the point under the pole
-TREE = (190, 60)
-BRANCH_BEETLE = (70, 138)  # where the beetle sits on the tree's branch
+ICE_AXE_START = 228  # in the bird's beak, local to the point under the pole
+TREE = (170, 60)
+BRANCH_BEETLE = (115, 30)  # where the beetle sits on the tree's branch
 STUMP = (-10, -200)
 RACCOON_LEFT = (90, -330)
 RACCOON_RIGHT = (235, -330)
@@ -88,7 +88,7 @@ RACCOON_RIGHT = (235, -330)
 # "Steam1" about (-200, -325) and "Steam2" about (-95, -325) at a scale of 120-130, so they
 # hang in a node at STEAM and show a puff scaled down by STEAM_PUFF.
 STEAM = (240, 70)
-STEAM_PUFF = 0.01
+STEAM_PUFF = 0.0085
 
 # Close-up "TotemPole": Panel1..Panel4 from the top down.
 PANEL_Y = (280, 115, -50, -215)
@@ -188,7 +188,7 @@ def room_background():
 
 def tree():
     """The beetles' tree: a broad trunk, a branch reaching left, a crown of leaves."""
-    c = Pic(420, 700)
+    c = Pic(380, 700)  # the trunk and crown run on off the room's right edge
     # Trunk (its foot on the clearing), roots, the branch.
     c.path("M 290 700 Q 270 560 290 420 Q 300 300 290 200 L 390 200 Q 380 320 390 440 "
            "Q 400 580 420 700 Z", c.two_tone(BARK, 0.7), line=0)
@@ -334,7 +334,7 @@ def raccoon_dog(facing, happy, beetle=False):
             c.circle(hx + ex + facing, hy + 3, 3.2, OUTLINE, line=0)
         c.line(hx + facing * 4 - 5, hy + 25, hx + facing * 4 + 5, hy + 25, line=2.5)
     if beetle:
-        c.item(items.draw_beetle, cx, 122, 58)
+        c.item(items.draw_beetle, cx, 128, 68)
     # Paws in front (holding the beetle when there is one).
     for px in ((-22, 22) if beetle else (-16, 16)):
         c.ellipse(cx + px, 126 if beetle else 150, 10, 8, FUR_DARK, line=3)
@@ -353,8 +353,8 @@ def steam_puff():
 
 def two_beetles(c):
     """What the raccoon dogs want: a beetle each."""
-    c.item(items.draw_beetle, 34, 56, 66)
-    c.item(items.draw_beetle, 82, 60, 66)
+    c.item(items.draw_beetle, 26, 60, 54)
+    c.item(items.draw_beetle, 88, 60, 54)
 
 
 def item_pic(draw, size, turn=0, shadow_k=0.0):
@@ -481,8 +481,6 @@ def stump_box(opened):
         c.path("M 50 120 L 70 20 L 250 20 L 270 120 Z", c.two_tone(WOOD, 0.8))
         c.path("M 76 110 L 90 40 L 230 40 L 244 110 Z", shade(WOOD, 0.7), line=3)
         c.rect(30, 110, 260, 40, shade(WOOD, 0.35), rx=6)
-        c.rect(30, 140, 260, 100, c.two_tone(WOOD, 0.72), rx=10)
-        c.rect(22, 136, 276, 14, c.two_tone(lighten(WOOD, 0.15), 0.5), rx=5, line=3)
         return c
     c.rect(30, 110, 260, 130, c.two_tone(WOOD, 0.72), rx=10)
     c.path("M 22 116 L 22 86 Q 160 40 298 86 L 298 116 Z", c.two_tone(lighten(WOOD, 0.15),
@@ -496,6 +494,15 @@ def stump_box(opened):
             c.polygon([(bx + d * 9, y), (bx - d * 5, y - 7), (bx - d * 5, y + 7)], WHITE,
                       line=2)
     c.rect(148, 104, 24, 20, c.two_tone(kit.BRASS, 0.5), rx=4, line=3)
+    return c
+
+
+def stump_box_front():
+    """The open box's front wall, drawn over what lies inside."""
+    c = Pic(320, 260)
+    c.rect(30, 140, 260, 100, c.two_tone(WOOD, 0.72), rx=10)
+    c.rect(22, 136, 276, 14, c.two_tone(lighten(WOOD, 0.15), 0.5), rx=5, line=3)
+    c.rect(148, 160, 24, 20, c.two_tone(kit.BRASS, 0.5), rx=4, line=3)
     return c
 
 
@@ -563,9 +570,9 @@ def bark_closeup():
            "Q 350 520 520 580 Z", c.two_tone(BARK, 0.55))
     for x in (120, 260, 400):
         c.path(f"M {x} 490 Q {x + 30} 496 {x + 60} 490", stroke=shade(BARK, 0.6), line=3)
-    c.path("M 300 460 Q 280 400 240 380", stroke=OUTLINE, line=20)
-    c.path("M 300 460 Q 280 400 240 380", stroke=BARK, line=11)
-    leaf_clump(c, 232, 360, 40, LEAF_LIGHT)
+    # Bushes of the clearing below.
+    leaf_clump(c, 90, 930, 150, GRASS)
+    leaf_clump(c, 330, 990, 120)
     return c
 
 
@@ -607,7 +614,7 @@ PICTURES = {
     "Room3_TreeBeetle": lambda: item_pic(items.draw_beetle, 54, turn=-20),
     "Room3_TotemPoleBody1": lambda: totem_body(False),
     "Room3_TotemPoleBody2": lambda: totem_body(True),
-    "Room3_IceAxe": lambda: item_pic(items.draw_pickaxe, 100),
+    "Room3_IceAxe": lambda: item_pic(items.draw_pickaxe, 88),
     "Room3_Stump": stump_in_room,
     "Room3_RaccoonDogLeft1": lambda: raccoon_dog(1, False),
     "Room3_RaccoonDogLeft2": lambda: raccoon_dog(1, True, beetle=True),
@@ -623,6 +630,7 @@ PICTURES = {
     "DetailStump_Stump": big_stump,
     "DetailStump_BoxClose": lambda: stump_box(False),
     "DetailStump_BoxOpen": lambda: stump_box(True),
+    "DetailStump_BoxFront": stump_box_front,
     "DetailStump_Paper": paper_in_box,
     "DetailStumpBoxQuest_Background": box_lid_closeup,
     "DetailStumpBoxQuest_Button1": lambda: arrow_button(-1),
@@ -637,7 +645,7 @@ PICTURES = {
 
 def bubble_pic():
     c = Pic(170, 150)
-    bubble(c, 170, 150, "left", two_beetles, 1.0)
+    kit.bubble(c, 170, 150, "left", two_beetles, 1.0)
     return c
 
 
@@ -650,14 +658,14 @@ SHINE_LARGE = "Room_Texture2/ShineLarge"
 
 ROOM3 = node("Room3", components=["Room3Controller"], children=[
     node("Background", "Room3_Background"),
-    node("TreeCollider", "Room3_Tree", TREE, hit=(300, 640)),
+    node("TreeCollider", "Room3_Tree", TREE, hit=(330, 640)),
     node("TreeShine", SHINE_SPRITE, BRANCH_BEETLE, template=SHINE, scale=0.8, children=[
         node("TreeBeetle", "Room3_TreeBeetle", scale=1.25)]),
     node("TotemPole", pos=(TOTEM_X, 0), children=[
         node("TotemPoleBody1", "Room3_TotemPoleBody1", (0, TOTEM_BODY_Y)),
         node("TotemPoleBody2", "Room3_TotemPoleBody2", (0, TOTEM_BODY_Y), active=False),
         node("TotemPoleHead", pos=(0, TOTEM_BODY_Y), hit=(200, 580)),
-        node("IceAxe", "Room3_IceAxe", (0, ICE_AXE_START), hit=(100, 100))]),
+        node("IceAxe", "Room3_IceAxe", (0, ICE_AXE_START), hit=(88, 88))]),
     node("Stump", "Room3_Stump", STUMP, hit=(210, 170)),
     node("RaccoonDogLeft1", "Room3_RaccoonDogLeft1", RACCOON_LEFT),
     node("RaccoonDogLeft2", "Room3_RaccoonDogLeft2", RACCOON_LEFT, active=False),
@@ -686,8 +694,9 @@ DETAIL_STUMP = kit.close_up(
         node("StumpBody", "DetailStump_Stump", (0, -170)),
         node("BoxClose", "DetailStump_BoxClose", (0, 90), hit=(300, 220)),
         node("BoxOpen", "DetailStump_BoxOpen", (0, 90), active=False, children=[
-            node("Paper", "DetailStump_Paper", (0, 40), hit=(160, 160), children=[
-                node("PaperShine", SHINE_LARGE, template=SHINE, scale=0.8)])]),
+            node("Paper", "DetailStump_Paper", (0, 45), hit=(160, 150), children=[
+                node("PaperShine", SHINE_LARGE, template=SHINE, scale=0.8)]),
+            node("BoxFront", "DetailStump_BoxFront")]),
         node("Ladybug", "DetailLadybug_Ladybug", (190, -230), scale=0.3, hit=True)])
 
 DETAIL_STUMP_BOX_QUEST = kit.close_up(

@@ -30,13 +30,11 @@ class DetailBeetleController : public DetailScript {
                 Use("BeetleCollider", [this] { UseItemHoney(); })};
     }
     DisplayRules Rules() override {
-        return {When(!Flag("GetItemBeetle1")).Stop(),
-                When("GetItemBeetle1")
-                    .Hide("Beetle")
-                    .Show("BeetleCollider")
-                    .StopUnless("UseItemHoney"),
-                When("UseItemHoney").Show("Beetle").Hide("BeetleCollider"),
-                When("GetItemBeetle2").Hide("Beetle")};
+        return {
+            When(!Flag("GetItemBeetle1")).Stop(),
+            When("GetItemBeetle1").Hide("Beetle").Show("BeetleCollider").StopUnless("UseItemHoney"),
+            When("UseItemHoney").Show("Beetle").Hide("BeetleCollider"),
+            When("GetItemBeetle2").Hide("Beetle")};
     }
 };
 

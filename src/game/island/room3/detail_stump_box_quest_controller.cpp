@@ -14,8 +14,7 @@ std::vector<Hotspot> DetailStumpBoxQuestController::InputHotspots() {
 }
 
 void DetailStumpBoxQuestController::OnClickButton(int buttonColor, int buttonNumber) {
-    if (buttonColor < 1 || buttonColor > kColours || Solved() || answer[buttonColor] != 0)
-        return;
+    if (buttonColor < 1 || buttonColor > kColours || Solved() || answer[buttonColor] != 0) return;
     Sound::PlaySE("tap", 1);
     answer[buttonColor] = buttonNumber;
     ShowValue(buttonColor, buttonNumber);
@@ -28,7 +27,8 @@ void DetailStumpBoxQuestController::AnswerCheck() {
 
 void DetailStumpBoxQuestController::ShowValue(int colour, int button) {
     for (int b = 1; b <= kButtons; ++b)
-        if (Node* n = Go(ButtonName(colour, b))) n->SetColor(b == button ? kChosen : Color::White());
+        if (Node* n = Go(ButtonName(colour, b)))
+            n->SetColor(b == button ? kChosen : Color::White());
 }
 
 }  // namespace star::game

@@ -67,10 +67,8 @@ void Room3Controller::GiveBeetle(int item, const char* flag) {
 void Room3Controller::IceAxAnimation() {
     // Left mid-fall, the room takes the tween with it and the next visit drops it again.
     PlayAnimation({.blocking = false, .endFlag = "IceAxAnimationEnd", .refresh = true})
-        .Append(Tweens()
-                    .Move(Go("IceAxe"), {0, -410, -18}, 1.0f)
-                    .SetDelay(1.0f)
-                    .SetEase(Ease::InQuad));
+        .Append(
+            Tweens().Move(Go("IceAxe"), {0, -410, -18}, 1.0f).SetDelay(1.0f).SetEase(Ease::InQuad));
 }
 
 }  // namespace star::game
