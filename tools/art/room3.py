@@ -415,20 +415,21 @@ def face_bear(c, cx, cy, s):
 
 
 def face_turtle(c, cx, cy, s):
-    # The shell's rim shows behind the head, hexagons on it.
-    c.path(f"M {_n(cx - 44 * s)} {_n(cy + 30 * s)} Q {_n(cx)} {_n(cy - 56 * s)} "
-           f"{_n(cx + 44 * s)} {_n(cy + 30 * s)} Z", c.two_tone(GRASS, 0.6), line=3)
-    for dx in (-24, 24):
-        c.path(f"M {_n(cx + dx * s)} {_n(cy - 22 * s)} l {_n(8 * s)} {_n(8 * s)} "
-               f"l 0 {_n(10 * s)}", stroke=shade(FOLIAGE, 1.0), line=2.5)
-    c.ellipse(cx, cy + 4 * s, 26 * s, 32 * s, c.two_tone(TURTLE_SKIN, 0.7), line=3)
-    for ex in (-12, 12):
-        c.circle(cx + ex * s, cy - 6 * s, 5 * s, OUTLINE, line=0)
-        c.circle(cx + ex * s + 1.5 * s, cy - 7.5 * s, 1.6 * s, WHITE, line=0)
-    c.circle(cx - 4 * s, cy + 8 * s, 1.6 * s, OUTLINE, line=0)
-    c.circle(cx + 4 * s, cy + 8 * s, 1.6 * s, OUTLINE, line=0)
-    c.path(f"M {_n(cx - 12 * s)} {_n(cy + 17 * s)} Q {_n(cx)} {_n(cy + 27 * s)} "
-           f"{_n(cx + 12 * s)} {_n(cy + 17 * s)}", line=2.5)
+    # The head peeks out over the front of its shell.
+    c.ellipse(cx, cy + 24 * s, 48 * s, 20 * s, c.two_tone("#dda15e", 0.55), line=3)
+    c.path(f"M {_n(cx - 44 * s)} {_n(cy + 22 * s)} Q {_n(cx)} {_n(cy - 2 * s)} "
+           f"{_n(cx + 44 * s)} {_n(cy + 22 * s)} Z", c.two_tone(GRASS, 0.6), line=3)
+    for dx in (-26, 26):
+        c.line(cx + dx * s, cy + 10 * s, cx + dx * 1.2 * s, cy + 20 * s, line=2.5,
+               stroke=FOLIAGE)
+    c.ellipse(cx, cy - 6 * s, 27 * s, 25 * s, c.two_tone(TURTLE_SKIN, 0.7), line=3)
+    for ex in (-11, 11):
+        c.circle(cx + ex * s, cy - 12 * s, 5 * s, OUTLINE, line=0)
+        c.circle(cx + ex * s + 1.5 * s, cy - 13.5 * s, 1.6 * s, WHITE, line=0)
+    c.circle(cx - 4 * s, cy - 2 * s, 1.5 * s, OUTLINE, line=0)
+    c.circle(cx + 4 * s, cy - 2 * s, 1.5 * s, OUTLINE, line=0)
+    c.path(f"M {_n(cx - 11 * s)} {_n(cy + 4 * s)} Q {_n(cx)} {_n(cy + 12 * s)} "
+           f"{_n(cx + 11 * s)} {_n(cy + 4 * s)}", line=2.5)
 
 
 # Totem panel values, as the bird statue's panel and the hint picture read them.
