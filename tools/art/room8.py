@@ -103,8 +103,8 @@ WHEEL_SIZE = (112, 168)
 # The mural: arrows by their place in the order (bumps), where each stands on the shell
 # (x, y in the mural picture) and which way it points (-1 left, +1 right). The places are
 # mixed so that only the bumps give the order: 1 left, 2 right, 3 left, 4 left.
-MURAL_ARROWS = ((3, (-150, -40), -1), (1, (120, -70), -1), (4, (-110, 110), -1),
-                (2, (150, 90), 1))
+MURAL_ARROWS = ((3, (-140, -70), -1), (1, (130, -120), -1), (4, (-120, 150), -1),
+                (2, (140, 125), 1))
 
 
 # --- shared pieces ------------------------------------------------------------------------
@@ -169,9 +169,10 @@ def note(c, kind, cx, cy, s, head=OUTLINE, stroke=OUTLINE):
         return hx + hw * 0.9
 
     if kind == "whole":
-        c.ellipse(cx, cy + s * 0.1, hw * 1.35, hh * 1.25, head, line=lw, stroke=stroke)
-        c.ellipse(cx, cy + s * 0.1, hw * 0.5, hh * 0.85, WHITE, line=0,
-                  transform=f"rotate(35 {_n(cx)} {_n(cy + s * 0.1)})")
+        wy = cy + s * 0.1
+        c.ellipse(cx, wy, hw * 1.45, hh * 1.2, head, line=lw, stroke=stroke)
+        c.ellipse(cx, wy, hw * 0.42, hh * 1.0, WHITE, line=0,
+                  transform=f"rotate(40 {_n(cx)} {_n(wy)})")
     elif kind == "beamed":
         x1 = one(cx - s * 0.22, True)
         x2 = one(cx + s * 0.22, True)
@@ -181,7 +182,7 @@ def note(c, kind, cx, cy, s, head=OUTLINE, stroke=OUTLINE):
         x = one(cx, kind in ("quarter", "eighth", "sixteenth"))
         flags = {"eighth": 1, "sixteenth": 2}.get(kind, 0)
         for i in range(flags):
-            y = cy - s * 0.45 + i * s * 0.17
+            y = cy - s * 0.45 + i * s * 0.28
             c.path(f"M {_n(x)} {_n(y)} q {_n(s * 0.2)} {_n(s * 0.1)} {_n(s * 0.18)} "
                    f"{_n(s * 0.3)}", stroke=stroke, line=lw)
         if kind == "dotted":
@@ -417,7 +418,8 @@ def lit_crystal(colour, shape, digit):
     c.circle(90, 90, 90, c.glow(lighten(colour, 0.4), 0.9), line=0)
     emblem(c, shape, 90, 94, 56, c.two_tone(colour, 0.6), line=LINE)
     highlight(c, 72, 66, 14, 7, -30, 0.7)
-    c.text(90, 118 if shape == "triangle" else 112, str(digit), 60, fill=WHITE)
+    c.text(90, 118 if shape == "triangle" else 112, str(digit), 60,
+           fill=OUTLINE if colour == YELLOW else WHITE)
     sparkle(c, 150, 34, 12)
     return c
 
