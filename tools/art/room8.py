@@ -720,7 +720,7 @@ CLEAR = (1, 1, 1, 0)  # a fade starts from here
 # lantern on the floor by the way in, which shows in both.
 ROOM8 = node("Room8", components=["Room8Controller"], children=[
     node("LightMode", "Room8_Light", active=False, children=[
-        node("Arrow", "Room8_Arrow", (0, 380), hit=(150, 100)),
+        node("Arrow", "Room8_Arrow", (0, 380), hit=True),
         node("Monument", "Room8_Monument", MONUMENT_AT, hit=(170, 260)),
         node("Ivy", "Room8_Ivy", MONUMENT_AT),
         node("Prison1", "Room8_Prison1", PRISON_AT),
@@ -762,7 +762,7 @@ DETAIL_PRISON = kit.close_up(
 DETAIL_PRISON_QUEST = kit.close_up(
     "Detail_PrisonQuest", "DetailPrisonQuestController", "DetailPrisonQuest_Background", [
         node("Lock", "DetailPrisonQuest_Lock", (0, 60)),
-        *[node(f"Panel{i + 1}", "DetailPrisonQuest_Panel0", (x, WHEEL_Y), hit=(120, 176))
+        *[node(f"Panel{i + 1}", "DetailPrisonQuest_Panel0", (x, WHEEL_Y), hit=True)
           for i, x in enumerate(WHEEL_X)],
         node(template=kit.OK_BUTTON, pos=(0, -380))])
 
