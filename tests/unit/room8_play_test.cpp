@@ -177,6 +177,21 @@ TEST_F(Room8PlayTest, TheSharpStoneGoesOnlyAtTheLastOfItsThreeCuts) {
     }
 }
 
+TEST_F(Room8PlayTest, TheLockShowsItsDigitsAgainAfterARestart) {
+    EnterLitCave();
+    Open("PrisonQuest");
+    EXPECT_EQ(SpriteOf("Panel1"), "DetailPrisonQuest_Panel0");
+    Taps("Panel1", 3);
+    Taps("Panel4", 12);  // round past 9 to 2
+    EXPECT_EQ(SpriteOf("Panel4"), "DetailPrisonQuest_Panel2");
+    Restart();
+    EnterGame(8);
+    Open("PrisonQuest");
+    EXPECT_EQ(SpriteOf("Panel1"), "DetailPrisonQuest_Panel3");
+    EXPECT_EQ(SpriteOf("Panel2"), "DetailPrisonQuest_Panel0");
+    EXPECT_EQ(SpriteOf("Panel4"), "DetailPrisonQuest_Panel2");
+}
+
 TEST_F(Room8PlayTest, TheStatuesEyeAndNotesFollowTheTune) {
     EnterLitCave();
     Open("StatueFrogQuest");

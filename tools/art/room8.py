@@ -256,8 +256,6 @@ def cave_shadow_shapes():
         c.circle(ex, y + 20, 22, dim, line=3, stroke=edge)
     # A shimmer of the lantern's glass on the floor.
     sparkle(c, CAGE_AT[0] + W / 2 - 40, H / 2 - CAGE_AT[1] - 40, 10, lighten(GLOW, 0.3), 0.7)
-    # The question: dark, a light is needed.
-    c.text(360, 260, "?", 72, fill=lighten(DARK, 0.35))
     return c
 
 
