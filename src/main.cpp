@@ -20,7 +20,6 @@ const char* kScriptHelp = R"(Driver script commands (one a line, # starts a comm
   background | foreground | restart | dump
   set KEY V              write a stored value as if saved earlier
   give N                 put item N into the bag
-  room N                 open the game screen in room N, as coming back from the hints does
 The last line printed is "script ok: N commands" or "script failed at line L: ...".
 )";
 

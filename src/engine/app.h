@@ -49,9 +49,6 @@ struct GameHooks {
     std::function<std::string(int item)> giveItem;
     // The node path of the bag slot holding `item`, or "" when none does.
     std::function<std::string(int item)> bagSlotOf;
-    // Opens the game screen in `room` as a return from the hint screen does (through the
-    // fade); returns an error or "".
-    std::function<std::string(int room)> enterRoom;
 };
 
 // The device around the frame loop.

@@ -2,9 +2,6 @@
 
 #include <sstream>
 
-#include "engine/engine.h"
-#include "engine/template.h"
-#include "game/foundation/layout_controller.h"
 #include "game/foundation/user_data.h"
 #include "game/game/game_manager.h"
 #include "game/game/get_item_controller.h"
@@ -53,18 +50,6 @@ void AddGameScreenHooks(GameHooks& hooks) {
             gm->GetItem(item, false);
         else
             ItemBag::Put(item);
-        return "";
-    };
-    hooks.enterRoom = [](int room) -> std::string {
-        if (room < 1 || room > 12)
-            return "room " + std::to_string(room) + " does not exist (rooms are 1 to 12)";
-        if (!Engine::Current()->templates().Exists(GameManager::RoomTemplate(room)))
-            return "room " + std::to_string(room) + " has no template " +
-                   GameManager::RoomTemplate(room);
-        // As the hint screen hands back: the game screen keeps the room it is given.
-        UserData::SetFlag("IsHint", true);
-        UserData::nowRoomNumber = room;
-        LayoutController::ChangeScene("GameScene");
         return "";
     };
     hooks.bagSlotOf = [](int item) -> std::string {
