@@ -457,6 +457,33 @@ def chest(c, x, y, w, h, plate):
     plate(c, x + w / 2, y + lid_h + (h - lid_h) * 0.5)
 
 
+# Colour is never the only carrier of a clue: each clue colour has its shape (CLUES.md), drawn
+# white with the outline on the coloured part, wherever that colour stands in a puzzle's inputs
+# or in its clue.
+EMBLEMS = {RED: "circle", BLUE: "diamond", YELLOW: "square", GREEN: "triangle", PURPLE: "star",
+           WHITE: "ring"}
+
+
+def emblem(c, colour, cx, cy, r):
+    """The shape emblem of clue colour `colour`, about 2r across, centred at (cx, cy)."""
+    shape = EMBLEMS[colour]
+    if shape == "circle":
+        c.circle(cx, cy, r * 0.8, WHITE, line=2.5)
+    elif shape == "diamond":
+        c.polygon([(cx, cy - r), (cx + r * 0.8, cy), (cx, cy + r), (cx - r * 0.8, cy)], WHITE,
+                  line=2.5)
+    elif shape == "square":
+        c.rect(cx - r * 0.72, cy - r * 0.72, r * 1.44, r * 1.44, WHITE, rx=r * 0.15, line=2.5)
+    elif shape == "triangle":
+        c.polygon([(cx, cy - r * 0.9), (cx + r * 0.95, cy + r * 0.7), (cx - r * 0.95, cy + r * 0.7)],
+                  WHITE, line=2.5)
+    elif shape == "star":
+        c.polygon(star_points(cx, cy, r, r * 0.45), WHITE, line=2.5)
+    else:  # a ring: outline only, on white
+        c.circle(cx, cy, r * 0.8, line=2.5)
+        c.circle(cx, cy, r * 0.4, line=2.5)
+
+
 def bubble(c, w, h, tail, draw, scale=1.0):
     """A speech bubble filling a `w` x `h` sprite, its tail at the lower `tail` side ("left" or
     "right"), holding an item drawing (112 units) scaled by `scale`."""
