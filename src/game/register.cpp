@@ -29,11 +29,7 @@ void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
 constexpr void (*kRooms[])(ComponentRegistry&) = {
-    RegisterRoom1,
-    RegisterRoom2,
-    RegisterRoom8,
-    RegisterRoom9,
-    RegisterRoom12,
+    RegisterRoom1, RegisterRoom2, RegisterRoom8, RegisterRoom9, RegisterRoom12,
 };
 }  // namespace
 

@@ -93,7 +93,7 @@ NOTE_KINDS = {0: "half", 1: "quarter", 2: "eighth", 3: "beamed", 4: "whole", 5: 
               6: "sixteenth"}
 NOTE_X = (-195, -65, 65, 195)  # the four entered notes on the statue's band
 NOTE_Y = -10
-EYE_COLOURS = ((RED, "circle"), (BLUE, "diamond"), (YELLOW, "square"), (GREEN, "triangle"))
+EYE_COLOURS = (RED, BLUE, YELLOW, GREEN)  # Eye1..Eye4
 
 # The prison lock's four wheels.
 WHEEL_X = (-195, -65, 65, 195)
@@ -110,8 +110,9 @@ MURAL_ARROWS = ((3, (-140, -70), -1), (1, (130, -120), -1), (4, (-120, 150), -1)
 # --- shared pieces ------------------------------------------------------------------------
 
 
-def emblem(c, shape, cx, cy, r, fill=WHITE, line=3):
-    """A clue colour's shape (CLUES.md): circle, diamond, square or triangle."""
+def solid(c, shape, cx, cy, r, fill=WHITE, line=3):
+    """A crystal in its clue colour's shape (CLUES.md): circle, diamond, square or triangle,
+    about 2r across, in any fill."""
     if shape == "circle":
         c.circle(cx, cy, r, fill, line=line)
     elif shape == "diamond":
@@ -285,9 +286,9 @@ def stele(c, cx, cy, k):
     # The crystal places: dull, colourless stones in the shapes of the clock's hands.
     px, py, d = cx, cy - 30 * k, 30 * k
     for _, _, shape, _, (col, row) in CRYSTALS:
-        emblem(c, shape, px + col * d, py - row * d, 18 * k, shade(STONE, 0.62), line=2.5 * k)
+        solid(c, shape, px + col * d, py - row * d, 18 * k, shade(STONE, 0.62), line=2.5 * k)
     bx, by = BLUE_PLACE
-    emblem(c, "diamond", px + bx * d, py - by * d, 16 * k, shade(STONE, 0.4), line=2.5 * k)
+    solid(c, "diamond", px + bx * d, py - by * d, 16 * k, shade(STONE, 0.4), line=2.5 * k)
     # Carved lines of old writing below.
     for i in range(3):
         y = cy + 60 * k + i * 18 * k
@@ -398,10 +399,10 @@ def monument_stele():
     for _, _, shape, _, (col, row) in CRYSTALS:
         x, y = cx + col * CRYSTAL_DX, cy - row * CRYSTAL_DY
         c.circle(x, y, 78, shade(STONE, 0.7), line=3)
-        emblem(c, shape, x, y, 52, c.two_tone("#ced4da", 0.6), line=LINE)
+        solid(c, shape, x, y, 52, c.two_tone("#ced4da", 0.6), line=LINE)
     bx, by = cx + BLUE_PLACE[0] * CRYSTAL_DX, cy - BLUE_PLACE[1] * CRYSTAL_DY
     c.circle(bx, by, 78, shade(STONE, 0.7), line=3)
-    emblem(c, "diamond", bx, by, 46, shade(STONE, 0.45), line=LINE)  # its crystal is gone
+    solid(c, "diamond", bx, by, 46, shade(STONE, 0.45), line=LINE)  # its crystal is gone
     # Old writing carved below the panel.
     for i in range(4):
         y = cy + 250 + i * 44
@@ -414,7 +415,7 @@ def lit_crystal(colour, shape, digit):
     """One crystal alight: its colour, its shape, its digit."""
     c = Pic(180, 180)
     c.circle(90, 90, 90, c.glow(lighten(colour, 0.4), 0.9), line=0)
-    emblem(c, shape, 90, 94, 56, c.two_tone(colour, 0.6), line=LINE)
+    solid(c, shape, 90, 94, 56, c.two_tone(colour, 0.6), line=LINE)
     highlight(c, 72, 66, 14, 7, -30, 0.7)
     c.text(90, 118 if shape == "triangle" else 112, str(digit), 60,
            fill=OUTLINE if colour == YELLOW else WHITE)
@@ -605,13 +606,14 @@ def statue_head():
     return c
 
 
-def statue_eyes(colour, shape):
-    """The statue's two eyes (centres 240 apart), glowing in `colour`, the pupils its shape."""
+def statue_eyes(colour):
+    """The statue's two eyes (centres 240 apart), glowing in `colour`, the pupils its
+    emblem."""
     c = Pic(400, 160)
     for x in (80, 320):
         c.circle(x, 80, 76, c.glow(lighten(colour, 0.3), 0.8), line=0)
         c.circle(x, 80, 56, c.two_tone(colour, 0.65), line=LINE)
-        emblem(c, shape, x, 82, 24, WHITE, line=3)
+        kit.emblem(c, colour, x, 82, 28)
         highlight(c, x - 22, 56, 12, 7, -30, 0.7)
     return c
 
@@ -699,8 +701,8 @@ PICTURES = {
     # "StatueFrogQuest"
     "DetailStatueFrogQuest_Background": statue_background,
     "DetailStatueFrogQuest_Statue": statue_head,
-    **{f"DetailStatueFrogQuest_Eye{i + 1}": (lambda col=col, shape=shape: statue_eyes(col, shape))
-       for i, (col, shape) in enumerate(EYE_COLOURS)},
+    **{f"DetailStatueFrogQuest_Eye{i + 1}": (lambda col=col: statue_eyes(col))
+       for i, col in enumerate(EYE_COLOURS)},
     "DetailStatueFrogQuest_Mouth": statue_mouth,
     "DetailStatueFrogQuest_Medicine": medicine,
     **{f"DetailStatueFrogQuest_Key{n}": (lambda n=n: key(n)) for n in range(7)},
