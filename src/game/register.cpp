@@ -23,13 +23,19 @@ namespace star::game {
 // and in kRooms below.
 void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
+void RegisterRoom4(ComponentRegistry& r);
 void RegisterRoom8(ComponentRegistry& r);
 void RegisterRoom9(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
 constexpr void (*kRooms[])(ComponentRegistry&) = {
-    RegisterRoom1, RegisterRoom2, RegisterRoom8, RegisterRoom9, RegisterRoom12,
+    RegisterRoom1,
+    RegisterRoom2,
+    RegisterRoom4,
+    RegisterRoom8,
+    RegisterRoom9,
+    RegisterRoom12,
 };
 }  // namespace
 
