@@ -110,21 +110,6 @@ MURAL_ARROWS = ((3, (-140, -70), -1), (1, (130, -120), -1), (4, (-120, 150), -1)
 # --- shared pieces ------------------------------------------------------------------------
 
 
-def solid(c, shape, cx, cy, r, fill=WHITE, line=3):
-    """A crystal in its clue colour's shape (CLUES.md): circle, diamond, square or triangle,
-    about 2r across, in any fill."""
-    if shape == "circle":
-        c.circle(cx, cy, r, fill, line=line)
-    elif shape == "diamond":
-        c.polygon([(cx, cy - r * 1.2), (cx + r, cy), (cx, cy + r * 1.2), (cx - r, cy)], fill,
-                  line=line)
-    elif shape == "square":
-        c.rect(cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, fill, line=line)
-    else:  # triangle
-        c.polygon([(cx, cy - r * 1.1), (cx + r * 1.1, cy + r * 0.8), (cx - r * 1.1, cy + r * 0.8)],
-                  fill, line=line)
-
-
 def rock_wall(c, w, h, base, seed=0, cracks=True):
     """A rock face: the base colour, a few darker blocks and cracks."""
     c.rect(0, 0, w, h, base, line=0)
@@ -286,9 +271,9 @@ def stele(c, cx, cy, k):
     # The crystal places: dull, colourless stones in the shapes of the clock's hands.
     px, py, d = cx, cy - 30 * k, 30 * k
     for _, _, shape, _, (col, row) in CRYSTALS:
-        solid(c, shape, px + col * d, py - row * d, 18 * k, shade(STONE, 0.62), line=2.5 * k)
+        kit.clue_shape(c, shape, px + col * d, py - row * d, 18 * k, shade(STONE, 0.62), line=2.5 * k)
     bx, by = BLUE_PLACE
-    solid(c, "diamond", px + bx * d, py - by * d, 16 * k, shade(STONE, 0.4), line=2.5 * k)
+    kit.clue_shape(c, "diamond", px + bx * d, py - by * d, 16 * k, shade(STONE, 0.4), line=2.5 * k)
     # Carved lines of old writing below.
     for i in range(3):
         y = cy + 60 * k + i * 18 * k
@@ -399,10 +384,10 @@ def monument_stele():
     for _, _, shape, _, (col, row) in CRYSTALS:
         x, y = cx + col * CRYSTAL_DX, cy - row * CRYSTAL_DY
         c.circle(x, y, 78, shade(STONE, 0.7), line=3)
-        solid(c, shape, x, y, 52, c.two_tone("#ced4da", 0.6), line=LINE)
+        kit.clue_shape(c, shape, x, y, 52, c.two_tone("#ced4da", 0.6), line=LINE)
     bx, by = cx + BLUE_PLACE[0] * CRYSTAL_DX, cy - BLUE_PLACE[1] * CRYSTAL_DY
     c.circle(bx, by, 78, shade(STONE, 0.7), line=3)
-    solid(c, "diamond", bx, by, 46, shade(STONE, 0.45), line=LINE)  # its crystal is gone
+    kit.clue_shape(c, "diamond", bx, by, 46, shade(STONE, 0.45), line=LINE)  # its crystal is gone
     # Old writing carved below the panel.
     for i in range(4):
         y = cy + 250 + i * 44
@@ -415,7 +400,8 @@ def lit_crystal(colour, shape, digit):
     """One crystal alight: its colour, its shape, its digit."""
     c = Pic(180, 180)
     c.circle(90, 90, 90, c.glow(lighten(colour, 0.4), 0.9), line=0)
-    solid(c, shape, 90, 94, 56, c.two_tone(colour, 0.6), line=LINE)
+    kit.clue_shape(c, shape, 90, 98 if shape == "triangle" else 94, 66 if shape == "triangle" else 56,
+                   c.two_tone(colour, 0.6), line=LINE)
     highlight(c, 72, 66, 14, 7, -30, 0.7)
     c.text(90, 118 if shape == "triangle" else 112, str(digit), 60,
            fill=OUTLINE if colour == YELLOW else WHITE)
@@ -613,7 +599,7 @@ def statue_eyes(colour):
     for x in (80, 320):
         c.circle(x, 80, 76, c.glow(lighten(colour, 0.3), 0.8), line=0)
         c.circle(x, 80, 56, c.two_tone(colour, 0.65), line=LINE)
-        kit.emblem(c, colour, x, 82, 28)
+        kit.emblem(c, colour, x, 82, 28, line=LINE)
         highlight(c, x - 22, 56, 12, 7, -30, 0.7)
     return c
 
