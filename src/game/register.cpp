@@ -24,6 +24,7 @@ namespace star::game {
 void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
 void RegisterRoom9(ComponentRegistry& r);
+void RegisterRoom11(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
@@ -31,6 +32,7 @@ constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
     RegisterRoom9,
+    RegisterRoom11,
     RegisterRoom12,
 };
 }  // namespace
