@@ -23,6 +23,9 @@ namespace star::game {
 // and in kRooms below.
 void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
+void RegisterRoom3(ComponentRegistry& r);
+void RegisterRoom4(ComponentRegistry& r);
+void RegisterRoom6(ComponentRegistry& r);
 void RegisterRoom9(ComponentRegistry& r);
 void RegisterRoom11(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
@@ -31,6 +34,9 @@ namespace {
 constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
+    RegisterRoom3,
+    RegisterRoom4,
+    RegisterRoom6,
     RegisterRoom9,
     RegisterRoom11,
     RegisterRoom12,
