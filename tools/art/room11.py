@@ -12,7 +12,7 @@ y up).
 
 The right wall's grid is three squares wide and five high; the lit blue crystal (item 28) shows
 which to colour: its "5" (items.FIVE). The treasure box's panels show the nine animals of the
-pillar's lithograph (kit.ANIMALS), joined by arrows in reading order.
+pillar's lithograph (kit.ANIMAL_PICTURES), joined by arrows in reading order.
 """
 
 import sys
@@ -228,7 +228,8 @@ def item_picture(draw, size=220):
 
 # --- the treasure box up close --------------------------------------------------------------
 
-PANEL_X = (-240, -80, 80, 240)
+PANEL_X = (-255, -85, 85, 255)
+PANEL = 112  # a panel picture's side
 PANEL_Y = 40
 
 
@@ -241,9 +242,9 @@ def close_up_box():
         c.rect(bx, 220, 40, 560, c.two_tone("#c9a227", 0.6), line=4)
     for i, x in enumerate(PANEL_X):
         cx, cy = 360 + x, 500 - PANEL_Y
-        c.rect(cx - 72, cy - 72, 144, 144, shade(WOOD, 0.5), rx=14, line=4)
+        c.rect(cx - 62, cy - 62, 124, 124, shade(WOOD, 0.5), rx=14, line=4)
         if i < 3:  # the arrow to the next panel
-            ax = cx + 80
+            ax = cx + 70
             c.polygon([(ax, cy - 12), (ax + 14, cy - 12), (ax + 14, cy - 22), (ax + 30, cy),
                        (ax + 14, cy + 22), (ax + 14, cy + 12), (ax, cy + 12)],
                       c.two_tone(YELLOW, 0.6), line=3)
@@ -254,9 +255,9 @@ def close_up_box():
 
 def panel(animal):
     def picture():
-        c = Pic(130, 130)
-        c.rect(3, 3, 124, 124, lighten(SAND, 0.3), rx=12, line=4)
-        kit.animal_face(c, animal, 65, 65, 46)
+        c = Pic(PANEL, PANEL)
+        c.rect(3, 3, PANEL - 6, PANEL - 6, lighten(SAND, 0.3), rx=12, line=4)
+        kit.ANIMAL_PICTURES[animal - 1](c, PANEL / 2, PANEL / 2 + 3, 1.0)
         return c
     return picture
 
@@ -330,7 +331,7 @@ DETAIL_TREASURE_BOX = kit.close_up(
     "Detail_TreasureBoxQuest", "DetailTreasureBoxQuestController",
     "DetailTreasureBoxQuest_Background", [
         *(node(f"Panel{i + 1}", "Room_Texture6/DetailTreasureBoxQuest_Panel1", (x, PANEL_Y),
-               hit=(130, 130)) for i, x in enumerate(PANEL_X)),
+               hit=(PANEL, PANEL)) for i, x in enumerate(PANEL_X)),
         node(template=kit.OK_BUTTON, pos=(0, -340))])
 
 TEMPLATES = {

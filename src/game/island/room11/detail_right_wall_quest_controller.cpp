@@ -7,23 +7,23 @@
 namespace star::game {
 
 DetailRightWallQuestController::DetailRightWallQuestController()
-    : PuzzleScript({.solvedFlag = "RightWallQuestClear",
-                    .answer = std::vector<int>(kSquares + 1, 0),
-                    // Row by row from the top left: the digit 5 in seven segments.
-                    .correctAnswer = {0,              //
-                                      1, 1, 1,        //
-                                      1, 0, 0,        //
-                                      1, 1, 1,        //
-                                      0, 0, 1,        //
-                                      1, 1, 1},       //
-                    .low = 0,
-                    .high = 1,
-                    .stored = Stored(&UserData::GetRightWallQuestAnswer,
-                                     &UserData::SetRightWallQuestAnswer),
-                    .inputPrefix = "PanelCollider",
-                    .chainInputs = false,
-                    .leaveTo = "WallHole",
-                    .openOnSolve = true}) {}
+    : PuzzleScript(
+          {.solvedFlag = "RightWallQuestClear",
+           .answer = std::vector<int>(kSquares + 1, 0),
+           // Row by row from the top left: the digit 5 in seven segments.
+           .correctAnswer = {0,         //
+                             1, 1, 1,   //
+                             1, 0, 0,   //
+                             1, 1, 1,   //
+                             0, 0, 1,   //
+                             1, 1, 1},  //
+           .low = 0,
+           .high = 1,
+           .stored = Stored(&UserData::GetRightWallQuestAnswer, &UserData::SetRightWallQuestAnswer),
+           .inputPrefix = "PanelCollider",
+           .chainInputs = false,
+           .leaveTo = "WallHole",
+           .openOnSolve = true}) {}
 
 void DetailRightWallQuestController::OnClickPanel(int panelNumber) {
     if (Solved()) return LeaveAction();

@@ -32,8 +32,7 @@ class DetailWallHoleController : public DetailScript {
     DisplayRules Rules() override {
         return {When(Side("Left")).Show("Left"),
                 When("OnClickWallHoleDoor").Hide("Door").Show("StonePlate"),
-                When("GetItemStonePlate").Hide("StonePlate"),
-                When(Side("Right")).Show("Right"),
+                When("GetItemStonePlate").Hide("StonePlate"), When(Side("Right")).Show("Right"),
                 When("GetItemPepper").Hide("Pepper")};
     }
 
