@@ -28,6 +28,7 @@ void RegisterRoom4(ComponentRegistry& r);
 void RegisterRoom6(ComponentRegistry& r);
 void RegisterRoom8(ComponentRegistry& r);
 void RegisterRoom9(ComponentRegistry& r);
+void RegisterRoom11(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
@@ -39,6 +40,7 @@ constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom6,
     RegisterRoom8,
     RegisterRoom9,
+    RegisterRoom11,
     RegisterRoom12,
 };
 }  // namespace
