@@ -7,6 +7,7 @@
 #include <functional>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -179,6 +180,17 @@ class Runner {
         } else if (cmd == "click") {
             Need(w, 2, "click NAME (a node name or a slash path)");
             Click(w[1]);
+        } else if (cmd == "press") {
+            Need(w, 2, "press NAME (held until release)");
+            held_ = CentreOf(w[1]);
+            engine().input().Queue({PointerAction::Type::Down, *held_});
+            engine().RunFrame();
+        } else if (cmd == "release") {
+            Need(w, 1, "release");
+            if (!held_) throw Failure{"release needs a press first"};
+            engine().input().Queue({PointerAction::Type::Up, *held_});
+            held_.reset();
+            engine().RunFrame();
         } else if (cmd == "tap") {
             Need(w, 3, "tap X Y");
             Tap({static_cast<float>(ParseNumber(w[1], "x", -kMaxTapOffset, kMaxTapOffset)),
@@ -194,6 +206,15 @@ class Runner {
             Click(slot);
         } else if (cmd == "expect") {
             Expect(line, w);
+        } else if (cmd == "display") {
+            // A device of this display size (pixels): the screens fit it as on a phone.
+            Need(w, 2, "display WxH");
+            int dw = 0, dh = 0;
+            if (std::sscanf(w[1].c_str(), "%dx%d", &dw, &dh) != 2 || dw <= 0 || dh <= 0 ||
+                dw > 8192 || dh > 8192)
+                throw Failure{"display expects WxH, for example 1080x2400"};
+            engine().SetDisplay(DisplayInfo{dw, dh, 0, 0, dw, dh});
+            engine().RunFrame();
         } else if (cmd == "screenshot") {
             Screenshot(w);
         } else if (cmd == "background" || cmd == "foreground") {
@@ -244,8 +265,10 @@ class Runner {
         engine().RunFrame();
     }
 
-    void Click(const std::string& name) {
-        // The topmost drawn active match: the last one in drawing order.
+    void Click(const std::string& name) { Tap(CentreOf(name)); }
+
+    // The centre of the topmost drawn active match: the last one in drawing order.
+    Vec2 CentreOf(const std::string& name) {
         const auto matches = engine().tree().FindAll(name, false);
         if (matches.empty()) {
             const auto any = engine().tree().FindAll(name, true);
@@ -253,8 +276,7 @@ class Runner {
                                       : "\"" + name + "\" exists but is not active (" +
                                             any.front()->Path() + ")"};
         }
-        const auto center = InputSystem::ScreenCenter(*matches.back());
-        Tap(*center);
+        return *InputSystem::ScreenCenter(*matches.back());
     }
 
     std::string Bag() {
@@ -377,6 +399,7 @@ class Runner {
     App& app_;
     std::ostream& out_;
     size_t playedSeen_ = 0;
+    std::optional<Vec2> held_;  // where "press" holds the pointer down
 };
 
 }  // namespace

@@ -23,14 +23,18 @@ namespace star::game {
 // and in kRooms below.
 void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
+void RegisterRoom4(ComponentRegistry& r);
 void RegisterRoom6(ComponentRegistry& r);
+void RegisterRoom9(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
 constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
+    RegisterRoom4,
     RegisterRoom6,
+    RegisterRoom9,
     RegisterRoom12,
 };
 }  // namespace

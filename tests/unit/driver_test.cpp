@@ -102,10 +102,15 @@ give 9
 expect bag 4 9 0 0 0
 select 9
 expect int Tally 4
+wait 1.1
+press Plus
+expect int Tally 4
+release
+expect int Tally 5
 background
 foreground
 restart
-expect int Tally 4
+expect int Tally 5
 expect scene BootScene
 dump
 click Next
@@ -115,7 +120,7 @@ expect text Label Second screen
 )",
                                 &ok);
     EXPECT_TRUE(ok) << out;
-    EXPECT_EQ(LastLine(out), "script ok: 35 commands");
+    EXPECT_EQ(LastLine(out), "script ok: 40 commands");
     EXPECT_THAT(out, HasSubstr("  Plus  pos=(-200, 0)  hit"));  // from dump
 }
 
@@ -145,6 +150,8 @@ TEST_F(DriverTest, FailuresNameTheLineAndWhatWasFound) {
         {"goto 7", "goto needs the game screen, which is not built"},
         {"expect colour Plus", "unknown expectation \"colour\""},
         {"tap 1", "usage: tap X Y"},
+        {"release", "release needs a press first"},
+        {"display 100", "display expects WxH"},
         {"screenshot a.png --size 0x3", "--size expects WxH"},
         // Numbers out of range: no overflow into "no frame" or "forever", no cast out of range.
         {"wait 1e18", "line 1: seconds out of range (0 to 86400), found \"1e18\""},

@@ -347,6 +347,22 @@ TEST(Links, RefusalNamesTheAddressWithoutForgingLogLines) {
 // ---------------------------------------------------------------------------------------------
 // Push
 
+#if defined(__linux__)
+// SDL reports success whether or not xdg-open exists; the game must know, and say so.
+TEST(Links, ADesktopWithoutXdgOpenSaysSoAndOpensNothing) {
+    TempDir empty;
+    const char* old = std::getenv("PATH");
+    const std::string saved = old ? old : "";
+    setenv("PATH", empty.path().c_str(), 1);
+    LogCapture log;
+    const bool opened = MakeDeviceLinks()->Open("https://starisle.example/en/privacy");
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(log.Contains("https://starisle.example/en/privacy"));
+    EXPECT_TRUE(log.Contains("xdg-utils"));
+}
+#endif
+
 TEST(DesktopPush, StartsWithAnAppIdAndLogsIt) {
     LogCapture log;
     DesktopPush push;

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -31,7 +32,10 @@
 #include "engine/app.h"
 #include "engine/button.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/prefs.h"
+#include "engine/screen.h"
+#include "game/register.h"
 #include "support/picture.h"
 #include "support/temp_dir.h"
 
@@ -240,6 +244,68 @@ TEST_F(WindowUnderX, ARealPointerClickReachesTheButtonUnderIt) {
     // The click's write survived the quit.
     app.reset();
     EXPECT_EQ(OpenFilePrefs(data.path())->GetInt("Clicks", 0), 1);
+}
+
+// The whole game in its window: resized by the X server to phone and desktop shapes, the game
+// screen keeps its hint button and bag inside the window, and a real pointer click on bag
+// slot 1 reaches it. Frames run on this thread; xdotool works the X server from outside.
+TEST_F(WindowUnderX, AfterAResizeARealClickReachesBagSlotOne) {
+    AppOptions options;
+    options.argv0 = STARISLE_BINARY;
+    options.dataDir = data.path();
+    options.language = "English";
+    auto app = std::make_unique<App>(options, game::MakeGameHooks());
+    ASSERT_TRUE(app->Prepare());
+    app->Boot();
+    Engine& engine = app->engine();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) engine.RunFrame(1 / 60.0);
+    };
+    engine.prefs().SetInt("TutorialFinish", 1);
+    frames(60);
+    ASSERT_EQ(engine.screens().current(), "TitleScene");
+    engine.input().QueueClick(*InputSystem::ScreenCenter(*engine.tree().Find("ButtonStart")));
+    frames(60);
+    ASSERT_EQ(engine.screens().current(), "GameScene");
+    Node* slot = engine.tree().Find("ItemButton_1");
+    ASSERT_TRUE(slot && slot->Get<Button>());
+    int clicks = 0;
+    slot->Get<Button>()->AddListener([&] { ++clicks; });
+
+    const Output found = Shell("timeout 30 xdotool search --sync --name '^Star Isle$'");
+    const std::string id = found.text.substr(0, found.text.find('\n'));
+    ASSERT_EQ(found.status, 0) << found.text;
+    for (const auto& [w, h] : {std::pair{450, 1000}, {300, 900}, {800, 600}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        Shell("xdotool windowsize --sync " + id + " " + std::to_string(w) + " " +
+              std::to_string(h));
+        frames(10);
+        const Output geometry = Shell("xdotool getwindowgeometry --shell " + id);
+        const int ww = ShellValue(geometry.text, "WIDTH"), wh = ShellValue(geometry.text, "HEIGHT");
+        ASSERT_EQ(ww, w);
+        ASSERT_EQ(wh, h);
+        // Where the fit puts slot 1 and the hint button (0 fits the width, 1 the height).
+        const float s = engine.canvasMatch() == 0 ? w / 720.f : h / 1280.f;
+        auto toWindow = [&](Vec2 p) {
+            return Vec2{(w - 720 * s) / 2 + (p.x + 360) * s, (h - 1280 * s) / 2 + (640 - p.y) * s};
+        };
+        for (const char* name : {"ItemButton_1", "ItemButton_5", "HintButton"}) {
+            const Vec2 c = toWindow(*InputSystem::ScreenCenter(*engine.tree().Find(name)));
+            EXPECT_TRUE(c.x > 0 && c.x < w && c.y > 0 && c.y < h)
+                << name << " at " << c.x << "," << c.y;
+        }
+        const Vec2 at = toWindow(*InputSystem::ScreenCenter(*slot));
+        const int before = clicks;
+        const Output click =
+            Shell("xdotool mousemove --window " + id + " " + std::to_string(std::lround(at.x)) +
+                  " " + std::to_string(std::lround(at.y)) + " click 1");
+        ASSERT_EQ(click.status, 0) << click.text;
+        for (int i = 0; i < 300 && clicks == before; ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(clicks, before + 1) << "the click on slot 1 reached it";
+    }
 }
 
 TEST_F(WindowUnderX, TheGameOpensItsWindowAndQuitsCleanly) {
