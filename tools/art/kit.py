@@ -20,9 +20,9 @@ Index
                  pebble, wave, wavy, vgrad
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
   bubble         the speech bubble that shows what an animal wants
-  buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
   animal faces   face_bear … face_cat, ANIMAL_FACES (the totem pole's pictures 1-6, the
                  animal panel that is its clue and the hint screen's answer draw these)
+  buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
   templates      node(), close_up(), template_files(): room templates written from the
                  generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND
   output         write(), main() (the command line: --out, --preview)
