@@ -20,6 +20,7 @@ const char* kScriptHelp = R"(Driver script commands (one a line, # starts a comm
   background | foreground | restart | dump
   set KEY V              write a stored value as if saved earlier
   give N                 put item N into the bag
+  goto N                 walk into room N as a passage does (a stand-in for rooms not built)
 The last line printed is "script ok: N commands" or "script failed at line L: ...".
 )";
 

@@ -49,6 +49,9 @@ struct GameHooks {
     std::function<std::string(int item)> giveItem;
     // The node path of the bag slot holding `item`, or "" when none does.
     std::function<std::string(int item)> bagSlotOf;
+    // Walks into room `room` as a passage does (for ways through rooms not built yet);
+    // returns an error or "".
+    std::function<std::string(int room)> enterRoom;
 };
 
 // The device around the frame loop.

@@ -191,6 +191,13 @@ class Runner {
                 throw Failure{"give needs the game's bag, which is not built"};
             if (std::string e = app_.hooks().giveItem(item); !e.empty()) throw Failure{e};
             engine().RunFrame();
+        } else if (cmd == "goto") {
+            Need(w, 2, "goto ROOM");
+            const int room = ParseInt(w[1], "a room number");
+            if (!app_.hooks().enterRoom)
+                throw Failure{"goto needs the game screen, which is not built"};
+            if (std::string e = app_.hooks().enterRoom(room); !e.empty()) throw Failure{e};
+            engine().RunFrame();
         } else {
             throw Failure{"unknown command \"" + cmd + "\" (see starisle --help for the commands)"};
         }

@@ -56,6 +56,14 @@ void AddGameScreenHooks(GameHooks& hooks) {
         const int slot = ItemBag::SlotOf(item);
         return slot ? "ItemButton_" + std::to_string(slot) : "";
     };
+    hooks.enterRoom = [](int room) -> std::string {
+        GameManager* gm = GameManager::Find();
+        if (!gm) return "goto needs the game screen (start or continue a game first)";
+        if (!GameManager::HasRoom(room)) return "room " + std::to_string(room) + " has no template";
+        UserData::nowRoomNumber = room;
+        gm->ChangeRoom(room);
+        return "";
+    };
 }
 
 }  // namespace star::game
