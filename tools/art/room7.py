@@ -481,7 +481,7 @@ def fence_back():
     strip_y = 280 - FENCE_DIGITS_Y
     c.rect(40, strip_y - 62, 640, 124, shade(WOOD, 0.42), rx=8)
     for i, d in enumerate(FENCE_DIGITS):
-        c.text(132 + i * 152, strip_y + 36, d, 104)
+        c.text(110 + i * 150, strip_y + 36, d, 104)
     return c
 
 
@@ -499,18 +499,41 @@ def fence_board():
     return c
 
 
-# The loose board hangs from the nail at the right; LOOSE_TURN degrees down to the left.
-LOOSE_TURN = 55
+# The loose board hangs from its right nail, LOOSE_TURN degrees down from the horizontal, clear
+# of the digits; NAIL is where that nail is in the close-up.
+LOOSE_TURN = 78
+NAIL = (305, FENCE_DIGITS_Y - 5)
+LOOSE_LENGTH, LOOSE_WIDTH = 470, 96
+
+
+def _loose_frame():
+    """The loose board's picture size and where the nail lies in it."""
+    a = math.radians(180 - LOOSE_TURN)
+    u = (math.cos(a), math.sin(a))  # along the board, from the nail (picture y down)
+    v = (-u[1], u[0])
+    corners = [(-20 * u[0] + s * LOOSE_WIDTH / 2 * v[0] + t * u[0],
+                -20 * u[1] + s * LOOSE_WIDTH / 2 * v[1] + t * u[1])
+               for s in (-1, 1) for t in (0, LOOSE_LENGTH)]
+    x0, y0 = min(x for x, _ in corners) - 8, min(y for _, y in corners) - 8
+    x1, y1 = max(x for x, _ in corners) + 8, max(y for _, y in corners) + 8
+    return round(x1 - x0), round(y1 - y0), (round(-x0), round(-y0))
+
+
+LOOSE_W, LOOSE_H, LOOSE_NAIL = _loose_frame()
+# Board2's node sits so that the nail in its picture lands on NAIL.
+LOOSE_POS = (NAIL[0] - (LOOSE_NAIL[0] - LOOSE_W / 2), NAIL[1] + (LOOSE_NAIL[1] - LOOSE_H / 2))
 
 
 def fence_board_loose():
-    c = Pic(420, 560)
-    with c.group(f"translate(380 40) rotate({180 - LOOSE_TURN}) translate(-20 -50)"):
-        c.rect(0, 0, 500, 100, c.two_tone(lighten(WOOD, 0.05), 0.62), rx=6)
-        c.path("M 20 34 C 140 26 240 44 360 34 S 460 28 490 34", stroke=shade(WOOD, 0.62),
+    c = Pic(LOOSE_W, LOOSE_H)
+    nx, ny = LOOSE_NAIL
+    with c.group(f"translate({nx} {ny}) rotate({180 - LOOSE_TURN}) "
+                 f"translate(-20 {-LOOSE_WIDTH / 2})"):
+        c.rect(0, 0, LOOSE_LENGTH, LOOSE_WIDTH, c.two_tone(lighten(WOOD, 0.05), 0.62), rx=6)
+        c.path("M 40 30 C 140 24 240 40 360 30 S 440 26 460 30", stroke=shade(WOOD, 0.62),
                line=2.5)
-        c.circle(30, 50, 7, ROCK, line=3)
-    c.circle(380, 40, 9, ROCK, line=3)
+        c.circle(LOOSE_LENGTH - 30, LOOSE_WIDTH / 2, 7, ROCK, line=3)
+    c.circle(nx, ny, 9, ROCK, line=3)
     return c
 
 
@@ -726,7 +749,7 @@ PICTURES = {
     "DetailFence_Board1": fence_board,
     "DetailFence_Board2": fence_board_loose,
     "DetailFence_RedBall": lambda: item_pic(items.draw_red_ball, 130, shadow_under=False),
-    "DetailFence_Shine": lambda: kit.corner_shine(260, 240),
+    "DetailFence_Shine": lambda: kit.corner_shine(200, 300),
     # close-up "Frog"
     "DetailFrog_Background": frog_closeup,
     "DetailFrog_Frog": lambda: frog_pic(380),
@@ -804,8 +827,8 @@ ROOM7 = node("Room7", components=["Room7Controller"], children=[
 DETAIL_FENCE = kit.close_up("Detail_Fence", "DetailFenceController", "DetailFence_Background", [
     node("Fence", "DetailFence_Fence", (0, 0)),
     node("Board1", "DetailFence_Board1", (0, FENCE_DIGITS_Y), hit=(640, 130)),
-    node("Board2", "DetailFence_Board2", (130, -190), hit=(300, 360), active=False, children=[
-        shine("Board2Shine", "DetailFence_Shine", (-40, -30))]),
+    node("Board2", "DetailFence_Board2", LOOSE_POS, hit=True, active=False, children=[
+        shine("Board2Shine", "DetailFence_Shine", (0, -30))]),
     node("RedBall", "DetailFence_RedBall", (-200, -370), hit=(130, 130))])
 
 DETAIL_FROG = kit.close_up("Detail_Frog", "DetailFrogController", "DetailFrog_Background", [
