@@ -502,7 +502,7 @@ def fence_board():
 # The loose board hangs from its right nail, LOOSE_TURN degrees down from the horizontal, clear
 # of the digits; NAIL is where that nail is in the close-up.
 LOOSE_TURN = 78
-NAIL = (305, FENCE_DIGITS_Y - 5)
+NAIL = (295, FENCE_DIGITS_Y - 5)
 LOOSE_LENGTH, LOOSE_WIDTH = 470, 96
 
 
