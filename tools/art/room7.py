@@ -804,7 +804,7 @@ ROOM7 = node("Room7", components=["Room7Controller"], children=[
     node("FenceCollider", pos=(-200, 140), hit=(300, 190)),
     node("MushRoom", "Room7_MushRoom", (250, 250), hit=(200, 290)),
     node("Flower2", "Room7_Flower2", (FLOWER_X, FLOWER_HEAD - 65), active=False),
-    node("Bridge1", "Room7_Bridge1", (-40, -15), hit=(200, 90)),
+    node("Bridge1", "Room7_Bridge1", (-40, -15), hit=(200, 80)),
     node("Bridge2", "Room7_Bridge2", (-40, -15), active=False),
     node("FrogPond", pos=FROG_POND, children=[
         node("FrogPond1", "Room7_FrogPond1", FROG_LURKING, hit=(220, 170)),
@@ -869,7 +869,7 @@ DETAIL_BIG_FLOWER_QUEST = kit.close_up(
     "DetailBigFlowerQuest_Background", [
         *[node(f"Flower{n + 1}", pos=pos, children=[
             *petal_nodes(n + 1),
-            node(f"Center{n + 1}", f"DetailBigFlowerQuest_Center{n + 1}", hit=(120, 120))])
+            node(f"Center{n + 1}", f"DetailBigFlowerQuest_Center{n + 1}", hit=(110, 110))])
           for n, pos in enumerate(FLOWERS)],
         node(template=kit.OK_BUTTON, pos=(0, -390))])
 
