@@ -12,7 +12,8 @@ std::vector<Hotspot> Room7Controller::Hotspots() {
         // Out of reach until the board bridges the water.
         CloseUp("Flower1", "BigFlowerQuest").When("UseItemBoard1").Guarded(),
         Use("Bridge1", [this] { UseItemBoard1(); }).Guarded(),
-        Use("FrogPond1", [this] { UseItemPepper(); }).Guarded(),
+        // Only a frog that has swallowed the seed has anything to spit out.
+        Use("FrogPond1", [this] { UseItemPepper(); }).When("FrogPondAnimationEnd").Guarded(),
         Take("Seed", [this] { GetItemStarBall1(); }).When("UseItemPepper").Guarded(),
         Use("Raccoon1", [this] { UseItemStonePlate(); }).Guarded(),
         Take("RaccoonShine", [this] { GetItemStonePlate2(); }).Guarded(),
