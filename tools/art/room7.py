@@ -34,7 +34,6 @@ from kit import (  # noqa: E402
     BRASS,
     CAVE,
     FOLIAGE,
-    GLOW,
     GRASS,
     GREEN,
     LINE,
@@ -715,6 +714,15 @@ def flower_centre(colour):
 # --- all of it -----------------------------------------------------------------------------
 
 
+def mushrooms_pic():
+    """The three mushrooms beside the house's door, from the left purple, red, yellow."""
+    c = Pic(300, 200)
+    for i, colour in enumerate(MUSHROOMS):
+        shadow(c, 50 + i * 100, 192, 40, 6)
+        mushroom(c, 50 + i * 100, 190, 90, colour)
+    return c
+
+
 def bubble_child():
     c = Pic(170, 160)
     kit.bubble(c, 170, 160, "left", items.draw_child_frog, 0.95)
@@ -763,7 +771,7 @@ PICTURES = {
     "DetailMushRoomDoor_DoorClose": door_closed,
     "DetailMushRoomDoor_RedBall": lambda: item_pic(items.draw_red_ball, 120),
     "DetailMushRoomDoor_Shine": lambda: kit.corner_shine(170, 160),
-    "DetailMushRoomDoor_Mushrooms": lambda: mushrooms_pic(),
+    "DetailMushRoomDoor_Mushrooms": mushrooms_pic,
     # close-up "MushRoomDoorQuest"
     "DetailMushRoomDoorQuest_Background": door_quest_background,
     **{f"DetailMushRoomDoorQuest_Panel{v + 1}": (lambda col=col: door_panel(col))
@@ -776,15 +784,6 @@ PICTURES = {
     **{f"DetailBigFlowerQuest_Center{n + 1}": (lambda col=col: flower_centre(col))
        for n, col in enumerate(FLOWER_COLOURS)},
 }
-
-
-def mushrooms_pic():
-    """The three mushrooms beside the house's door, from the left purple, red, yellow."""
-    c = Pic(300, 200)
-    for i, colour in enumerate(MUSHROOMS):
-        shadow(c, 50 + i * 100, 192, 40, 6)
-        mushroom(c, 50 + i * 100, 190, 90, colour)
-    return c
 
 
 # --- where things are: the templates ------------------------------------------------------
