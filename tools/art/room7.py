@@ -91,6 +91,9 @@ SEED_AT_FLOWER = (0, (FLOWER_HEAD - SEED_SPACE[1]) / 100)
 FROG_POND = (MOUTH[0], MOUTH[1] + 20)  # the frog's centre once up
 FROG_LURKING = (0, -70)  # before the flower opens only its eyes show
 TONGUE = FLOWER_HEAD - MOUTH[1]  # from the mouth up to the seed
+FLOWER_H = 240  # the flower's pictures: its head 100 below their top, its stem to the bottom
+FLOWER_Y = FLOWER_HEAD - (FLOWER_H / 2 - 100)
+STEM_FOOT = -25  # the islet, where the stem stands
 
 
 def svg_y(y, h=1000):
@@ -211,8 +214,9 @@ def pond_lower(c, top):
     lily_pad(c, 300, cut + 100, 24)
     # The near bank: darker grass at the front edge, a path to the way back.
     c.rect(0, near + 150, w, 60, shade(GRASS, 0.9), line=0)
-    c.path(f"M 290 {near + 210} Q 330 {near + 120} 360 {near + 60} Q 380 {near + 120} "
-           f"430 {near + 210} Z", c.two_tone(kit.SAND, 0.7), line=0)
+    c.path(f"M 250 {near + 212} Q 320 {near + 140} 336 {near + 70} Q 360 {near + 52} 384 "
+           f"{near + 70} Q 400 {near + 140} 470 {near + 212} Z", c.two_tone(kit.SAND, 0.7),
+           line=0)
     grass_tufts(c, ((40, cut + 60, 8), (150, cut + 160, 9), (90, near + 60, 8),
                     (600, near + 120, 9), (250, near + 130, 7), (680, near + 60, 8),
                     (470, near + 150, 8)))
@@ -240,9 +244,10 @@ def room_background():
     for x, y, r in ((330, 520, 26), (560, 505, 30), (650, 560, 22)):
         ripple(c, x, y, r)
     # The giant flower's islet.
-    ix, iy = FLOWER_X + 360, svg_y(-25)
+    ix, iy = FLOWER_X + 360, svg_y(STEM_FOOT)
     c.ellipse(ix, iy, 92, 30, c.two_tone(GRASS, 0.5))
     grass_tufts(c, ((ix - 50, iy - 6, 6), (ix + 40, iy - 8, 7)))
+    flower_stem(c, ix, svg_y(FLOWER_Y - FLOWER_H / 2) - 4, iy, True)
     # Bridge posts: where a board would reach the islet from the left bank.
     for x in (232, 372):
         c.rect(x, svg_y(-10), 14, 40, c.two_tone(WOOD, 0.6), rx=3, line=3)
@@ -310,14 +315,24 @@ def mush_room():
     return c
 
 
+def flower_stem(c, hx, top, bottom, leaves):
+    """The giant flower's stem from `bottom` up to `top` (picture y); `leaves` at its foot."""
+    c.path(f"M {hx} {bottom} Q {hx - 8} {(top + bottom) / 2} {hx} {top}", stroke=OUTLINE,
+           line=18)
+    c.path(f"M {hx} {bottom + 4} Q {hx - 8} {(top + bottom) / 2} {hx} {top - 4}", stroke=GREEN,
+           line=10)
+    if leaves:
+        for side in (-1, 1):
+            c.path(f"M {hx - 6} {bottom - 4} Q {hx + side * 70} {bottom - 44} "
+                   f"{hx + side * 86} {bottom - 14} Q {hx + side * 50} {bottom + 16} "
+                   f"{hx - 6} {bottom} Z", c.two_tone(GRASS, 0.55), line=3)
+
+
 def flower_plant(c, x0, open_):
-    """The giant flower on its stem, its head at (x0, 100): a shut bud, or open."""
+    """The giant flower's head at (x0, 100) on the top of its stem: a shut bud, or open. The
+    foot of the stem is the background's, behind the giant frog."""
     hx, hy = x0, 100
-    c.path(f"M {hx} 320 Q {hx - 14} 220 {hx} {hy + 30}", stroke=OUTLINE, line=18)
-    c.path(f"M {hx} 320 Q {hx - 14} 220 {hx} {hy + 30}", stroke=GREEN, line=10)
-    for side in (-1, 1):
-        c.path(f"M {hx - 6} 260 Q {hx + side * 70} 220 {hx + side * 86} 250 "
-               f"Q {hx + side * 50} 280 {hx - 6} 264 Z", c.two_tone(GRASS, 0.55), line=3)
+    flower_stem(c, hx, hy + 30, FLOWER_H + 4, False)
     if open_:
         for i in range(8):
             a = i * 45
@@ -340,7 +355,7 @@ def flower_plant(c, x0, open_):
 
 
 def flower(open_):
-    c = Pic(220, 330)
+    c = Pic(220, FLOWER_H)
     flower_plant(c, 110, open_)
     return c
 
@@ -802,7 +817,7 @@ ROOM7 = node("Room7", components=["Room7Controller"], children=[
     node("Fence2", "Room7_Fence2", (-200, 140), active=False),
     node("FenceCollider", pos=(-200, 140), hit=(300, 190)),
     node("MushRoom", "Room7_MushRoom", (250, 250), hit=(200, 290)),
-    node("Flower2", "Room7_Flower2", (FLOWER_X, FLOWER_HEAD - 65), active=False),
+    node("Flower2", "Room7_Flower2", (FLOWER_X, FLOWER_Y), active=False),
     node("Bridge1", "Room7_Bridge1", (-40, -15), hit=(200, 80)),
     node("Bridge2", "Room7_Bridge2", (-40, -15), active=False),
     node("FrogPond", pos=FROG_POND, children=[
@@ -814,7 +829,7 @@ ROOM7 = node("Room7", components=["Room7Controller"], children=[
     node("SeedSpace", pos=SEED_SPACE, scale=100, children=[
         node("Seed", "Room7_Seed", SEED_AT_FLOWER, scale=0.01, hit=(90, 90), children=[
             shine("SeedShine", "Room7_Shine", active=False)])]),
-    node("Flower1", "Room7_Flower1", (FLOWER_X, FLOWER_HEAD - 65), hit=(190, 300)),
+    node("Flower1", "Room7_Flower1", (FLOWER_X, FLOWER_Y), hit=(190, 220)),
     node("Raccoon1", "Room7_Raccoon1", (245, -300), hit=(170, 190), active=False),
     node("Raccoon2", "Room7_Raccoon2", (245, -300), active=False, children=[
         node("Bubble", "Room7_Bubble", (-20, -70))]),
