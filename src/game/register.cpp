@@ -23,14 +23,22 @@ namespace star::game {
 // and in kRooms below.
 void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
+void RegisterRoom3(ComponentRegistry& r);
+void RegisterRoom4(ComponentRegistry& r);
+void RegisterRoom6(ComponentRegistry& r);
 void RegisterRoom7(ComponentRegistry& r);
+void RegisterRoom9(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
 constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
+    RegisterRoom3,
+    RegisterRoom4,
+    RegisterRoom6,
     RegisterRoom7,
+    RegisterRoom9,
     RegisterRoom12,
 };
 }  // namespace

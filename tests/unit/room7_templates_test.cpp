@@ -127,7 +127,7 @@ TEST_F(Room7TemplatesTest, TheLocksReadAsTheirCluesDo) {
     // green each with its emblem; petal 1 at the top, the next ones clockwise.
     Node& flowers = Build(kFlowerLock);
     const char* centreColours[] = {kRed, kBlue, kYellow, kGreen};
-    const char* emblems[] = {"<circle", "<polygon", "<rect", "<polygon"};
+    const char* emblems[] = {"<circle", "<polygon", "<polygon", "<polygon"};
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
         Node* centre = Below(flowers, "Center" + std::to_string(n));

@@ -27,6 +27,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import items  # noqa: E402  (the shared canvas and palette)
+import kit  # noqa: E402  (the animal faces the totem pole and its clue share)
 from items import (  # noqa: E402
     BLUE, BRASS, GRASS, LINE, OUTLINE, RED, ROCK, SAND, STEEL, WHITE, WOOD, YELLOW, lighten,
     shade)
@@ -42,12 +43,6 @@ SEA = "#48cae4"
 FOLIAGE = "#386641"
 PAPER = "#fff8e7"
 CRAB = "#f4845f"
-FUR_BROWN = "#a0522d"
-FACE = "#f2cc8f"
-CAT_GREY = "#b8b8c8"
-BIRD = "#ffd166"
-BEAK = "#f77f00"
-FROG = "#80b918"
 
 _n = items._num
 
@@ -55,9 +50,10 @@ _n = items._num
 class Picture(items.Canvas):
     """A canvas of any size, with text."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, origin=(0, 0)):
         super().__init__()
         self.width, self.height = width, height
+        self.origin = origin  # the viewBox's top-left corner
 
     def text(self, x, y, value, size, fill=OUTLINE, anchor="middle", bold=False):
         value = value.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
@@ -68,7 +64,8 @@ class Picture(items.Canvas):
 
     def document(self):
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" '
-                f'height="{self.height}" viewBox="0 0 {self.width} {self.height}">')
+                f'height="{self.height}" viewBox="{_n(self.origin[0])} {_n(self.origin[1])} '
+                f'{self.width} {self.height}">')
         defs = ["  " + d for d in self._defs.values()]
         return "\n".join([head, *defs, *self._body, "</svg>"]) + "\n"
 
@@ -84,13 +81,18 @@ def plate(c, x, y, w, h, color, r=22, line=LINE):
 
 
 def background():
-    """The whole screen: a sky over the sea, a sandy lower half, a wooden bar at the top."""
-    c = Picture(720, 1280)
-    c.rect(0, 0, 720, 1280, SKY, line=0)
-    c.rect(0, 820, 720, 120, SEA, line=0)
-    c.rect(0, 900, 720, 40, shade(SEA, 0.8), line=0)
-    c.path("M 0 930 Q 180 900 360 930 T 720 930 L 720 1280 L 0 1280 Z", SAND, line=0)
-    c.path("M 0 1130 Q 200 1100 400 1140 T 720 1120 L 720 1280 L 0 1280 Z", shade(SAND, 0.9), line=0)
+    """The whole screen: a sky over the sea, a sandy lower half, a wooden bar at the top.
+
+    It reaches past the 720 x 1280 frame (x -120..840, y -160..1440) so that tall phones and
+    tablets show no bars; the frame's drawing is in frame coordinates."""
+    c = Picture(960, 1600, origin=(-120, -160))
+    c.rect(-120, -160, 960, 1600, SKY, line=0)
+    c.rect(-120, 820, 960, 120, SEA, line=0)
+    c.rect(-120, 900, 960, 40, shade(SEA, 0.8), line=0)
+    c.path("M -120 930 L 0 930 Q 180 900 360 930 T 720 930 L 840 930 L 840 1440 L -120 1440 Z",
+           SAND, line=0)
+    c.path("M -120 1130 L 0 1130 Q 200 1100 400 1140 T 720 1120 L 840 1120 L 840 1440 L -120 1440 Z",
+           shade(SAND, 0.9), line=0)
     # Soft clouds and a few stars of the island's name.
     for cx, cy, s in ((130, 200, 1.0), (560, 320, 0.8), (420, 150, 0.6)):
         for dx, dy, r in ((-40, 8, 34), (0, -10, 44), (42, 6, 32)):
@@ -103,8 +105,8 @@ def background():
             with c.group(f"translate({x} {y}) rotate({t})"):
                 c.path("M 0 0 Q 90 -40 190 0 Q 90 20 0 0 Z", c.two_tone(GRASS, 0.5), line=LINE)
                 c.path("M 10 0 Q 90 -10 180 0", stroke=shade(GRASS, 0.7), line=3)
-    # The top bar (reference y 560..640).
-    c.rect(-10, -10, 740, 92, c.two_tone(WOOD, 0.72), line=LINE)
+    # The top bar (reference y 560..640), its wood up to the display's top.
+    c.rect(-130, -170, 980, 252, c.two_tone(WOOD, 0.9), line=LINE)
     for x in (140, 300, 460, 620):
         c.line(x, 8, x + 18, 8, stroke=lighten(WOOD, 0.35), line=3)
     return c
@@ -219,75 +221,11 @@ def hint_image_4():
     return c
 
 
-def face_cat(c, cx, cy, s):
-    c.polygon([(cx - 34 * s, cy - 10 * s), (cx - 30 * s, cy - 44 * s), (cx - 8 * s, cy - 28 * s)],
-              CAT_GREY, line=3)
-    c.polygon([(cx + 34 * s, cy - 10 * s), (cx + 30 * s, cy - 44 * s), (cx + 8 * s, cy - 28 * s)],
-              CAT_GREY, line=3)
-    c.ellipse(cx, cy, 38 * s, 32 * s, c.two_tone(CAT_GREY, 0.75), line=3)
-    for ex in (-14, 14):
-        c.ellipse(cx + ex * s, cy - 6 * s, 5 * s, 8 * s, "#9ef01a", line=2.5)
-        c.line(cx + ex * s, cy - 11 * s, cx + ex * s, cy - 1 * s, line=2.5)
-    c.polygon([(cx - 5 * s, cy + 6 * s), (cx + 5 * s, cy + 6 * s), (cx, cy + 11 * s)], "#ff8fab", line=2)
-    c.path(f"M {_n(cx - 8 * s)} {_n(cy + 15 * s)} Q {_n(cx - 4 * s)} {_n(cy + 19 * s)} {_n(cx)} "
-           f"{_n(cy + 12 * s)} Q {_n(cx + 4 * s)} {_n(cy + 19 * s)} {_n(cx + 8 * s)} {_n(cy + 15 * s)}",
-           line=2.5)
-    for side in (-1, 1):
-        for dy in (6, 13):
-            c.line(cx + side * 14 * s, cy + dy * s, cx + side * 44 * s, cy + (dy - 3 + (dy - 9)) * s,
-                   line=2)
-
-
-def face_bird(c, cx, cy, s):
-    for dx in (-8, 0, 8):
-        c.path(f"M {_n(cx + dx * s)} {_n(cy - 28 * s)} Q {_n(cx + (dx + 6) * s)} {_n(cy - 46 * s)} "
-               f"{_n(cx + (dx + 12) * s)} {_n(cy - 40 * s)}", stroke=OUTLINE, line=5)
-        c.path(f"M {_n(cx + dx * s)} {_n(cy - 28 * s)} Q {_n(cx + (dx + 6) * s)} {_n(cy - 46 * s)} "
-               f"{_n(cx + (dx + 12) * s)} {_n(cy - 40 * s)}", stroke=BEAK, line=2.5)
-    c.circle(cx, cy, 34 * s, c.two_tone(BIRD, 0.72), line=3)
-    for ex in (-14, 14):
-        c.circle(cx + ex * s, cy - 8 * s, 6 * s, OUTLINE, line=0)
-        c.circle(cx + ex * s + 2 * s, cy - 10 * s, 2 * s, WHITE, line=0)
-    c.polygon([(cx - 12 * s, cy + 2 * s), (cx + 12 * s, cy + 2 * s), (cx, cy + 26 * s)],
-              c.two_tone(BEAK, 0.55), line=3)
-    c.line(cx - 11 * s, cy + 8 * s, cx + 11 * s, cy + 8 * s, line=2)
-
-
-def face_monkey(c, cx, cy, s):
-    for side in (-1, 1):
-        c.circle(cx + side * 38 * s, cy - 2 * s, 14 * s, FUR_BROWN, line=3)
-        c.circle(cx + side * 38 * s, cy - 2 * s, 7 * s, FACE, line=0)
-    c.circle(cx, cy, 36 * s, c.two_tone(FUR_BROWN, 0.75), line=3)
-    c.path(f"M {_n(cx)} {_n(cy - 18 * s)} C {_n(cx - 30 * s)} {_n(cy - 34 * s)} {_n(cx - 36 * s)} "
-           f"{_n(cy + 4 * s)} {_n(cx - 20 * s)} {_n(cy + 20 * s)} Q {_n(cx)} {_n(cy + 34 * s)} "
-           f"{_n(cx + 20 * s)} {_n(cy + 20 * s)} C {_n(cx + 36 * s)} {_n(cy + 4 * s)} {_n(cx + 30 * s)} "
-           f"{_n(cy - 34 * s)} {_n(cx)} {_n(cy - 18 * s)} Z", FACE, line=3)
-    for ex in (-11, 11):
-        c.circle(cx + ex * s, cy - 8 * s, 5 * s, OUTLINE, line=0)
-    c.circle(cx - 4 * s, cy + 6 * s, 2 * s, OUTLINE, line=0)
-    c.circle(cx + 4 * s, cy + 6 * s, 2 * s, OUTLINE, line=0)
-    c.path(f"M {_n(cx - 12 * s)} {_n(cy + 14 * s)} Q {_n(cx)} {_n(cy + 24 * s)} {_n(cx + 12 * s)} "
-           f"{_n(cy + 14 * s)}", line=3)
-
-
-def face_frog(c, cx, cy, s):
-    for ex in (-18, 18):
-        c.circle(cx + ex * s, cy - 24 * s, 14 * s, FROG, line=3)
-    c.ellipse(cx, cy + 2 * s, 42 * s, 28 * s, c.two_tone(FROG, 0.72), line=3)
-    for ex in (-18, 18):
-        c.circle(cx + ex * s, cy - 24 * s, 8 * s, WHITE, line=2)
-        c.circle(cx + ex * s, cy - 23 * s, 4.5 * s, OUTLINE, line=0)
-    c.path(f"M {_n(cx - 26 * s)} {_n(cy + 4 * s)} Q {_n(cx)} {_n(cy + 22 * s)} {_n(cx + 26 * s)} "
-           f"{_n(cy + 4 * s)}", line=3)
-    for ex in (-26, 26):
-        c.circle(cx + ex * s, cy + 12 * s, 5 * s, "#ff8fab", line=0, opacity=0.7)
-
-
 def hint_image_9():
     """Stage 9: the totem pole's panels from the top down, as the animal panel shows them."""
     c = Picture(560, 380)
     c.rect(206, 0, 148, 380, c.two_tone(WOOD, 0.85), rx=12)
-    faces = (face_cat, face_bird, face_monkey, face_frog)
+    faces = (kit.face_cat, kit.face_bird, kit.face_monkey, kit.face_frog)
     for i, draw in enumerate(faces):
         top = 6 + i * 93
         c.rect(214, top, 132, 87, lighten(WOOD, 0.55), rx=10, line=3)

@@ -51,7 +51,6 @@ from kit import (  # noqa: E402
     lighten,
     shade,
     shadow,
-    star_points,
     vgrad,
 )
 
@@ -67,9 +66,6 @@ STEM = "#f3e9d2"
 PETAL_BASE = "#f1e4f3"
 PLANK = lighten(WOOD, 0.18)
 
-# Clue colours with their emblems (CLUES.md).
-EMBLEM = {RED: "circle", BLUE: "diamond", YELLOW: "square", GREEN: "triangle", PURPLE: "star",
-          WHITE: "ring"}
 # The colour lock's values 1..6.
 DOOR_COLOURS = (WHITE, BLUE, YELLOW, PURPLE, GREEN, RED)
 # The petal lock's flowers 1..4.
@@ -101,24 +97,6 @@ def svg_y(y, h=1000):
 
 
 # --- shared pieces -------------------------------------------------------------------------
-
-
-def emblem(c, shape, x, y, r, fill=WHITE, line=2.5):
-    """A clue colour's shape, white with the outline colour."""
-    if shape == "circle":
-        c.circle(x, y, r, fill, line=line)
-    elif shape == "diamond":
-        c.polygon([(x, y - r * 1.2), (x + r, y), (x, y + r * 1.2), (x - r, y)], fill, line=line)
-    elif shape == "square":
-        c.rect(x - r * 0.85, y - r * 0.85, r * 1.7, r * 1.7, fill, line=line)
-    elif shape == "triangle":
-        c.polygon([(x, y - r * 1.1), (x + r * 1.05, y + r * 0.75), (x - r * 1.05, y + r * 0.75)],
-                  fill, line=line)
-    elif shape == "star":
-        c.polygon(star_points(x, y + r * 0.1, r * 1.2, r * 0.5), fill, line=line)
-    elif shape == "ring":
-        c.circle(x, y, r, "none", line=line * 1.6, stroke=OUTLINE)
-        c.circle(x, y, r * 0.45, "none", line=line)
 
 
 def frog_drawing(colour, belly, face="smile", blush=True):
@@ -186,7 +164,7 @@ def mushroom(c, x, y, w, colour, line=LINE):
     c.path(f"M {x - w / 2} {y - h * 0.52} Q {x - w / 2} {y - h * 1.05} {x} {y - h * 1.05} "
            f"Q {x + w / 2} {y - h * 1.05} {x + w / 2} {y - h * 0.52} Z",
            c.two_tone(colour, 0.7), line=line)
-    emblem(c, EMBLEM[colour], x, y - h * 0.78, w * 0.13, line=max(1.5, line * 0.6))
+    kit.emblem(c, colour, x, y - h * 0.78, w * 0.13, line=max(1.5, line * 0.6))
 
 
 # --- room 7 --------------------------------------------------------------------------------
@@ -557,7 +535,7 @@ def fence_board_loose():
 def note_head(c, x, y, colour):
     with c.group(f"rotate(-22 {x} {y})"):
         c.ellipse(x, y, 26, 19, c.two_tone(colour, 0.7), line=LINE)
-    emblem(c, EMBLEM[colour], x, y, 9, line=2)
+    kit.emblem(c, colour, x, y, 9, line=2)
 
 
 def note(c, x, y, colour, flags):
@@ -686,7 +664,7 @@ def door_panel(colour):
     c.rect(8, 8, 154, 194, shade(WOOD, 0.4), rx=18)
     c.rect(20, 20, 130, 170, c.two_tone(colour, 0.75), rx=12, line=3)
     highlight(c, 52, 46, 18, 8, -25, 0.6)
-    emblem(c, EMBLEM[colour], 85, 105, 28, line=3)
+    kit.emblem(c, colour, 85, 105, 28, line=3)
     return c
 
 
@@ -722,7 +700,7 @@ def petal(colour):
 def flower_centre(colour):
     c = Pic(110, 110)
     c.circle(55, 55, 48, c.two_tone(colour, 0.7), line=LINE)
-    emblem(c, EMBLEM[colour], 55, 55, 20, line=3)
+    kit.emblem(c, colour, 55, 55, 20, line=3)
     return c
 
 
