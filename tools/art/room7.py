@@ -164,7 +164,7 @@ def mushroom(c, x, y, w, colour, line=LINE):
     c.path(f"M {x - w / 2} {y - h * 0.52} Q {x - w / 2} {y - h * 1.05} {x} {y - h * 1.05} "
            f"Q {x + w / 2} {y - h * 1.05} {x + w / 2} {y - h * 0.52} Z",
            c.two_tone(colour, 0.7), line=line)
-    kit.emblem(c, colour, x, y - h * 0.78, w * 0.13, line=max(1.5, line * 0.6))
+    kit.emblem(c, colour, x, y - h * 0.8, w * 0.17, line=max(1.5, line * 0.6))
 
 
 # --- room 7 --------------------------------------------------------------------------------
