@@ -19,6 +19,8 @@ Index
                  pebble, wave, wavy, vgrad
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
+  animals        ANIMALS 1..9, animal(): the faces the pillar's lithograph (room 10) and the
+                 treasure box's panels (room 11) share, one drawing per animal
   templates      node(), close_up(), template_files(): room templates written from the
                  generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND
   output         write(), main() (the command line: --out, --preview)
@@ -497,6 +499,187 @@ def slab_arrow(direction):
     c.polygon([(cx + direction * -x, cy + y) for x, y in pts], c.two_tone(WHITE, 0.7),
               line=LINE)
     return c
+
+
+# --- animals ------------------------------------------------------------------------------
+#
+# The nine animal faces of the ruins: the treasure box's pictures 1..9 (room 11) and the
+# animals the lithograph's moons hold on the pillar (room 10) are these same drawings, so the
+# clue and the lock agree. Each draws into the 112-unit box of an item; `animal()` places one.
+# 1..6 follow the totem pole's order (bear, monkey, turtle, frog, bird, cat); 7 mouse, 8 crab,
+# 9 sheep. They differ by outline, not only by colour.
+
+BEAR_FUR = "#a0643c"
+MONKEY_FUR = "#9c6b43"
+MONKEY_FACE = "#f2cc8f"
+TURTLE_SKIN = "#a7c957"
+FROG_SKIN = "#70c15b"
+BIRD_FEATHER = "#7fc8f8"
+BEAK = "#f4a261"
+CAT_FUR = "#f6bd60"
+MOUSE_FUR = "#adb5bd"
+CRAB_SHELL = "#f07167"
+WOOL = "#f8f9fa"
+SHEEP_FACE = "#5a5350"
+PINK = "#ffafcc"
+
+
+def _eyes(c, y, dx, r=5.5, cx=56):
+    for x in (cx - dx, cx + dx):
+        c.circle(x, y, r, OUTLINE, line=0)
+        c.circle(x + r * 0.35, y - r * 0.35, r * 0.35, WHITE, line=0)
+
+
+def _cheeks(c, y, dx, cx=56):
+    for x in (cx - dx, cx + dx):
+        c.ellipse(x, y, 6, 3.5, PINK, line=0, opacity=0.85)
+
+
+def draw_animal_bear(c):
+    for x in (26, 86):
+        c.circle(x, 30, 14, c.two_tone(BEAR_FUR, 0.7))
+        c.circle(x, 31, 7, lighten(BEAR_FUR, 0.45), line=0)
+    ball(c, 56, 60, 38, BEAR_FUR)
+    c.ellipse(56, 74, 17, 13, lighten(BEAR_FUR, 0.5), line=2.5)
+    c.ellipse(56, 68, 6, 4.5, OUTLINE, line=0)
+    c.path("M 56 72 L 56 78 M 50 80 Q 56 84 62 80", line=2.5)
+    _eyes(c, 54, 15)
+
+
+def draw_animal_monkey(c):
+    for x in (16, 96):
+        c.circle(x, 58, 13, c.two_tone(MONKEY_FACE, 0.7))
+        c.circle(x, 58, 6, shade(MONKEY_FACE, 0.85), line=0)
+    ball(c, 56, 56, 38, MONKEY_FUR)
+    face = ("M 56 44 C 46 30 26 36 28 54 C 22 66 30 90 56 92 C 82 90 90 66 84 54 "
+            "C 86 36 66 30 56 44 Z")
+    c.path(face, c.two_tone(MONKEY_FACE, 0.8), line=2.5)
+    _eyes(c, 54, 12)
+    c.circle(52, 68, 1.8, OUTLINE, line=0)
+    c.circle(60, 68, 1.8, OUTLINE, line=0)
+    c.path("M 44 77 Q 56 86 68 77", line=2.5)
+    c.path("M 46 24 Q 56 12 62 24", stroke=shade(MONKEY_FUR, 0.7), line=3)
+
+
+def draw_animal_turtle(c):
+    # The shell at the back, the head peeping up over it.
+    shell = "M 14 96 C 14 62 34 48 56 48 C 78 48 98 62 98 96 Z"
+    c.path(shell, c.two_tone(WOOD, 0.7))
+    for x, y in ((38, 74), (56, 64), (74, 74), (56, 86)):
+        c.polygon([(x - 9, y), (x - 4, y - 7), (x + 4, y - 7), (x + 9, y), (x + 4, y + 7),
+                   (x - 4, y + 7)], lighten(WOOD, 0.25), line=2)
+    c.rect(10, 92, 92, 8, c.two_tone(shade(WOOD, 0.8), 0.5), rx=4, line=2.5)
+    head = "M 30 50 C 28 18 84 18 82 50 C 80 64 32 64 30 50 Z"
+    c.path(head, c.two_tone(TURTLE_SKIN, 0.72))
+    _eyes(c, 40, 13, r=5)
+    c.path("M 46 51 Q 56 57 66 51", line=2.5)
+    for x in (40, 72):
+        c.circle(x, 32, 2, shade(TURTLE_SKIN, 0.8), line=0)
+
+
+def draw_animal_frog(c):
+    for x in (34, 78):  # eye bumps on top of the head
+        c.circle(x, 34, 16, c.two_tone(FROG_SKIN, 0.7))
+        c.circle(x, 34, 10, WHITE, line=2.5)
+        c.circle(x + 1, 35, 5.5, OUTLINE, line=0)
+    head = "M 12 66 C 12 40 100 40 100 66 C 100 92 80 98 56 98 C 32 98 12 92 12 66 Z"
+    c.path(head, c.two_tone(FROG_SKIN, 0.72))
+    for x in (34, 78):  # the bumps' fronts over the head's outline
+        c.path(f"M {x - 15} 42 A 16 16 0 0 0 {x + 15} 42", FROG_SKIN, line=0)
+        c.circle(x, 34, 10, WHITE, line=2.5)
+        c.circle(x + 1, 35, 5.5, OUTLINE, line=0)
+    c.path("M 28 72 Q 56 90 84 72", line=3)
+    c.circle(50, 60, 1.8, OUTLINE, line=0)
+    c.circle(62, 60, 1.8, OUTLINE, line=0)
+    _cheeks(c, 76, 32)
+
+
+def draw_animal_bird(c):
+    c.path("M 52 22 Q 46 6 58 8 Q 60 14 56 22 M 58 22 Q 66 8 74 14 Q 68 18 60 24",
+           c.two_tone(shade(BIRD_FEATHER, 0.85), 0.6), line=2.5)
+    ball(c, 56, 58, 38, BIRD_FEATHER)
+    c.ellipse(56, 76, 22, 16, lighten(BIRD_FEATHER, 0.6), line=0)
+    _eyes(c, 50, 15, r=6)
+    c.polygon([(44, 64), (68, 64), (56, 84)], c.two_tone(BEAK, 0.5), line=3)
+    c.line(46, 66, 66, 66, line=2, stroke=shade(BEAK, 0.7))
+    _cheeks(c, 66, 26)
+
+
+def draw_animal_cat(c):
+    for side in (-1, 1):
+        x = 56 + side * 26
+        c.polygon([(x - side * 14, 36), (x + side * 12, 10), (x + side * 14, 44)],
+                  c.two_tone(CAT_FUR, 0.7))
+        c.polygon([(x - side * 6, 36), (x + side * 10, 18), (x + side * 10, 40)], PINK, line=0)
+    ball(c, 56, 62, 36, CAT_FUR)
+    for x in (40, 72):  # stripes on the brow
+        c.path(f"M {x - 4} 34 L {x} 42 L {x + 4} 34", stroke=shade(CAT_FUR, 0.7), line=2.5)
+    _eyes(c, 58, 14)
+    c.polygon([(51, 68), (61, 68), (56, 74)], PINK, line=2)
+    c.path("M 56 74 Q 50 82 44 78 M 56 74 Q 62 82 68 78", line=2.5)
+    for y, dy in ((70, -4), (76, 2)):
+        c.line(16, y + dy, 36, y, line=2)
+        c.line(76, y, 96, y + dy, line=2)
+
+
+def draw_animal_mouse(c):
+    for x in (22, 90):
+        c.circle(x, 34, 20, c.two_tone(MOUSE_FUR, 0.7))
+        c.circle(x, 35, 12, PINK, line=0)
+    head = "M 22 60 C 22 34 90 34 90 60 C 90 76 70 96 56 100 C 42 96 22 76 22 60 Z"
+    c.path(head, c.two_tone(MOUSE_FUR, 0.74))
+    _eyes(c, 60, 14, r=5)
+    c.circle(56, 92, 5.5, PINK, line=2.5)
+    for y, dy in ((84, -5), (90, 2)):
+        c.line(12, y + dy, 40, y, line=2)
+        c.line(72, y, 100, y + dy, line=2)
+    _cheeks(c, 76, 22)
+
+
+def draw_animal_crab(c):
+    for side in (-1, 1):  # claws raised at the sides
+        x = 56 + side * 40
+        c.path(f"M {x} 70 Q {x + side * 10} 54 {x} 40", stroke=OUTLINE, line=10)
+        c.path(f"M {x} 70 Q {x + side * 10} 54 {x} 40", stroke=shade(CRAB_SHELL), line=5)
+        c.path(f"M {x - 12} 40 C {x - 14} 18 {x + 12} 14 {x + 12} 30 L {x + 2} 32 "
+               f"L {x + 12} 40 C {x + 6} 48 {x - 8} 50 {x - 12} 40 Z",
+               c.two_tone(CRAB_SHELL, 0.65), line=2.5)
+    for x in (44, 68):  # eyes on stalks
+        c.line(x, 64, x, 46, line=4)
+        c.circle(x, 44, 7, WHITE, line=2.5)
+        c.circle(x + 1, 45, 3.5, OUTLINE, line=0)
+    c.ellipse(56, 80, 40, 24, c.two_tone(CRAB_SHELL, 0.7))
+    c.path("M 46 84 Q 56 90 66 84", line=2.5)
+    _cheeks(c, 80, 24)
+
+
+def draw_animal_sheep(c):
+    for i in range(10):  # a ring of wool
+        a = 2 * math.pi * i / 10
+        c.circle(56 + 34 * math.cos(a), 58 + 32 * math.sin(a), 14, WOOL, line=2.5)
+    c.circle(56, 58, 34, WOOL, line=0)
+    for side in (-1, 1):
+        c.ellipse(56 + side * 30, 58, 12, 6, SHEEP_FACE, line=2,
+                  transform=f"rotate({side * 20} {56 + side * 30} 58)")
+    face = "M 38 52 C 38 36 74 36 74 52 L 70 78 C 66 90 46 90 42 78 Z"
+    c.path(face, c.two_tone(SHEEP_FACE, 0.8), line=2.5)
+    for x in (46, 56, 66):
+        c.circle(x, 32, 7, WOOL, line=2)
+    _eyes(c, 58, 8, r=4)
+    for x in (46, 66):
+        c.circle(x, 57, 1.5, WHITE, line=0)
+    c.path("M 50 76 Q 56 81 62 76", stroke=WHITE, line=2.5)
+
+
+# Picture n of the treasure box is ANIMALS[n] (entry 0 is no animal).
+ANIMALS = (None, draw_animal_bear, draw_animal_monkey, draw_animal_turtle, draw_animal_frog,
+           draw_animal_bird, draw_animal_cat, draw_animal_mouse, draw_animal_crab,
+           draw_animal_sheep)
+
+
+def animal(c, number, x, y, size):
+    """Animal `number` (1..9) of the ruins, `size` units wide, centred at (x, y)."""
+    c.item(ANIMALS[number], x, y, size)
 
 
 # --- templates ----------------------------------------------------------------------------
