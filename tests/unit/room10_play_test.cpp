@@ -31,6 +31,8 @@ TEST_F(Room10PlayTest, TheDoorSlidesOpenOnceWithoutBlockingAnything) {
     EXPECT_TRUE(UserData::GetFlag("DoorOpenAnimationEnd"));
     EXPECT_FALSE(UserData::isAnimation);
     EXPECT_FALSE(Shown("DoorCloseCollider"));
+    // The doorway takes taps while the leaves still slide (once room 11 is there at all).
+    EXPECT_EQ(Shown("DoorOpenCollider"), game::GameManager::HasRoom(11));
     EXPECT_LT(left.x, 0);
     EXPECT_GT(left.x, -60);
 
@@ -45,6 +47,19 @@ TEST_F(Room10PlayTest, TheDoorSlidesOpenOnceWithoutBlockingAnything) {
     Settle();
     EXPECT_FALSE(Shown("Doors/DoorLeft"));
     EXPECT_FALSE(Shown("Doors/DoorRight"));
+}
+
+TEST_F(Room10PlayTest, NoArrowShowsOnlyThePathMarkerLeadsBack) {
+    EnterGame(10);
+    EXPECT_FALSE(Shown("LeftButton"));
+    EXPECT_FALSE(Shown("RightButton"));
+    EXPECT_FALSE(Shown("DownButton"));
+    EXPECT_EQ(Shown("Room10(Clone)/Arrow"), game::GameManager::HasRoom(6));
+    EXPECT_FALSE(Shown("DoorOpenCollider"));  // shut until both slots are filled
+    if (!game::GameManager::HasRoom(6)) return;
+    Tap("Room10(Clone)/Arrow");
+    Settle();
+    EXPECT_EQ(UserData::nowRoomNumber, 6);
 }
 
 TEST_F(Room10PlayTest, ALiftedPlateStandsHigherAndDropsBackIntoItsPlaceWhenSwapped) {

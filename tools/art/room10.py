@@ -423,7 +423,7 @@ def barrel_hole():
 
 def ivy_cover():
     c = Pic(520, 500)
-    ivy_bush(c, 260, 250, 240, 230, n=150, seed=2)
+    ivy_bush(c, 260, 236, 236, 200, n=150, seed=2)
     # Stems hanging over the top.
     for x in (120, 250, 390):
         c.path(f"M {x} 20 Q {x - 30} 120 {x + 10} 220", stroke=shade(IVY, 0.7), line=6)
