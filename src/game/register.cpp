@@ -29,6 +29,7 @@ void RegisterRoom6(ComponentRegistry& r);
 void RegisterRoom7(ComponentRegistry& r);
 void RegisterRoom8(ComponentRegistry& r);
 void RegisterRoom9(ComponentRegistry& r);
+void RegisterRoom10(ComponentRegistry& r);
 void RegisterRoom11(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
@@ -42,6 +43,7 @@ constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom7,
     RegisterRoom8,
     RegisterRoom9,
+    RegisterRoom10,
     RegisterRoom11,
     RegisterRoom12,
 };

@@ -22,7 +22,8 @@ Index
   bubble         the speech bubble that shows what an animal wants
   animal faces   face_bear … face_raccoon_dog; ANIMAL_FACES (the totem pole's pictures 1-6, the
                  animal panel that is its clue and the hint screen's answer draw these);
-                 ANIMAL_PICTURES (the treasure box's 1-9 and the lithograph that is its clue)
+                 ANIMAL_PICTURES and animal(c, n, …) (the treasure box's pictures 1-9 and the
+                 pillar's lithograph that is its clue)
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
   templates      node(), close_up(), template_files(): room templates written from the
                  generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND
@@ -723,6 +724,11 @@ def face_raccoon_dog(c, cx, cy, s, w=1):
 # totem's six faces, then the mouse, the sheep and the raccoon dog.
 ANIMAL_PICTURES = (face_bear, face_monkey, face_turtle, face_frog, face_bird, face_cat,
                    face_mouse, face_sheep, face_raccoon_dog)
+
+
+def animal(c, number, x, y, size):
+    """Animal `number` (1..9) of ANIMAL_PICTURES, about `size` units wide, centred at (x, y)."""
+    ANIMAL_PICTURES[number - 1](c, x, y, size / 100)
 
 
 # --- templates ----------------------------------------------------------------------------
