@@ -41,12 +41,10 @@ from kit import (  # noqa: E402
     LINE,
     OUTLINE,
     RED,
-    ROCK,
     SKY,
     WHITE,
     WOOD,
     YELLOW,
-    highlight,
     lighten,
     shade,
 )
@@ -577,6 +575,16 @@ def bark_closeup():
     return c
 
 
+def beetle_at_sap():
+    """A beetle drinking at a drop of sweet sap on the branch (the first one's sap, then the
+    insect extract)."""
+    c = Pic(240, 240)
+    c.ellipse(120, 196, 92, 22, c.two_tone("#f3a23a", 0.55), line=3)
+    c.ellipse(96, 190, 26, 6, WHITE, line=0, opacity=0.55)
+    c.item(items.draw_beetle, 120, 120, 230)
+    return c
+
+
 def branch_spot():
     """The bare place on the branch where the first beetle sat: a worn, sticky-looking knot."""
     c = Pic(240, 160)
@@ -637,7 +645,7 @@ PICTURES = {
     "DetailStumpBoxQuest_Button1": lambda: arrow_button(-1),
     "DetailStumpBoxQuest_Button2": lambda: arrow_button(1),
     "DetailBeetle_Background": bark_closeup,
-    "DetailBeetle_Beetle": lambda: item_pic(items.draw_beetle, 240),
+    "DetailBeetle_Beetle": beetle_at_sap,
     "DetailBeetle_Spot": branch_spot,
     "DetailLadybug_Background": leaf_closeup,
     "DetailLadybug_Ladybug": ladybug,
@@ -708,8 +716,8 @@ DETAIL_STUMP_BOX_QUEST = kit.close_up(
 
 DETAIL_BEETLE = kit.close_up(
     "Detail_Beetle", "DetailBeetleController", "DetailBeetle_Background", [
-        node("BeetleCollider", "DetailBeetle_Spot", (-100, -30), hit=(220, 130), active=False),
-        node("Beetle", "DetailBeetle_Beetle", (-100, 40), hit=(220, 200))])
+        node("BeetleCollider", "DetailBeetle_Spot", (-100, -14), hit=(220, 130), active=False),
+        node("Beetle", "DetailBeetle_Beetle", (-100, 50), hit=(220, 200))])
 
 DETAIL_LADYBUG = kit.close_up(
     "Detail_Ladybug", "DetailLadybugController", "DetailLadybug_Background", [
