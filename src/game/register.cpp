@@ -28,6 +28,8 @@ void RegisterRoom9(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
+// One room a line, so rooms added side by side merge cleanly.
+// clang-format off
 constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
@@ -35,6 +37,7 @@ constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom9,
     RegisterRoom12,
 };
+// clang-format on
 }  // namespace
 
 void RegisterGameTypes(ComponentRegistry& r) {
