@@ -674,7 +674,7 @@ ROOM3 = node("Room3", components=["Room3Controller"], children=[
         node("TotemPoleBody1", "Room3_TotemPoleBody1", (0, TOTEM_BODY_Y)),
         node("TotemPoleBody2", "Room3_TotemPoleBody2", (0, TOTEM_BODY_Y), active=False),
         node("TotemPoleHead", pos=(0, TOTEM_BODY_Y), hit=(200, 580)),
-        node("IceAxe", "Room3_IceAxe", (0, ICE_AXE_START), hit=(88, 88))]),
+        node("IceAxe", "Room3_IceAxe", (0, ICE_AXE_START), hit=(76, 76))]),
     node("Stump", "Room3_Stump", STUMP, hit=(210, 170)),
     node("RaccoonDogLeft1", "Room3_RaccoonDogLeft1", RACCOON_LEFT),
     node("RaccoonDogLeft2", "Room3_RaccoonDogLeft2", RACCOON_LEFT, active=False),
