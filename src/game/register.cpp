@@ -24,7 +24,11 @@ namespace star::game {
 void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
 void RegisterRoom3(ComponentRegistry& r);
+void RegisterRoom4(ComponentRegistry& r);
+void RegisterRoom6(ComponentRegistry& r);
+void RegisterRoom8(ComponentRegistry& r);
 void RegisterRoom9(ComponentRegistry& r);
+void RegisterRoom11(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
@@ -34,7 +38,11 @@ constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
     RegisterRoom3,
+    RegisterRoom4,
+    RegisterRoom6,
+    RegisterRoom8,
     RegisterRoom9,
+    RegisterRoom11,
     RegisterRoom12,
 };
 // clang-format on

@@ -225,18 +225,18 @@ def bird_carving(c, cx, cy, k, beak_open):
         c.polygon(pts, c.two_tone(TOTEM_PAINT, 0.6))
         c.line(cx + side * 50 * k, cy + 20 * k, cx + side * 100 * k, cy + 2 * k, line=2.5,
                stroke=shade(TOTEM_PAINT, 0.6))
-    c.circle(cx, cy, 46 * k, c.two_tone(hints.BIRD, 0.7))
+    c.circle(cx, cy, 46 * k, c.two_tone(kit.BIRD, 0.7))
     for ex in (-18, 18):
         c.circle(cx + ex * k, cy - 10 * k, 9 * k, WHITE, line=2.5)
         c.circle(cx + ex * k, cy - 9 * k, 5 * k, OUTLINE, line=0)
     if beak_open:
         c.polygon([(cx - 16 * k, cy + 8 * k), (cx + 16 * k, cy + 8 * k), (cx, cy + 24 * k)],
-                  c.two_tone(hints.BEAK, 0.55), line=3)
+                  c.two_tone(kit.BEAK, 0.55), line=3)
         c.polygon([(cx - 14 * k, cy + 30 * k), (cx + 14 * k, cy + 30 * k), (cx, cy + 46 * k)],
-                  c.two_tone(hints.BEAK, 0.55), line=3)
+                  c.two_tone(kit.BEAK, 0.55), line=3)
     else:
         c.polygon([(cx - 16 * k, cy + 8 * k), (cx + 16 * k, cy + 8 * k), (cx, cy + 42 * k)],
-                  c.two_tone(hints.BEAK, 0.55), line=3)
+                  c.two_tone(kit.BEAK, 0.55), line=3)
         c.line(cx - 14 * k, cy + 18 * k, cx + 14 * k, cy + 18 * k, line=2.5)
 
 
@@ -250,7 +250,7 @@ def totem_body(solved):
     c.rect(cx - 62, 110, 124, 476, c.two_tone(TOTEM, 0.8), rx=10)
     for y in (230, 340, 450):
         c.line(cx - 58, y, cx + 58, y, line=3, stroke=shade(TOTEM, 0.6))
-    faces = (hints.face_cat, hints.face_bird, hints.face_monkey, hints.face_frog)
+    faces = (kit.face_cat, kit.face_bird, kit.face_monkey, kit.face_frog)
     for i in range(4):
         top = 124 + i * 110
         if solved:
@@ -399,40 +399,9 @@ def totem_panel(value):
     return c
 
 
-def face_bear(c, cx, cy, s):
-    for side in (-1, 1):
-        c.circle(cx + side * 28 * s, cy - 28 * s, 13 * s, BEAR, line=3)
-        c.circle(cx + side * 28 * s, cy - 28 * s, 6 * s, lighten(BEAR, 0.5), line=0)
-    c.circle(cx, cy, 36 * s, c.two_tone(BEAR, 0.75), line=3)
-    c.ellipse(cx, cy + 12 * s, 18 * s, 14 * s, lighten(BEAR, 0.6), line=2.5)
-    c.ellipse(cx, cy + 6 * s, 7 * s, 5 * s, OUTLINE, line=0)
-    c.path(f"M {_n(cx - 7 * s)} {_n(cy + 17 * s)} Q {_n(cx)} {_n(cy + 23 * s)} "
-           f"{_n(cx + 7 * s)} {_n(cy + 17 * s)}", line=2.5)
-    for ex in (-14, 14):
-        c.circle(cx + ex * s, cy - 8 * s, 4.5 * s, OUTLINE, line=0)
-
-
-def face_turtle(c, cx, cy, s):
-    # The head peeks out over the front of its shell.
-    c.ellipse(cx, cy + 24 * s, 48 * s, 20 * s, c.two_tone("#dda15e", 0.55), line=3)
-    c.path(f"M {_n(cx - 44 * s)} {_n(cy + 22 * s)} Q {_n(cx)} {_n(cy - 2 * s)} "
-           f"{_n(cx + 44 * s)} {_n(cy + 22 * s)} Z", c.two_tone(GRASS, 0.6), line=3)
-    for dx in (-26, 26):
-        c.line(cx + dx * s, cy + 10 * s, cx + dx * 1.2 * s, cy + 20 * s, line=2.5,
-               stroke=FOLIAGE)
-    c.ellipse(cx, cy - 6 * s, 27 * s, 25 * s, c.two_tone(TURTLE_SKIN, 0.7), line=3)
-    for ex in (-11, 11):
-        c.circle(cx + ex * s, cy - 12 * s, 5 * s, OUTLINE, line=0)
-        c.circle(cx + ex * s + 1.5 * s, cy - 13.5 * s, 1.6 * s, WHITE, line=0)
-    c.circle(cx - 4 * s, cy - 2 * s, 1.5 * s, OUTLINE, line=0)
-    c.circle(cx + 4 * s, cy - 2 * s, 1.5 * s, OUTLINE, line=0)
-    c.path(f"M {_n(cx - 11 * s)} {_n(cy + 4 * s)} Q {_n(cx)} {_n(cy + 12 * s)} "
-           f"{_n(cx + 11 * s)} {_n(cy + 4 * s)}", line=2.5)
-
-
 # Totem panel values, as the bird statue's panel and the hint picture read them.
-FACES = {1: face_bear, 2: hints.face_monkey, 3: face_turtle, 4: hints.face_frog,
-         5: hints.face_bird, 6: hints.face_cat}
+FACES = {1: kit.face_bear, 2: kit.face_monkey, 3: kit.face_turtle, 4: kit.face_frog,
+         5: kit.face_bird, 6: kit.face_cat}
 
 
 # --- close-up "Stump" ----------------------------------------------------------------------
