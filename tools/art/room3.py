@@ -11,13 +11,14 @@ and the cipher paper are the bag's own drawings from items.py.
     python3 tools/art/room3.py                  # rewrite the SVGs and the templates
     python3 tools/art/room3.py --preview DIR    # also PNG previews (rsvg-convert)
 
-The clues here agree with their puzzles elsewhere and with the hint pictures (hints.py, whose
-drawings are used): the totem pole's faces 1-6 are bear, monkey, turtle, frog, bird, cat, top
-to bottom Panel1-Panel4, read from the bird statue's panel by the mole (cat, bird, monkey,
-frog); the ladybug's five spots carry the bars of the stele by the bear ("/", "\\", "|", "-",
-"-"); the stump box's rows are red, blue, yellow, green, each with its shape emblem (circle,
-diamond, square, triangle), button 1 of a row points left and button 2 right, as the
-chameleons by the bear face.
+The clues here agree with their puzzles elsewhere and with the hint pictures, drawn with the
+same pieces (the kit's animal faces, the hint screen's ladybug): the totem pole's faces 1-6
+are bear, monkey, turtle, frog, bird, cat, top to bottom Panel1-Panel4, read from the bird
+statue's panel by the mole (cat, bird, monkey, frog); the ladybug's five spots carry the bars
+of the stele by the bear ("/", "\\", "|", "-", "-"); the stump box's rows are red, blue,
+yellow, green, each with its colour's emblem from the kit (circle, diamond, square,
+triangle), button 1 of a row points left and button 2 right, as the chameleons by the bear
+face.
 
 Like items.py, the drawings keep to what nanosvg renders: paths and plain shapes, groups with
 translate/rotate/scale, gradients in bounding-box percentages, no filters, masks or clipping.
@@ -29,7 +30,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import hints  # noqa: E402  the hint pictures: the animal faces and the ladybug's bars
+import hints  # noqa: E402  the hint pictures: the ladybug with its bars
 import items  # noqa: E402  the item drawings
 import kit  # noqa: E402  the canvas, palette, scenery and buttons
 from kit import Pic, shadow, twinkle, vgrad, wavy  # noqa: E402
@@ -97,25 +98,9 @@ ROW_Y = (250, 95, -60, -215)
 ROW_DOT_X = -200
 BUTTON_X = (-20, 170)
 ROW_COLOURS = (RED, BLUE, YELLOW, GREEN)
-ROW_EMBLEMS = ("circle", "diamond", "square", "triangle")  # CLUES.md: the colour's shape
 
 
 # --- shared pieces -------------------------------------------------------------------------
-
-
-def emblem(c, kind, cx, cy, r):
-    """The shape that goes with a clue colour, white with the outline colour."""
-    kw = dict(fill=WHITE, line=3)
-    if kind == "circle":
-        c.circle(cx, cy, r * 0.78, **kw)
-    elif kind == "diamond":
-        c.polygon([(cx, cy - r), (cx + r * 0.78, cy), (cx, cy + r), (cx - r * 0.78, cy)], **kw)
-    elif kind == "square":
-        s = r * 0.72
-        c.rect(cx - s, cy - s, 2 * s, 2 * s, **kw)
-    else:
-        c.polygon([(cx, cy - r), (cx + r * 0.92, cy + r * 0.7), (cx - r * 0.92, cy + r * 0.7)],
-                  **kw)
 
 
 def leaf_clump(c, cx, cy, r, tone=FOLIAGE):
@@ -454,10 +439,10 @@ def stump_box(opened):
     c.path("M 22 116 L 22 86 Q 160 40 298 86 L 298 116 Z", c.two_tone(lighten(WOOD, 0.15),
                                                                        0.7))
     c.rect(100, 130, 120, 92, lighten(WOOD, 0.35), rx=8, line=3)
-    for i, (col, kind) in enumerate(zip(ROW_COLOURS, ROW_EMBLEMS)):
+    for i, col in enumerate(ROW_COLOURS):
         y = 143 + i * 22
         c.circle(122, y, 9, col, line=2.5)
-        emblem(c, kind, 122, y, 5)
+        kit.emblem(c, col, 122, y, 5)
         for bx, d in ((160, -1), (196, 1)):
             c.polygon([(bx + d * 9, y), (bx - d * 5, y - 7), (bx - d * 5, y + 7)], WHITE,
                       line=2)
@@ -496,13 +481,13 @@ def box_lid_closeup():
     c.rect(50, top, W - 100, bottom - top, c.two_tone(kit.BRASS, 0.9), rx=30)
     c.rect(70, top + 20, W - 140, bottom - top - 40, c.two_tone(lighten(WOOD, 0.4), 0.9),
            rx=20, line=3)
-    for y, col, kind in zip(ROW_Y, ROW_COLOURS, ROW_EMBLEMS):
+    for y, col in zip(ROW_Y, ROW_COLOURS):
         yy = svg_y(y)
         c.rect(94, yy - 62, W - 188, 124, shade(lighten(WOOD, 0.4), 0.85), rx=18, line=3)
         x = W / 2 + ROW_DOT_X
         c.circle(x + 3, yy + 4, 44, OUTLINE, line=0, opacity=0.25)
         c.circle(x, yy, 44, c.two_tone(col, 0.7))
-        emblem(c, kind, x, yy, 22)
+        kit.emblem(c, col, x, yy, 22)
     return c
 
 
