@@ -64,8 +64,6 @@ FUR = "#a1887f"  # the raccoon dogs
 FUR_DARK = "#5d4037"
 MUZZLE = "#f5ebe0"
 LEAF_LIGHT = "#90be6d"
-TURTLE_SKIN = "#a7c957"
-BEAR = "#8d5524"
 
 
 def svg_y(room_y):
