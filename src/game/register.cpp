@@ -26,6 +26,7 @@ void RegisterRoom2(ComponentRegistry& r);
 void RegisterRoom3(ComponentRegistry& r);
 void RegisterRoom4(ComponentRegistry& r);
 void RegisterRoom6(ComponentRegistry& r);
+void RegisterRoom7(ComponentRegistry& r);
 void RegisterRoom8(ComponentRegistry& r);
 void RegisterRoom9(ComponentRegistry& r);
 void RegisterRoom11(ComponentRegistry& r);
@@ -40,6 +41,7 @@ constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom3,
     RegisterRoom4,
     RegisterRoom6,
+    RegisterRoom7,
     RegisterRoom8,
     RegisterRoom9,
     RegisterRoom11,
