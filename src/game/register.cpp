@@ -34,6 +34,8 @@ void RegisterRoom11(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
+// One room a line, so rooms added side by side merge cleanly.
+// clang-format off
 constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
@@ -47,6 +49,7 @@ constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom11,
     RegisterRoom12,
 };
+// clang-format on
 }  // namespace
 
 void RegisterGameTypes(ComponentRegistry& r) {

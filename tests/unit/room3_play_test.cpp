@@ -84,6 +84,23 @@ TEST_F(Room3PlayTest, AStumpBoxPickIsGreyAndFixedUntilAWrongAnswerWhitensThemAll
     ExpectPicks({1, 1, 2, 2});
 }
 
+TEST_F(Room3PlayTest, TheStumpBoxForgetsItsPicksWhenItCloses) {
+    EnterGame(3);
+    Open("StumpBoxQuest");
+    Tap("Button1_2");
+    Tap("Button2_2");
+    ExpectPicks({2, 2, 0, 0});
+    Tap("ButtonBatsu");  // back to the stump
+    Settle();
+    EXPECT_EQ(OpenDetail(), "Detail_Stump");
+    Open("StumpBoxQuest");
+    ExpectPicks({0, 0, 0, 0});
+    Played();
+    Tap("Button1_1");  // red takes a pick again
+    EXPECT_EQ(Played(), Sounds{"tap"});
+    ExpectPicks({1, 0, 0, 0});
+}
+
 TEST_F(Room3PlayTest, TheTotemPanelsShowTheirFacesAndASolvedPoleIsSilent) {
     for (int n = 1; n <= 4; ++n)
         UserData::SetTotemPoleQuestAnswer(n, std::vector{6, 5, 2, 4}[n - 1]);

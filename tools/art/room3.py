@@ -11,13 +11,14 @@ and the cipher paper are the bag's own drawings from items.py.
     python3 tools/art/room3.py                  # rewrite the SVGs and the templates
     python3 tools/art/room3.py --preview DIR    # also PNG previews (rsvg-convert)
 
-The clues here agree with their puzzles elsewhere and with the hint pictures (hints.py, whose
-drawings are used): the totem pole's faces 1-6 are bear, monkey, turtle, frog, bird, cat, top
-to bottom Panel1-Panel4, read from the bird statue's panel by the mole (cat, bird, monkey,
-frog); the ladybug's five spots carry the bars of the stele by the bear ("/", "\\", "|", "-",
-"-"); the stump box's rows are red, blue, yellow, green, each with its shape emblem (circle,
-diamond, square, triangle), button 1 of a row points left and button 2 right, as the
-chameleons by the bear face.
+The clues here agree with their puzzles elsewhere and with the hint pictures, drawn with the
+same pieces (the kit's animal faces, the hint screen's ladybug): the totem pole's faces 1-6
+are bear, monkey, turtle, frog, bird, cat, top to bottom Panel1-Panel4, read from the bird
+statue's panel by the mole (cat, bird, monkey, frog); the ladybug's five spots carry the bars
+of the stele by the bear ("/", "\\", "|", "-", "-"); the stump box's rows are red, blue,
+yellow, green, each with its colour's emblem from the kit (circle, diamond, square,
+triangle), button 1 of a row points left and button 2 right, as the chameleons by the bear
+face.
 
 Like items.py, the drawings keep to what nanosvg renders: paths and plain shapes, groups with
 translate/rotate/scale, gradients in bounding-box percentages, no filters, masks or clipping.
@@ -29,7 +30,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import hints  # noqa: E402  the hint pictures: the animal faces and the ladybug's bars
+import hints  # noqa: E402  the hint pictures: the ladybug with its bars
 import items  # noqa: E402  the item drawings
 import kit  # noqa: E402  the canvas, palette, scenery and buttons
 from kit import Pic, shadow, twinkle, vgrad, wavy  # noqa: E402
@@ -41,12 +42,10 @@ from kit import (  # noqa: E402
     LINE,
     OUTLINE,
     RED,
-    ROCK,
     SKY,
     WHITE,
     WOOD,
     YELLOW,
-    highlight,
     lighten,
     shade,
 )
@@ -65,8 +64,6 @@ FUR = "#a1887f"  # the raccoon dogs
 FUR_DARK = "#5d4037"
 MUZZLE = "#f5ebe0"
 LEAF_LIGHT = "#90be6d"
-TURTLE_SKIN = "#a7c957"
-BEAR = "#8d5524"
 
 
 def svg_y(room_y):
@@ -99,25 +96,9 @@ ROW_Y = (250, 95, -60, -215)
 ROW_DOT_X = -200
 BUTTON_X = (-20, 170)
 ROW_COLOURS = (RED, BLUE, YELLOW, GREEN)
-ROW_EMBLEMS = ("circle", "diamond", "square", "triangle")  # CLUES.md: the colour's shape
 
 
 # --- shared pieces -------------------------------------------------------------------------
-
-
-def emblem(c, kind, cx, cy, r):
-    """The shape that goes with a clue colour, white with the outline colour."""
-    kw = dict(fill=WHITE, line=3)
-    if kind == "circle":
-        c.circle(cx, cy, r * 0.78, **kw)
-    elif kind == "diamond":
-        c.polygon([(cx, cy - r), (cx + r * 0.78, cy), (cx, cy + r), (cx - r * 0.78, cy)], **kw)
-    elif kind == "square":
-        s = r * 0.72
-        c.rect(cx - s, cy - s, 2 * s, 2 * s, **kw)
-    else:
-        c.polygon([(cx, cy - r), (cx + r * 0.92, cy + r * 0.7), (cx - r * 0.92, cy + r * 0.7)],
-                  **kw)
 
 
 def leaf_clump(c, cx, cy, r, tone=FOLIAGE):
@@ -456,10 +437,10 @@ def stump_box(opened):
     c.path("M 22 116 L 22 86 Q 160 40 298 86 L 298 116 Z", c.two_tone(lighten(WOOD, 0.15),
                                                                        0.7))
     c.rect(100, 130, 120, 92, lighten(WOOD, 0.35), rx=8, line=3)
-    for i, (col, kind) in enumerate(zip(ROW_COLOURS, ROW_EMBLEMS)):
+    for i, col in enumerate(ROW_COLOURS):
         y = 143 + i * 22
         c.circle(122, y, 9, col, line=2.5)
-        emblem(c, kind, 122, y, 5)
+        kit.emblem(c, col, 122, y, 5)
         for bx, d in ((160, -1), (196, 1)):
             c.polygon([(bx + d * 9, y), (bx - d * 5, y - 7), (bx - d * 5, y + 7)], WHITE,
                       line=2)
@@ -498,13 +479,13 @@ def box_lid_closeup():
     c.rect(50, top, W - 100, bottom - top, c.two_tone(kit.BRASS, 0.9), rx=30)
     c.rect(70, top + 20, W - 140, bottom - top - 40, c.two_tone(lighten(WOOD, 0.4), 0.9),
            rx=20, line=3)
-    for y, col, kind in zip(ROW_Y, ROW_COLOURS, ROW_EMBLEMS):
+    for y, col in zip(ROW_Y, ROW_COLOURS):
         yy = svg_y(y)
         c.rect(94, yy - 62, W - 188, 124, shade(lighten(WOOD, 0.4), 0.85), rx=18, line=3)
         x = W / 2 + ROW_DOT_X
         c.circle(x + 3, yy + 4, 44, OUTLINE, line=0, opacity=0.25)
         c.circle(x, yy, 44, c.two_tone(col, 0.7))
-        emblem(c, kind, x, yy, 22)
+        kit.emblem(c, col, x, yy, 22)
     return c
 
 
@@ -543,6 +524,16 @@ def bark_closeup():
     # Bushes of the clearing below.
     leaf_clump(c, 90, 930, 150, GRASS)
     leaf_clump(c, 330, 990, 120)
+    return c
+
+
+def beetle_at_sap():
+    """A beetle drinking at a drop of sweet sap on the branch (the first one's sap, then the
+    insect extract)."""
+    c = Pic(240, 240)
+    c.ellipse(120, 196, 92, 22, c.two_tone("#f3a23a", 0.55), line=3)
+    c.ellipse(96, 190, 26, 6, WHITE, line=0, opacity=0.55)
+    c.item(items.draw_beetle, 120, 120, 230)
     return c
 
 
@@ -606,7 +597,7 @@ PICTURES = {
     "DetailStumpBoxQuest_Button1": lambda: arrow_button(-1),
     "DetailStumpBoxQuest_Button2": lambda: arrow_button(1),
     "DetailBeetle_Background": bark_closeup,
-    "DetailBeetle_Beetle": lambda: item_pic(items.draw_beetle, 240),
+    "DetailBeetle_Beetle": beetle_at_sap,
     "DetailBeetle_Spot": branch_spot,
     "DetailLadybug_Background": leaf_closeup,
     "DetailLadybug_Ladybug": ladybug,
@@ -635,7 +626,7 @@ ROOM3 = node("Room3", components=["Room3Controller"], children=[
         node("TotemPoleBody1", "Room3_TotemPoleBody1", (0, TOTEM_BODY_Y)),
         node("TotemPoleBody2", "Room3_TotemPoleBody2", (0, TOTEM_BODY_Y), active=False),
         node("TotemPoleHead", pos=(0, TOTEM_BODY_Y), hit=(200, 580)),
-        node("IceAxe", "Room3_IceAxe", (0, ICE_AXE_START), hit=(88, 88))]),
+        node("IceAxe", "Room3_IceAxe", (0, ICE_AXE_START), hit=(76, 76))]),
     node("Stump", "Room3_Stump", STUMP, hit=(210, 170)),
     node("RaccoonDogLeft1", "Room3_RaccoonDogLeft1", RACCOON_LEFT),
     node("RaccoonDogLeft2", "Room3_RaccoonDogLeft2", RACCOON_LEFT, active=False),
@@ -677,8 +668,8 @@ DETAIL_STUMP_BOX_QUEST = kit.close_up(
 
 DETAIL_BEETLE = kit.close_up(
     "Detail_Beetle", "DetailBeetleController", "DetailBeetle_Background", [
-        node("BeetleCollider", "DetailBeetle_Spot", (-100, -30), hit=(220, 130), active=False),
-        node("Beetle", "DetailBeetle_Beetle", (-100, 40), hit=(220, 200))])
+        node("BeetleCollider", "DetailBeetle_Spot", (-100, -14), hit=(220, 130), active=False),
+        node("Beetle", "DetailBeetle_Beetle", (-100, 50), hit=(220, 200))])
 
 DETAIL_LADYBUG = kit.close_up(
     "Detail_Ladybug", "DetailLadybugController", "DetailLadybug_Background", [
