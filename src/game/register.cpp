@@ -23,12 +23,14 @@ namespace star::game {
 // and in kRooms below.
 void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
+void RegisterRoom5(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
 constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
+    RegisterRoom5,
     RegisterRoom12,
 };
 }  // namespace
