@@ -20,6 +20,7 @@ const char* kScriptHelp = R"(Driver script commands (one a line, # starts a comm
   background | foreground | restart | dump
   set KEY V              write a stored value as if saved earlier
   give N                 put item N into the bag
+  room N                 go to room N of the game screen as a passage into it does
 The last line printed is "script ok: N commands" or "script failed at line L: ...".
 )";
 

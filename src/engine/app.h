@@ -49,6 +49,9 @@ struct GameHooks {
     std::function<std::string(int item)> giveItem;
     // The node path of the bag slot holding `item`, or "" when none does.
     std::function<std::string(int item)> bagSlotOf;
+    // Goes to `room` as a passage into it does (for a room whose neighbours are not built);
+    // returns an error or "".
+    std::function<std::string(int room)> enterRoom;
 };
 
 // The device around the frame loop.

@@ -191,6 +191,12 @@ class Runner {
                 throw Failure{"give needs the game's bag, which is not built"};
             if (std::string e = app_.hooks().giveItem(item); !e.empty()) throw Failure{e};
             engine().RunFrame();
+        } else if (cmd == "room") {
+            Need(w, 2, "room N");
+            const int room = ParseInt(w[1], "a room number");
+            if (!app_.hooks().enterRoom)
+                throw Failure{"room needs the game screen, which is not built"};
+            if (std::string e = app_.hooks().enterRoom(room); !e.empty()) throw Failure{e};
         } else {
             throw Failure{"unknown command \"" + cmd + "\" (see starisle --help for the commands)"};
         }
