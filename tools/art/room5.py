@@ -178,12 +178,11 @@ def bear(happy):
     c.ellipse(120, 186, 52, 58, c.two_tone(FUR_LIGHT, 0.75), line=3)
     # Arms: spread wide to block, or folded round the acorn.
     if happy:
-        c.item(items.draw_acorn, 120, 160, 74)
         for sx in (-1, 1):
-            c.path(f"M {120 + sx * 70} 120 Q {120 + sx * 40} 170 {120 + sx * 18} 176",
-                   stroke=OUTLINE, line=34)
-            c.path(f"M {120 + sx * 70} 120 Q {120 + sx * 40} 170 {120 + sx * 18} 176",
-                   stroke=FUR, line=26)
+            d = f"M {120 + sx * 72} 124 Q {120 + sx * 60} 196 {120 + sx * 30} 200"
+            c.path(d, stroke=OUTLINE, line=34)
+            c.path(d, stroke=FUR, line=26)
+        c.item(items.draw_acorn, 120, 162, 84)
     else:
         for sx in (-1, 1):
             d = f"M {120 + sx * 66} 130 Q {120 + sx * 100} 110 {120 + sx * 108} 70"
