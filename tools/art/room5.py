@@ -392,8 +392,9 @@ def plinth(open_):
 
 
 def shovel(size):
-    c = Pic(size, size)
-    c.item(items.draw_old_shovel, size / 2, size / 2, size, turn=-60)
+    """The old shovel lying flat in the drawer (the bag's drawing, turned on its side)."""
+    c = Pic(size + 10, round(size * 0.62))
+    c.item(items.draw_old_shovel, (size + 10) / 2, size * 0.31, size, turn=-60)
     return c
 
 
@@ -634,7 +635,7 @@ DETAIL_STATUE = kit.close_up(
           for n, pos in enumerate(DIAL_POS)],
         node("CloseBase", "DetailStatue_CloseBase", (0, -300)),
         node("OpenBase", "DetailStatue_OpenBase", (0, -300), active=False, children=[
-            node("Shovel", "DetailStatue_Shine", (0, -5), template=SHINE, hit=(190, 110),
+            node("Shovel", "DetailStatue_Shine", (0, -5), template=SHINE, hit=(200, 120),
                  children=[node("OldShovel", "DetailStatue_Shovel")])]),
         node(template=kit.OK_BUTTON, pos=(0, -440))])
 
