@@ -141,6 +141,8 @@ TEST_F(DriverTest, FailuresNameTheLineAndWhatWasFound) {
         {"expect active Plus 2", "expected 0 or 1, found \"2\""},
         {"select 5", "no bag slot holds item 5 (bag: 0 0 0 0 0)"},
         {"give 40", "no item 40"},
+        {"room 5", "room needs the game screen, which is not built"},
+        {"room five", "expected a room number (an integer), found \"five\""},
         {"expect colour Plus", "unknown expectation \"colour\""},
         {"tap 1", "usage: tap X Y"},
         {"screenshot a.png --size 0x3", "--size expects WxH"},

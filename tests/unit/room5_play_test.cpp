@@ -2,6 +2,7 @@
 // timing of the bear's fade and what it blocks, the path marker's colour, and how the stele's
 // dials turn (how far, which way, how quick taps add up) and read a damaged save.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "game/island/room5/detail_statue_controller.h"
+#include "game/register.h"
 #include "support/island_fixture.h"
 
 namespace star::test {
@@ -192,6 +194,21 @@ TEST_F(Room5PlayTest, ADamagedDialStartsOverWhileTheOthersKeepTheirPlaces) {
         EXPECT_EQ(UserData::GetStatueQuestAnswer(1), 1);
         Restart();
     }
+}
+
+TEST_F(Room5PlayTest, TheDriversWayInRefusesWhatNoPassageCouldDo) {
+    // Scenarios enter room 5 with "room 5" while rooms 3 and 4 are not built.
+    const GameHooks hooks = game::MakeGameHooks();
+    EXPECT_THAT(hooks.enterRoom(5), ::testing::HasSubstr("needs the game screen"));
+    EnterGame(2);
+    EXPECT_THAT(hooks.enterRoom(99), ::testing::HasSubstr("room 99 has no template"));
+    EXPECT_EQ(hooks.enterRoom(5), "");
+    Settle();
+    EXPECT_EQ(UserData::nowRoomNumber, 5);
+    EXPECT_TRUE(Shown("Room5(Clone)/Bear1"));
+    Open("Statue");
+    EXPECT_THAT(hooks.enterRoom(5), ::testing::HasSubstr("a close-up is open"));
+    EXPECT_EQ(OpenDetail(), "Detail_Statue");
 }
 
 }  // namespace
