@@ -456,7 +456,8 @@ def squirrel(c, cx, cy, k=1.0):
             f"{cy - s(50)} {cx + s(24)} {cy - s(40)} C {cx + s(44)} {cy - s(20)} {cx + s(30)} "
             f"{cy + s(10)} {cx + s(10)} {cy + s(20)} Z")
     c.path(tail, c.two_tone(shade(SQUIRREL, 0.9), 0.6), line=max(2.5, LINE * k))
-    c.ellipse(cx - s(6), cy + s(18), s(30), s(34), c.two_tone(SQUIRREL, 0.7), line=max(2.5, LINE * k))
+    c.ellipse(cx - s(6), cy + s(18), s(30), s(34), c.two_tone(SQUIRREL, 0.7),
+              line=max(2.5, LINE * k))
     c.ellipse(cx - s(6), cy + s(24), s(16), s(22), lighten(SQUIRREL, 0.55), line=0)
     for sx in (-1, 1):
         c.polygon([(cx - s(6) + sx * s(12), cy - s(34)), (cx - s(6) + sx * s(22), cy - s(54)),
