@@ -196,6 +196,62 @@ TEST_F(Room5PlayTest, ADamagedDialStartsOverWhileTheOthersKeepTheirPlaces) {
     }
 }
 
+TEST_F(Room5PlayTest, RefusedStepsChangeNothingAndMakeNoSound) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> flags;  // set before entering
+        int item;                        // in the bag and selected first (0: none)
+        bool fullBag;
+        const char* closeUp;  // "" for the room
+        const char* hotspot;
+        const char* unset;  // the flag the tap must not set
+    };
+    const std::vector<Case> cases = {
+        {"no item for the bear", {}, 0, false, "", "Bear1", "UseItemAcorn"},
+        {"the wrong item for the bear", {}, 23, false, "", "Bear1", "UseItemAcorn"},
+        {"the board with a full bag",
+         {"GetItemFrogChild", "OnClickSquirrel"},
+         0,
+         true,
+         "",
+         "Shine",
+         "GetItemBoard2"},
+        {"the shovel with a full bag",
+         {"StatueQuestClear"},
+         0,
+         true,
+         "Statue",
+         "Shovel",
+         "GetItemShovel"},
+        {"a dial of the solved stele", {"StatueQuestClear"}, 0, false, "Statue", "Dial1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserData::DeleteAll();
+        for (const char* flag : c.flags) UserData::SetFlag(flag, true);
+        EnterGame(5);
+        if (c.item) gm().GetItem(c.item, false);
+        if (c.fullBag) FillBag();
+        if (*c.closeUp) Open(c.closeUp);
+        if (c.item) Select(c.item);
+        const int dial = UserData::GetStatueQuestTapCount(1);
+        Played();
+        Tap(c.hotspot);
+        Frames(2);
+        EXPECT_TRUE(Played().empty());
+        EXPECT_TRUE(Shown(c.hotspot));
+        if (*c.unset) {
+            EXPECT_FALSE(UserData::GetFlag(c.unset));
+        }
+        EXPECT_EQ(PopupOpen("Popup_ItemMax"), c.fullBag);
+        EXPECT_EQ(UserData::GetStatueQuestTapCount(1), dial);
+        if (c.item) {
+            EXPECT_TRUE(BagHolds(c.item));
+        }
+        Restart();
+    }
+}
+
 TEST_F(Room5PlayTest, TheDriversWayInRefusesWhatNoPassageCouldDo) {
     // Scenarios enter room 5 with "room 5" while rooms 3 and 4 are not built.
     const GameHooks hooks = game::MakeGameHooks();
