@@ -642,7 +642,7 @@ DETAIL_STATUE = kit.close_up(
 
 DETAIL_SHEEP = kit.close_up(
     "Detail_Sheep", "DetailSheepController", "DetailSheep_Background", [
-        node("Head", "DetailSheep_Head", (-250, 250)),
+        node("Head", "DetailSheep_Head", (-215, 185)),
         node("Base1", "DetailSheep_Base1", (20, -90), hit=(600, 500)),
         node("Base2", "DetailSheep_Base2", (20, -90), hit=(600, 500), active=False),
         node("Base3", "DetailSheep_Base3", (20, -90), hit=(600, 500), active=False),
