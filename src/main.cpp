@@ -12,15 +12,17 @@ const char* kScriptHelp = R"(Driver script commands (one a line, # starts a comm
   wait S                 run S seconds of frames
   frames N               run N frames
   click NAME             click the topmost active node of that name or slash path
+  press NAME | release   hold the pointer down on a node (a frame runs), then let go there
   tap X Y                press and release at reference coordinates (720 x 1280, centre 0,0)
   select N               click the bag slot holding item N
   expect flag NAME 0|1   expect int KEY V       expect scene NAME     expect room N
   expect bag A B C D E   expect active NAME 0|1 expect text NAME TEXT...  expect played NAME
   screenshot FILE [--size WxH]
+  display WxH            be a device of that display size (the screens fit it)
   background | foreground | restart | dump
   set KEY V              write a stored value as if saved earlier
   give N                 put item N into the bag
-  room N                 go to room N of the game screen as a passage into it does
+  goto N                 walk into room N as a passage does (a stand-in for rooms not built)
 The last line printed is "script ok: N commands" or "script failed at line L: ...".
 )";
 

@@ -4,7 +4,7 @@
 #   tools/install-deps.sh --package  also what building the Debian package needs (dpkg-dev, file)
 #   tools/install-deps.sh --test   also what the tests need (GoogleTest, Benchmark, Xvfb, xdotool,
 #                                  Python 3 for the art check, the package tools and checkers,
-#                                  the package's own dependencies)
+#                                  the package's own dependencies, openbox)
 # Runs apt-get as root, or through sudo when not root. Installs nothing that is already there.
 set -euo pipefail
 
@@ -12,13 +12,13 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcli11-dev libtinyxml2-dev libfontconfig-dev
-  fonts-ipaexfont-gothic
+  fonts-ipaexfont-gothic xdg-utils
 )
 package_tools=(dpkg-dev file)
 case "${1:-}" in
   --package) packages+=("${package_tools[@]}") ;;
   --test)
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3 openbox)
     # The package test builds, checks, installs and runs the Debian package (xdg-utils is one of
     # its dependencies that building the game does not bring).
     packages+=("${package_tools[@]}" lintian man-db desktop-file-utils appstream xdg-utils)

@@ -75,6 +75,18 @@ bool App::Prepare() {
     }
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
+    // Settings are read once: a file that cannot be read or parsed stops the start, since the
+    // game would run on with empty ad keys and dead links.
+    if (const auto defaults = FindConfigFile(options_.argv0)) {
+        SettingsLoad load = LoadSettings(*defaults, options_.settingsFile);
+        if (!load.ok()) {
+            std::cerr << "starisle: " << load.error << "\n";
+            return false;
+        }
+        settings_ = std::move(load.settings);
+    } else {
+        LogError("settings.json not found beside the executable or in the source tree");
+    }
     language_ = options_.language ? *options_.language : DetectLanguage();
     if (options_.headless) {
         frontEnd_ = MakeHeadlessFrontEnd();
@@ -96,16 +108,7 @@ void App::Boot() {
     engine_ = std::make_unique<Engine>(config);
     Engine& e = *engine_;
     e.SetAssets(FindAssetRoots(options_.argv0, options_.assetsDir));
-    const auto defaults = FindConfigFile(options_.argv0);
-    if (defaults) {
-        SettingsLoad load = LoadSettings(*defaults, options_.settingsFile);
-        if (load.ok())
-            e.SetSettings(load.settings);
-        else
-            LogError(load.error);
-    } else {
-        LogError("settings.json not found beside the executable or in the source tree");
-    }
+    e.SetSettings(settings_);
     e.SetPrefs(OpenFilePrefs(dataDir_));
     e.SetAnalytics(std::make_unique<FileAnalytics>(dataDir_));
     if (options_.headless)

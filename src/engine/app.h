@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/settings.h"
 
 namespace star {
 
@@ -49,7 +50,7 @@ struct GameHooks {
     std::function<std::string(int item)> giveItem;
     // The node path of the bag slot holding `item`, or "" when none does.
     std::function<std::string(int item)> bagSlotOf;
-    // Goes to `room` as a passage into it does (for a room whose neighbours are not built);
+    // Walks into room `room` as a passage does (for ways through rooms not built yet);
     // returns an error or "".
     std::function<std::string(int room)> enterRoom;
 };
@@ -80,7 +81,8 @@ class App {
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // Sets up the data directory, settings and log; false (with a printed reason) on failure.
+    // Sets up the log, the data directory and the settings; false (with a printed reason, such
+    // as a settings file that cannot be parsed, with its line and column) on failure.
     bool Prepare();
     // Makes a fresh engine with its services and loads the boot screen.
     void Boot();
@@ -106,6 +108,7 @@ class App {
     std::filesystem::path dataDir_;
     bool removeDataDirAtExit_ = false;
     std::string language_;
+    Settings settings_;
 };
 
 }  // namespace star

@@ -37,8 +37,51 @@ void Button::Invoke() {
     }
 }
 
+uint32_t Button::PointerKinds() const {
+    // The press goes to the node's own press effect when it has one.
+    for (const auto& c : node().components())
+        if (c.get() != this && (c->PointerKinds() & Bit(PointerKind::Press)))
+            return Bit(PointerKind::Click);
+    return PointerKind::Click | PointerKind::Press | Bit(PointerKind::Release);
+}
+
 void Button::OnPointer(const PointerEvent& event) {
-    if (event.kind == PointerKind::Click && interactable) Invoke();
+    switch (event.kind) {
+        case PointerKind::Press:
+            if (interactable) tint_.Press(node());
+            return;
+        case PointerKind::Release:
+            tint_.Release(node());
+            return;
+        case PointerKind::Click:
+            if (interactable) Invoke();
+            return;
+        default:
+            return;
+    }
+}
+
+void Button::OnDisable() {
+    tint_.Release(node());
+}
+
+void HeldTint::Press(Node& node) {
+    if (unpressed_) return;
+    unpressed_ = node.color();
+    node.SetColor(
+        {unpressed_->r * factor, unpressed_->g * factor, unpressed_->b * factor, unpressed_->a});
+}
+
+void HeldTint::Release(Node& node) {
+    if (unpressed_) node.SetColor(*unpressed_);
+    unpressed_.reset();
+}
+
+void PressTint::OnPointer(const PointerEvent& event) {
+    if (event.kind == PointerKind::Press)
+        tint_.Press(node());
+    else if (event.kind == PointerKind::Release)
+        tint_.Release(node());
 }
 
 }  // namespace star

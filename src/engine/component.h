@@ -63,6 +63,9 @@ class Component {
 
     // Pointer kinds this component answers (bit set of PointerKind); 0: none.
     virtual uint32_t PointerKinds() const { return 0; }
+    // False while this active component is not ready for taps (a layout still activating):
+    // until then no tap reaches any handler.
+    virtual bool ReadyForTaps() const { return true; }
     virtual void OnPointer(const PointerEvent&) {}
 
     // Frame tasks owned by this component; they stop when its node is deactivated or removed.

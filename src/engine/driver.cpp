@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -48,22 +51,49 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-int ParseInt(const std::string& word, const char* what) {
-    int v = 0;
-    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || p != word.data() + word.size())
-        throw Failure{std::string("expected ") + what + " (an integer), found \"" + word + "\""};
-    return v;
+// Longest wait a script may ask for: a day of play. Longer ones are mistakes that would run
+// for ever (or, past the range of a frame count, not at all).
+constexpr double kMaxWaitSeconds = 86400;
+// Farther from the centre than any screen, but well inside what a float holds.
+constexpr double kMaxTapOffset = 1e6;
+
+std::string Num(double v) {
+    std::ostringstream s;
+    s << std::fixed << std::setprecision(0) << v;
+    return s.str();
 }
 
-double ParseNumber(const std::string& word, const char* what) {
-    try {
-        size_t used = 0;
-        const double v = std::stod(word, &used);
-        if (used == word.size() && std::isfinite(v)) return v;
-    } catch (...) {
-    }
-    throw Failure{std::string("expected ") + what + " (a number), found \"" + word + "\""};
+[[noreturn]] void OutOfRange(const std::string& word, const char* what, double lo, double hi) {
+    throw Failure{std::string(what) + " out of range (" + Num(lo) + " to " + Num(hi) +
+                  "), found \"" + word + "\""};
+}
+
+// The digits of a number, without a leading "+".
+std::string_view Digits(const std::string& word) {
+    return word.starts_with('+') ? std::string_view(word).substr(1) : std::string_view(word);
+}
+
+int ParseInt(const std::string& word, const char* what, int lo = INT32_MIN, int hi = INT32_MAX) {
+    const std::string_view digits = Digits(word);
+    long long v = 0;
+    auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (digits.empty() || p != digits.data() + digits.size() ||
+        (ec != std::errc() && ec != std::errc::result_out_of_range))
+        throw Failure{std::string("expected ") + what + " (an integer), found \"" + word + "\""};
+    if (ec == std::errc::result_out_of_range || v < lo || v > hi) OutOfRange(word, what, lo, hi);
+    return static_cast<int>(v);
+}
+
+double ParseNumber(const std::string& word, const char* what, double lo, double hi) {
+    const std::string_view digits = Digits(word);
+    double v = 0;
+    auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (digits.empty() || p != digits.data() + digits.size() ||
+        (ec != std::errc() && ec != std::errc::result_out_of_range) || std::isnan(v))
+        throw Failure{std::string("expected ") + what + " (a number), found \"" + word + "\""};
+    if (ec == std::errc::result_out_of_range || !(v >= lo && v <= hi))
+        OutOfRange(word, what, lo, hi);
+    return v;
 }
 
 bool ParseBit(const std::string& word) {
@@ -139,21 +169,32 @@ class Runner {
         const std::string& cmd = w[0];
         if (cmd == "wait") {
             Need(w, 2, "wait SECONDS");
-            const double s = ParseNumber(w[1], "seconds");
-            if (s < 0) throw Failure{"wait needs a time of 0 or more seconds"};
+            if (w[1].starts_with('-')) throw Failure{"wait needs a time of 0 or more seconds"};
+            const double s = ParseNumber(w[1], "seconds", 0, kMaxWaitSeconds);
             Frames(static_cast<long>(std::llround(s * app_.options().fps)));
         } else if (cmd == "frames") {
             Need(w, 2, "frames N");
-            const int n = ParseInt(w[1], "a frame count");
-            if (n < 0) throw Failure{"frames needs a count of 0 or more"};
-            Frames(n);
+            if (w[1].starts_with('-')) throw Failure{"frames needs a count of 0 or more"};
+            Frames(ParseInt(w[1], "a frame count", 0,
+                            static_cast<int>(kMaxWaitSeconds * app_.options().fps)));
         } else if (cmd == "click") {
             Need(w, 2, "click NAME (a node name or a slash path)");
             Click(w[1]);
+        } else if (cmd == "press") {
+            Need(w, 2, "press NAME (held until release)");
+            held_ = CentreOf(w[1]);
+            engine().input().Queue({PointerAction::Type::Down, *held_});
+            engine().RunFrame();
+        } else if (cmd == "release") {
+            Need(w, 1, "release");
+            if (!held_) throw Failure{"release needs a press first"};
+            engine().input().Queue({PointerAction::Type::Up, *held_});
+            held_.reset();
+            engine().RunFrame();
         } else if (cmd == "tap") {
             Need(w, 3, "tap X Y");
-            Tap({static_cast<float>(ParseNumber(w[1], "x")),
-                 static_cast<float>(ParseNumber(w[2], "y"))});
+            Tap({static_cast<float>(ParseNumber(w[1], "x", -kMaxTapOffset, kMaxTapOffset)),
+                 static_cast<float>(ParseNumber(w[2], "y", -kMaxTapOffset, kMaxTapOffset))});
         } else if (cmd == "select") {
             Need(w, 2, "select ITEM");
             const int item = ParseInt(w[1], "an item number");
@@ -165,6 +206,15 @@ class Runner {
             Click(slot);
         } else if (cmd == "expect") {
             Expect(line, w);
+        } else if (cmd == "display") {
+            // A device of this display size (pixels): the screens fit it as on a phone.
+            Need(w, 2, "display WxH");
+            int dw = 0, dh = 0;
+            if (std::sscanf(w[1].c_str(), "%dx%d", &dw, &dh) != 2 || dw <= 0 || dh <= 0 ||
+                dw > 8192 || dh > 8192)
+                throw Failure{"display expects WxH, for example 1080x2400"};
+            engine().SetDisplay(DisplayInfo{dw, dh, 0, 0, dw, dh});
+            engine().RunFrame();
         } else if (cmd == "screenshot") {
             Screenshot(w);
         } else if (cmd == "background" || cmd == "foreground") {
@@ -191,12 +241,13 @@ class Runner {
                 throw Failure{"give needs the game's bag, which is not built"};
             if (std::string e = app_.hooks().giveItem(item); !e.empty()) throw Failure{e};
             engine().RunFrame();
-        } else if (cmd == "room") {
-            Need(w, 2, "room N");
+        } else if (cmd == "goto") {
+            Need(w, 2, "goto ROOM");
             const int room = ParseInt(w[1], "a room number");
             if (!app_.hooks().enterRoom)
-                throw Failure{"room needs the game screen, which is not built"};
+                throw Failure{"goto needs the game screen, which is not built"};
             if (std::string e = app_.hooks().enterRoom(room); !e.empty()) throw Failure{e};
+            engine().RunFrame();
         } else {
             throw Failure{"unknown command \"" + cmd + "\" (see starisle --help for the commands)"};
         }
@@ -214,8 +265,10 @@ class Runner {
         engine().RunFrame();
     }
 
-    void Click(const std::string& name) {
-        // The topmost drawn active match: the last one in drawing order.
+    void Click(const std::string& name) { Tap(CentreOf(name)); }
+
+    // The centre of the topmost drawn active match: the last one in drawing order.
+    Vec2 CentreOf(const std::string& name) {
         const auto matches = engine().tree().FindAll(name, false);
         if (matches.empty()) {
             const auto any = engine().tree().FindAll(name, true);
@@ -223,8 +276,7 @@ class Runner {
                                       : "\"" + name + "\" exists but is not active (" +
                                             any.front()->Path() + ")"};
         }
-        const auto center = InputSystem::ScreenCenter(*matches.back());
-        Tap(*center);
+        return *InputSystem::ScreenCenter(*matches.back());
     }
 
     std::string Bag() {
@@ -347,6 +399,7 @@ class Runner {
     App& app_;
     std::ostream& out_;
     size_t playedSeen_ = 0;
+    std::optional<Vec2> held_;  // where "press" holds the pointer down
 };
 
 }  // namespace

@@ -6,10 +6,11 @@
 //                  "script failed at line L: …" as its last line
 //   RunScriptText  the same over text (tests)
 //
-// Commands: wait S · frames N · click NAME · tap X Y · select N · expect flag NAME 0|1 ·
+// Commands: wait S · frames N · click NAME · press NAME · release · tap X Y · select N ·
+// expect flag NAME 0|1 ·
 // expect int KEY V · expect scene NAME · expect room N · expect bag A B C D E ·
 // expect active NAME 0|1 · expect text NAME TEXT… · expect played NAME · screenshot FILE
-// [--size WxH] · background · foreground · restart · dump · set KEY V · give N · room N.
+// [--size WxH] · display WxH · background · foreground · restart · dump · set KEY V · give N.
 // "#" at the start of a line (or after a space) begins a comment.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "engine/input.h"
 
+#include "engine/log.h"
 #include "engine/node_tree.h"
 
 namespace star {
@@ -42,6 +43,32 @@ std::optional<Vec2> InputSystem::ScreenCenter(const Node& node) {
     return node.WorldTransform().Apply(local);
 }
 
+namespace {
+
+Component* NotReadyBelow(Node& node) {
+    if (!node.activeInHierarchy()) return nullptr;
+    for (const auto& c : node.components())
+        if (c->isActiveAndEnabled() && !c->ReadyForTaps()) return c.get();
+    for (Node* child : node.children())
+        if (Component* c = NotReadyBelow(*child)) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+Component* InputSystem::NotReadyForTaps() const {
+    for (Node* root : tree_.Roots())
+        if (Component* c = NotReadyBelow(*root)) return c;
+    return nullptr;
+}
+
+bool InputSystem::RefuseTap() const {
+    const Component* waiting = NotReadyForTaps();
+    if (!waiting) return false;
+    LogWarn("tap refused: " + waiting->node().Path() + " is not ready yet (still activating)");
+    return true;
+}
+
 void InputSystem::Send(Component* handler, PointerKind kind, Vec2 p, Node* hit) {
     if (!handler) return;
     handler->OnPointer(PointerEvent{kind, p, NodeRef(hit)});
@@ -71,6 +98,8 @@ void InputSystem::Dispatch(PointerAction action) {
             break;
         case PointerAction::Type::Down:
             down_ = true;
+            pressed_ = {};
+            if (RefuseTap()) break;
             pressed_ = NodeRef(hit);
             if (hit)
                 Send(FindHandler(hit, PointerKind::Press), PointerKind::Press, action.position,
@@ -81,7 +110,7 @@ void InputSystem::Dispatch(PointerAction action) {
             down_ = false;
             Node* pressed = pressed_.get();
             pressed_ = {};
-            if (!pressed) break;
+            if (!pressed || RefuseTap()) break;
             Component* clickAtPress = FindHandler(pressed, PointerKind::Click);
             Send(FindHandler(pressed, PointerKind::Release), PointerKind::Release, action.position,
                  pressed);

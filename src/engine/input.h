@@ -7,6 +7,8 @@
 // Hit testing walks the drawn, active nodes in reverse drawing order and takes the first whose
 // hit area contains the point and whose raycastTarget is on. The event goes to the nearest node
 // from there upward with a handler of that kind; a hit area without handlers blocks.
+// While any active component is not ReadyForTaps, a tap (press and release) is refused whole
+// with a warning: it is not queued, and its release later makes no click.
 #pragma once
 
 #include <vector>
@@ -45,8 +47,13 @@ class InputSystem {
     static std::optional<Vec2> ScreenCenter(const Node& node);
     void Reset();
 
+    // The first active component not ready for taps, or nullptr.
+    Component* NotReadyForTaps() const;
+
   private:
     void Send(Component* handler, PointerKind kind, Vec2 p, Node* hit);
+    // True (after a warning) when taps are refused now.
+    bool RefuseTap() const;
 
     const NodeTree& tree_;
     std::vector<PointerAction> queue_;

@@ -21,6 +21,7 @@
 // scripts see only these interfaces.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -93,9 +94,14 @@ class MemoryAnalytics final : public Analytics {
 // Appends each event as one JSON line {"time","name","params"} to `dataDir`/analytics.jsonl,
 // flushed at once so a killed process keeps every event recorded before it. A file that
 // cannot be opened or written is logged once; the game goes on without analytics.
+// The file is bounded: an event that would take it past `maxBytes` first moves it to
+// "analytics.jsonl.1" (replacing the one before), so the two never hold more than twice that.
 class FileAnalytics final : public Analytics {
   public:
-    explicit FileAnalytics(const std::filesystem::path& dataDir);
+    static constexpr std::uintmax_t kMaxBytes = 1 << 20;
+
+    explicit FileAnalytics(const std::filesystem::path& dataDir,
+                           std::uintmax_t maxBytes = kMaxBytes);
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -104,9 +110,13 @@ class FileAnalytics final : public Analytics {
 
   private:
     bool EnsureOpen();
+    // Moves a full file to "analytics.jsonl.1"; false when it could not.
+    bool Rotate();
     void ReportFailure(std::string_view what);
 
     std::filesystem::path file_;
+    std::uintmax_t maxBytes_;
+    std::uintmax_t size_ = 0;  // of the open file
     std::ofstream out_;
     bool failureLogged_ = false;
 };

@@ -66,8 +66,8 @@ void Analytics::Event(std::string_view name, const AnalyticsParams& params) {
     Record(AnalyticsEvent{UtcNowIso8601(), std::string(name), params});
 }
 
-FileAnalytics::FileAnalytics(const std::filesystem::path& dataDir)
-    : file_(dataDir / kAnalyticsFileName) {
+FileAnalytics::FileAnalytics(const std::filesystem::path& dataDir, std::uintmax_t maxBytes)
+    : file_(dataDir / kAnalyticsFileName), maxBytes_(maxBytes) {
     EnsureOpen();
 }
 
@@ -78,7 +78,9 @@ bool FileAnalytics::EnsureOpen() {
 
     // A line torn by an earlier crash must not swallow the next event: start on a new line.
     bool needsNewline = false;
+    size_ = 0;
     if (std::ifstream in(file_, std::ios::binary | std::ios::ate); in && in.tellg() > 0) {
+        size_ = static_cast<std::uintmax_t>(in.tellg());
         in.seekg(-1, std::ios::end);
         needsNewline = in.get() != '\n';
     }
@@ -87,15 +89,32 @@ bool FileAnalytics::EnsureOpen() {
         ReportFailure("cannot open");
         return false;
     }
-    if (needsNewline) out_.put('\n');
+    if (needsNewline) {
+        out_.put('\n');
+        ++size_;
+    }
     return true;
+}
+
+bool FileAnalytics::Rotate() {
+    out_.close();
+    std::error_code ec;
+    std::filesystem::rename(file_, std::filesystem::path(file_) += ".1", ec);
+    if (ec) {
+        ReportFailure("cannot rotate (" + ec.message() + ")");
+        return false;
+    }
+    return EnsureOpen();
 }
 
 void FileAnalytics::Record(const AnalyticsEvent& event) {
     if (!EnsureOpen()) return;
     const std::string line = ToJsonLine(event);
+    // A file that cannot be rotated takes no more: the disk it shares with the saves stays free.
+    if (size_ > 0 && size_ + line.size() > maxBytes_ && !Rotate()) return;
     out_.write(line.data(), static_cast<std::streamsize>(line.size()));
     out_.flush();
+    size_ += line.size();
     if (!out_) {
         ReportFailure("cannot write");
         out_.close();  // reopened at the next event

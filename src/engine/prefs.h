@@ -47,8 +47,10 @@ std::unique_ptr<Prefs> MakeMemoryPrefs();
 struct PrefsOpenReport {
     enum class Outcome {
         Opened,     // the file was fine (or did not exist yet)
-        Recovered,  // it was unusable: moved aside, the store starts empty with a new file
-        MemoryOnly  // no usable file could be made; values live in memory until the process ends
+        Recovered,  // its content was damaged: moved aside, the store starts empty with a new file
+        ReadOnly,   // it was read but cannot be written now; saving is retried
+        MemoryOnly  // nothing could be read or made; values live in memory, saving is retried
+                    // unless a save that could not be read is in the way
     };
     Outcome outcome = Outcome::Opened;
     std::string problem;            // what was wrong; empty when Opened

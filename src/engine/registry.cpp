@@ -1,5 +1,6 @@
 #include "engine/registry.h"
 
+#include "engine/backdrop.h"
 #include "engine/button.h"
 #include "engine/log.h"
 #include "engine/node_tree.h"
@@ -182,6 +183,7 @@ std::vector<std::string> ComponentRegistry::TypeNames() const {
 
 void RegisterEngineTypes(ComponentRegistry& registry) {
     registry.Register<Button>("Button").Field("interactable", &Button::interactable);
+    registry.Register<Backdrop>("Backdrop");
 }
 
 }  // namespace star

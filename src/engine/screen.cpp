@@ -17,9 +17,20 @@ bool ScreenManager::Load(std::string_view name) {
     for (Node* root : engine_.tree().Roots())
         if (!root->persistent()) root->Destroy();
     current_ = std::string(name);
+    struct Loading {
+        bool& flag;
+        explicit Loading(bool& f) : flag(f) { flag = true; }
+        ~Loading() { flag = false; }
+    } loading(loading_);
+    loaded_ = true;
+    loadedFrame_ = engine_.frame();
     engine_.templates().Instantiate(*tmpl, nullptr, tmpl->name);
     LogInfo("screen loaded: " + current_);
     return true;
+}
+
+bool ScreenManager::Settling() const {
+    return loaded_ && engine_.frame() <= loadedFrame_;
 }
 
 Node* ScreenManager::root() const {

@@ -23,14 +23,18 @@ namespace star::game {
 // and in kRooms below.
 void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
+void RegisterRoom4(ComponentRegistry& r);
 void RegisterRoom5(ComponentRegistry& r);
+void RegisterRoom9(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
 constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
+    RegisterRoom4,
     RegisterRoom5,
+    RegisterRoom9,
     RegisterRoom12,
 };
 }  // namespace

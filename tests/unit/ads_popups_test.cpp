@@ -43,8 +43,8 @@ TEST_F(AdPopupTest, WordsFollowTheDeviceLanguage) {
     const Case cases[] = {
         {"Japanese", game::ShowMovieController::textJapanese,
          game::NoMovieController::textJapanese},
-        {"English", "Read the video and read the tips", "Please see again later"},
-        {"Chinese", "Read the video and read the tips", "Please see again later"},
+        {"English", "Watch a video for a hint?", "Please see again later"},
+        {"Chinese", "Watch a video for a hint?", "Please see again later"},
     };
     Boot();
     for (const Case& c : cases) {

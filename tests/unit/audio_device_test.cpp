@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/backend/audio_output_stage.h"
 #include "engine/backend/sdl_audio.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -108,15 +109,15 @@ TEST_F(DeviceAudioTest, MusicLoopsFadesAndFollowsTheMasterVolume) {
     auto audio = Open("dummy");
     audio->PlayMusic("Sounds/BGM/game", 0.8f);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_EQ(Mix_VolumeMusic(-1), std::lround(0.8 * MIX_MAX_VOLUME));
-    // The sound switch: the master volume reaches effects and music alike.
+    // The tune sits lower in the mix than the effects, leaving them headroom.
+    EXPECT_EQ(Mix_VolumeMusic(-1),
+              std::lround(0.8 * sdl::OutputStage::kMusicLevel * MIX_MAX_VOLUME));
+    // The sound switch acts after the mix (ramped there), on effects and music alike.
     audio->SetMasterVolume(0);
-    EXPECT_EQ(Mix_MasterVolume(-1), 0);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_FLOAT_EQ(audio->masterVolume(), 0);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
     audio->SetMasterVolume(0.5f);
     EXPECT_FLOAT_EQ(audio->masterVolume(), 0.5f);
-    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
-    EXPECT_EQ(Mix_VolumeMusic(-1), std::lround(0.4 * MIX_MAX_VOLUME));
     // A long fade: the mixer itself would hold PlayMusic until the fade ended.
     audio->StopMusic(600);
     EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
@@ -128,6 +129,40 @@ TEST_F(DeviceAudioTest, MusicLoopsFadesAndFollowsTheMasterVolume) {
     ASSERT_EQ(audio->history().size(), 6u);
     EXPECT_EQ(audio->history().front().kind, Kind::PlayMusic);
     EXPECT_EQ(audio->history().back().kind, Kind::StopMusic);
+}
+
+// The finished mix: the sound switch ramps instead of cutting within a sample, and a loud
+// effect over loud music bends towards full scale instead of clipping.
+TEST(AudioOutputStage, TheSwitchRampsAndLoudSumsNeverClip) {
+    constexpr int rate = 44100;
+    sdl::OutputStage stage(rate);
+    // A steady signal, then the switch goes off: the level falls over the ramp, no jump.
+    std::vector<int16_t> steady(2 * 2000, 12000);
+    stage.Process(steady.data(), 2000, 2);
+    const int16_t on = steady.back();
+    EXPECT_NEAR(on, 12000 * sdl::OutputStage::kMakeup, 2) << "below the knee: make-up gain only";
+    stage.SetMaster(0);
+    std::vector<int16_t> off(2 * 2000, 12000);
+    stage.Process(off.data(), 2000, 2);
+    int largestStep = std::abs(off[0] - on);
+    for (size_t i = 2; i < off.size(); i += 2)
+        largestStep = std::max(largestStep, std::abs(off[i] - off[i - 2]));
+    const int rampFrames = static_cast<int>(sdl::OutputStage::rampSeconds * rate);
+    EXPECT_LE(largestStep, on / rampFrames + 2) << "no click: at most one ramp step a sample";
+    EXPECT_EQ(off.back(), 0);
+    EXPECT_GT(off[2 * (rampFrames / 2)], 0) << "still on its way down half a ramp in";
+
+    // Loud: the mixer's sum near full scale comes out below it, still rising with the input.
+    sdl::OutputStage loud(rate);
+    std::vector<int16_t> peaks;
+    for (int16_t in : {16000, 24000, 32000, 32767, -32768}) {
+        std::vector<int16_t> s(2 * 400, in);
+        loud.Process(s.data(), 400, 2);
+        peaks.push_back(s.back());
+    }
+    EXPECT_LT(peaks[0], peaks[1]);
+    EXPECT_LT(peaks[1], peaks[2]);
+    for (int16_t p : peaks) EXPECT_LT(std::abs(p), 32767) << "never at full scale: no clipping";
 }
 
 TEST_F(DeviceAudioTest, AMissingClipIsNamedOnceAndStillRecorded) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
+#include "engine/sprite.h"
 #include "support/island_fixture.h"
 
 namespace star::test {
@@ -67,6 +69,44 @@ TEST_F(BeachRoom2PlayTest, ASolvedLockIgnoresItsCellsSilently) {
     EXPECT_EQ(UserData::GetBeachBoxQuestAnswer(4), 2);
     EXPECT_TRUE(Shown("Panel1_3/Marker"));
     EXPECT_FALSE(Shown("Panel1_1/Marker"));
+}
+
+// The room's own picture of the box follows the lock: closed until it is solved, then open
+// (and the box still takes taps to look closer).
+TEST_F(BeachRoom2PlayTest, TheRoomShowsTheBoxOpenOnceItsLockIsSolved) {
+    for (const bool solved : {false, true}) {
+        SCOPED_TRACE(solved ? "solved" : "locked");
+        UserData::SetFlag("BeachBoxQuestClear", solved);
+        EnterGame(2);
+        Node* box = N("Box");
+        ASSERT_TRUE(box && box->sprite());
+        EXPECT_EQ(box->sprite()->name, solved ? "Room2_BoxOpen" : "Room2_Box");
+        Wait(1.0);
+        Tap("Box");
+        Settle();
+        EXPECT_EQ(OpenDetail(), "Detail_Box");
+    }
+}
+
+// The close-up's drawn buttons answer a press like every button: darker while held.
+TEST_F(BeachRoom2PlayTest, OkAndCloseDarkenWhileHeld) {
+    UserData::SetFlag("UseItemBeautifulStone", true);
+    EnterGame(2);
+    Open("BoxQuest");
+    for (const char* name : {"ButtonOK", "ButtonBatsu"}) {
+        SCOPED_TRACE(name);
+        Node* button = N(name);
+        ASSERT_TRUE(button);
+        const Vec2 at = *InputSystem::ScreenCenter(*button);
+        engine.input().Queue({PointerAction::Type::Down, at});
+        Frames(1);
+        EXPECT_NEAR(button->color().r, 0.7f, 1e-5);
+        EXPECT_EQ(button->color().a, 1);
+        engine.input().Queue({PointerAction::Type::Up, Vec2{at.x - 300, at.y}});  // elsewhere
+        Frames(1);
+        EXPECT_EQ(button->color().r, 1);
+    }
+    EXPECT_EQ(OpenDetail(), "Detail_BoxQuest") << "no click: released off the buttons";
 }
 
 TEST_F(BeachRoom2PlayTest, TheWrongItemChangesNothingAndMakesNoSound) {

@@ -17,6 +17,7 @@ namespace star::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The fixture screen's script: counts clicks in the store and plays "tap".
 class Tally : public Component {
@@ -101,10 +102,15 @@ give 9
 expect bag 4 9 0 0 0
 select 9
 expect int Tally 4
+wait 1.1
+press Plus
+expect int Tally 4
+release
+expect int Tally 5
 background
 foreground
 restart
-expect int Tally 4
+expect int Tally 5
 expect scene BootScene
 dump
 click Next
@@ -114,7 +120,7 @@ expect text Label Second screen
 )",
                                 &ok);
     EXPECT_TRUE(ok) << out;
-    EXPECT_EQ(LastLine(out), "script ok: 35 commands");
+    EXPECT_EQ(LastLine(out), "script ok: 40 commands");
     EXPECT_THAT(out, HasSubstr("  Plus  pos=(-200, 0)  hit"));  // from dump
 }
 
@@ -141,11 +147,21 @@ TEST_F(DriverTest, FailuresNameTheLineAndWhatWasFound) {
         {"expect active Plus 2", "expected 0 or 1, found \"2\""},
         {"select 5", "no bag slot holds item 5 (bag: 0 0 0 0 0)"},
         {"give 40", "no item 40"},
-        {"room 5", "room needs the game screen, which is not built"},
-        {"room five", "expected a room number (an integer), found \"five\""},
+        {"goto 7", "goto needs the game screen, which is not built"},
         {"expect colour Plus", "unknown expectation \"colour\""},
         {"tap 1", "usage: tap X Y"},
+        {"release", "release needs a press first"},
+        {"display 100", "display expects WxH"},
         {"screenshot a.png --size 0x3", "--size expects WxH"},
+        // Numbers out of range: no overflow into "no frame" or "forever", no cast out of range.
+        {"wait 1e18", "line 1: seconds out of range (0 to 86400), found \"1e18\""},
+        {"frames 1\nwait 9.3e15", "line 2: seconds out of range"},
+        {"wait 1e400", "seconds out of range"},
+        {"frames 2000000000", "a frame count out of range (0 to 5184000)"},
+        {"frames 99999999999", "a frame count out of range"},
+        {"tap 1e39 0", "x out of range (-1000000 to 1000000), found \"1e39\""},
+        {"tap 0 -2e6", "y out of range"},
+        {"set Score 4294967296", "a value out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -182,10 +198,12 @@ TEST(DriverCommandLine, ExitCodesAndMessages) {
     const auto pass = dir.Write("pass.star", "frames 3\nwait 10\n");
     const auto fail = dir.Write("fail.star", "frames 1\nclick Nowhere\n");
     const std::string assets = " --assets " + std::string(STARISLE_TEST_DIR) + "/fixtures/driver";
+    const auto badSettings = dir.Write("bad.json", "{\n  \"links\": {\"policy\": \"x\",}\n}\n");
+    const auto listSettings = dir.Write("list.json", "[1, 2]\n");
     struct Case {
         std::string args;
         int status;
-        const char* output;
+        std::string output;
     };
     const Case cases[] = {
         {"--help", 0, "--headless"},
@@ -196,6 +214,11 @@ TEST(DriverCommandLine, ExitCodesAndMessages) {
         {"--headless --fps 0 --script " + pass.string(), 2, "--fps"},
         {"--headless --script " + pass.string() + assets, 0, "script ok: 2 commands"},
         {"--headless --script " + fail.string() + assets, 1, "script failed at line 2"},
+        // A settings file that cannot be used is a bad argument, named with its line and column.
+        {"--headless --settings " + badSettings.string() + " --script " + pass.string() + assets, 2,
+         badSettings.string() + ": line 2, column 27"},
+        {"--headless --settings " + listSettings.string() + " --script " + pass.string() + assets,
+         2, "must be a JSON object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -203,6 +226,29 @@ TEST(DriverCommandLine, ExitCodesAndMessages) {
         EXPECT_EQ(RunBinary(c.args, &out), c.status) << out;
         EXPECT_THAT(out, HasSubstr(c.output));
     }
+}
+
+// A broken installation stops at start with the file, line and column, instead of playing on
+// without ad keys and links.
+TEST(DriverCommandLine, MalformedDefaultSettingsStopTheStart) {
+    TempDir dir;
+    const std::filesystem::path exe = dir / "bin" / "starisle";
+    std::filesystem::create_directories(exe.parent_path());
+    std::error_code ec;
+    std::filesystem::create_hard_link(STARISLE_BINARY, exe, ec);
+    if (ec) std::filesystem::copy_file(STARISLE_BINARY, exe);
+    const auto defaults = dir.Write("bin/config/settings.json", "{\n  \"ads\": {\n    oops\n");
+    const auto pass = dir.Write("pass.star", "frames 1\n");
+    const std::string cmd = exe.string() + " --headless --script " + pass.string() + " --assets " +
+                            STARISLE_TEST_DIR + "/fixtures/driver 2>&1";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << out;
+    EXPECT_THAT(out, HasSubstr(defaults.string() + ": line 3, column"));
+    EXPECT_THAT(out, Not(HasSubstr("script ok")));
 }
 
 }  // namespace

@@ -132,6 +132,55 @@ TEST_F(InputTest, ButtonHonoursInteractableAndRemovedNodesGetNothing) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InputTest, AButtonDarkensWhileHeldUnlessItHasAPressEffectOfItsOwn) {
+    const Color base{1, 0.5f, 0.2f, 0.8f};
+    const Color held{0.7f, 0.35f, 0.14f, 0.8f};
+    const struct {
+        const char* what;
+        bool interactable;
+        bool ownEffect;  // another component of the node takes the press
+        bool tinted;
+    } cases[] = {
+        {"plain", true, false, true},
+        {"not interactable", false, false, false},
+        {"own press effect", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node& node = engine.tree().Create("Btn");
+        node.SetSize(Vec2{100, 100});
+        node.SetColor(base);
+        auto& button = node.Add<Button>();
+        button.interactable = c.interactable;
+        if (c.ownEffect) node.Add<Listener>().kinds = Bit(PointerKind::Press);
+        int clicks = 0;
+        button.AddListener([&] { ++clicks; });
+        engine.input().Queue({PointerAction::Type::Down, {0, 0}});
+        Frames(1);
+        const Color pressed = node.color();
+        EXPECT_NEAR(pressed.r, c.tinted ? held.r : base.r, 1e-5);
+        EXPECT_NEAR(pressed.g, c.tinted ? held.g : base.g, 1e-5);
+        EXPECT_NEAR(pressed.b, c.tinted ? held.b : base.b, 1e-5);
+        EXPECT_EQ(pressed.a, base.a) << "the tint darkens, it does not fade";
+        // Released outside: no click, and the colour comes back all the same.
+        engine.input().Queue({PointerAction::Type::Up, {300, 300}});
+        Frames(1);
+        EXPECT_EQ(node.color().r, base.r);
+        EXPECT_EQ(node.color().b, base.b);
+        EXPECT_EQ(clicks, 0);
+        // Hidden while held: shown again in its own colour.
+        engine.input().Queue({PointerAction::Type::Down, {0, 0}});
+        Frames(1);
+        node.SetActive(false);
+        node.SetActive(true);
+        EXPECT_EQ(node.color().r, base.r);
+        engine.input().Reset();
+        node.Destroy();
+        Frames(1);
+        events.clear();
+    }
+}
+
 TEST_F(InputTest, AListenerThatRemovesItsButtonStopsTheRest) {
     Node& node = engine.tree().Create("Btn");
     node.SetSize(Vec2{100, 100});

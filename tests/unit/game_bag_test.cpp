@@ -298,6 +298,21 @@ TEST_F(Bag, ABadSlotAmongGoodOnesShowsEmpty) {
     EXPECT_FALSE(UserData::GetFlag("ItemMax"));
 }
 
+// No item can be in the bag twice: a tampered "7 7 7" holds one 7, and removing it leaves none.
+TEST_F(Bag, DuplicatesInATamperedStoreReadAsOne) {
+    Fill({7, 7, 0, 7, 12});
+    Open();
+    EXPECT_EQ(Shown(), (Slots{7, 0, 0, 0, 12}));
+    EXPECT_EQ(Stored(), (Slots{7, 0, 0, 0, 12}));
+    Gm().GetItem(20, false);
+    EXPECT_EQ(Stored(), (Slots{7, 20, 0, 0, 12}));
+    EXPECT_EQ(UserData::GetInt("ItemCount"), 3);
+    Gm().LostItem(7);
+    EXPECT_EQ(Stored(), (Slots{0, 20, 0, 0, 12}));
+    EXPECT_EQ(Shown(), (Slots{0, 20, 0, 0, 12}));
+    EXPECT_EQ(UserData::GetInt("ItemCount"), 2);
+}
+
 // ------------------------------------------------------------------ driver answers
 
 TEST_F(Bag, TheDriverGivesAndFindsItemsWithOrWithoutTheGameScreen) {

@@ -58,16 +58,30 @@ TEST_F(FittingTest, TallDisplaysFitTheWidthOthersTheHeight) {
     }
 }
 
-TEST_F(FittingTest, TheMatchIsChosenOnEachActivationOnly) {
+TEST_F(FittingTest, TheMatchFollowsEveryChangeOfTheDisplay) {
     engine.SetDisplay(Display(1080, 2340));
     Node& n = Build(R"({ "name": "Canvas", "components": [ { "type": "CanvasSizeAjust" } ] })");
     ASSERT_EQ(engine.canvasMatch(), 0);
     engine.SetDisplay(Display(1080, 1920));
-    Frames(3);
-    EXPECT_EQ(engine.canvasMatch(), 0);  // not in its updates
+    Frames(1);
+    EXPECT_EQ(engine.canvasMatch(), 1);  // in the next update, without a screen change
+    engine.SetDisplay(Display(450, 1000));
+    Frames(1);
+    EXPECT_EQ(engine.canvasMatch(), 0);
     n.SetActive(false);
     n.SetActive(true);
-    EXPECT_EQ(engine.canvasMatch(), 1);
+    EXPECT_EQ(engine.canvasMatch(), 0);
+}
+
+TEST_F(FittingTest, APanelFollowsAChangedSafeArea) {
+    engine.SetDisplay(Display(1080, 2340));
+    Node& p = Panel(false);
+    ASSERT_NEAR(p.position().y, 0, 1e-3);
+    engine.SetDisplay(Display(1080, 2340, 0, 100, 0, 40));
+    Frames(1);
+    EXPECT_NEAR(p.position().y, -30 * 1280.f / 2340.f, 1e-3);
+    ASSERT_TRUE(p.size());
+    EXPECT_NEAR(p.size()->y, 2200 * 1280.f / 2340.f, 1e-2);
 }
 
 TEST_F(FittingTest, APanelTakesTheSafeAreasPartOfTheFrame) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/prefs.h"
 #include "engine/screen.h"
@@ -290,6 +291,28 @@ TEST_F(HintScreenTest, AnswerPicturesOfTheirStages) {
         if (picture) {
             EXPECT_EQ(SpriteOf("Image"), "HintImage" + std::to_string(stage));
         }
+    }
+}
+
+// A tap in the screen's first frame, before its activation has found its popup layer, is
+// refused whole; the same tap a frame later works.
+TEST_F(HintScreenTest, TapsBeforeTheScreenIsReadyAreRefusedWhole) {
+    struct Case {
+        const char* button;
+        const char* popup;
+    };
+    for (const Case& c : {Case{"ButtonTutorial", "Popup_Tutorial1(Clone)"},
+                          Case{"ButtonHintSecond", "Popup_ShowMovie(Clone)"}}) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(engine.screens().Load("HintScene"));
+        LogCapture log;
+        ClickOn(c.button);  // in the screen's first frame
+        EXPECT_TRUE(Popups().empty());
+        EXPECT_FALSE(log.Contains("no popup layer"));
+        EXPECT_TRUE(log.Contains("not ready")) << (log.lines().empty() ? "" : log.lines()[0].text);
+        Frames(1);
+        ClickOn(c.button);
+        EXPECT_EQ(Popups(), std::vector<std::string>{c.popup});
     }
 }
 

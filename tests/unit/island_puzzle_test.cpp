@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -444,6 +446,67 @@ TEST_F(IslandPuzzleTest, AWrongWallClearsEverySquare) {
         EXPECT_TRUE(Shown("Panel" + std::to_string(n))) << n;
         EXPECT_FALSE(UserData::GetRightWallQuestAnswer(n)) << n;
     }
+}
+
+// Muted players see the judgement: a wrong OK shakes the close-up (and puts it back), a right
+// one lays a fading glow over it; the wrong item on a hotspot shakes its bag slot, the right
+// one does not.
+TEST_F(IslandPuzzleTest, RightAndWrongAreVisibleAsWellAsAudible) {
+    Start("Clock");
+    Node* closeUp = N("Detail_Clock(Clone)");
+    ASSERT_TRUE(closeUp);
+    const float rest = closeUp->position().x;
+    Tap("ButtonOK");  // 0 0 0 0 is wrong
+    float furthest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        furthest = std::max(furthest, std::abs(closeUp->position().x - rest));
+    }
+    EXPECT_GT(furthest, 5) << "the close-up shook";
+    EXPECT_FLOAT_EQ(closeUp->position().x, rest) << "and came back";
+    EXPECT_EQ(closeUp->FindDescendant("Glow"), nullptr);
+
+    Wait(1.0);
+    Enter({8, 6, 5, 2});
+    Tap("ButtonOK");
+    Frames(2);
+    const Node* glow = closeUp->FindDescendant("Glow");
+    ASSERT_TRUE(glow) << "a right answer glows";
+    EXPECT_GT(glow->color().a, 0);
+    EXPECT_FLOAT_EQ(closeUp->position().x, rest);
+    Wait(1.0);
+    EXPECT_EQ(closeUp->FindDescendant("Glow"), nullptr) << "the glow fades and is gone";
+}
+
+TEST_F(IslandPuzzleTest, TheWrongItemShakesItsSlotAndTheRightOneDoesNot) {
+    EnterGame(1);
+    gm().GetItem(27, false);
+    gm().GetItem(28, false);
+    Open("RightWallQuest");
+    const struct {
+        int item;
+        bool shakes;
+    } cases[] = {{27, true}, {28, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Select(c.item);
+        Wait(1.0);
+        int slot = 0;
+        for (int s = 1; s <= 5; ++s)
+            if (UserData::GetItemNumber(s) == c.item) slot = s;
+        Node* button = N("ItemButton_" + std::to_string(slot));
+        ASSERT_TRUE(button);
+        const float rest = button->position().x;
+        Tap("DiaHoleCollider");
+        float furthest = 0;
+        for (int i = 0; i < 30; ++i) {
+            Frames(1);
+            furthest = std::max(furthest, std::abs(button->position().x - rest));
+        }
+        EXPECT_EQ(furthest > 5, c.shakes);
+        EXPECT_FLOAT_EQ(button->position().x, rest);
+    }
+    EXPECT_TRUE(UserData::GetFlag("UseItemCrystal"));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/prefs.h"
+#include "support/file_faults.h"
 #include "support/temp_dir.h"
 
 namespace star {
@@ -222,6 +224,55 @@ TEST_F(FileAnalyticsTest, TextThatIsNotUtf8IsStillRecorded) {
     EXPECT_EQ(events[0].name.substr(0, 4), "Room");
 }
 
+// A long session on a small disk must not fill it: the log rotates and keeps its last file.
+TEST_F(FileAnalyticsTest, StaysBoundedAndKeepsTheLatestEvents) {
+    constexpr int kEvents = 40000;  // about 2.5 MB of lines
+    {
+        FileAnalytics analytics(dir.path());
+        for (int n = 0; n < kEvents; ++n) analytics.Event("Tap", {{"n", n}});
+    }
+    const std::filesystem::path older = dir / "analytics.jsonl.1";
+    ASSERT_TRUE(std::filesystem::exists(older));
+    EXPECT_LE(std::filesystem::file_size(file()), FileAnalytics::kMaxBytes);
+    EXPECT_LE(std::filesystem::file_size(older), FileAnalytics::kMaxBytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              2);
+
+    // The two files hold one unbroken run of the latest events, the older file first.
+    std::vector<AnalyticsEvent> events = ReadAnalyticsFile(older);
+    for (AnalyticsEvent& e : ReadAnalyticsFile(file())) events.push_back(std::move(e));
+    ASSERT_FALSE(events.empty());
+    const int first = std::get<int>(events.front().params.at("n"));
+    for (size_t i = 0; i < events.size(); ++i)
+        ASSERT_EQ(std::get<int>(events[i].params.at("n")), first + static_cast<int>(i));
+    EXPECT_EQ(first + static_cast<int>(events.size()), kEvents);
+}
+
+// Analytics that cannot be written while the disk is full take nothing from the saves.
+TEST_F(FileAnalyticsTest, AFullDiskLeavesTheProgressStoreAlone) {
+    auto prefs = OpenFilePrefs(dir.path());
+    FileAnalytics analytics(dir.path());
+    {
+        test::DiskFull full;
+        for (int frame = 1; frame <= 100; ++frame) {
+            analytics.Event("Tap", {{"n", frame}});
+            prefs->SetInt("Frame", frame);
+            prefs->Commit();
+        }
+    }
+    for (int frame = 101; frame <= 200; ++frame) {
+        analytics.Event("Tap", {{"n", frame}});
+        prefs->SetInt("Frame", frame);
+        prefs->Commit();
+    }
+    prefs.reset();
+    EXPECT_EQ(OpenFilePrefs(dir.path())->GetInt("Frame"), 200);
+    const auto events = ReadAnalyticsFile(file());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(std::get<int>(events.back().params.at("n")), 200);
+}
+
 TEST(ReadAnalyticsFile, MissingFileHasNoEventsAndBrokenMiddleLineIsReported) {
     TempDir dir;
     EXPECT_TRUE(ReadAnalyticsFile(dir / "none.jsonl").empty());
@@ -295,6 +346,22 @@ TEST(Links, RefusalNamesTheAddressWithoutForgingLogLines) {
 
 // ---------------------------------------------------------------------------------------------
 // Push
+
+#if defined(__linux__)
+// SDL reports success whether or not xdg-open exists; the game must know, and say so.
+TEST(Links, ADesktopWithoutXdgOpenSaysSoAndOpensNothing) {
+    TempDir empty;
+    const char* old = std::getenv("PATH");
+    const std::string saved = old ? old : "";
+    setenv("PATH", empty.path().c_str(), 1);
+    LogCapture log;
+    const bool opened = MakeDeviceLinks()->Open("https://starisle.example/en/privacy");
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(log.Contains("https://starisle.example/en/privacy"));
+    EXPECT_TRUE(log.Contains("xdg-utils"));
+}
+#endif
 
 TEST(DesktopPush, StartsWithAnAppIdAndLogsIt) {
     LogCapture log;

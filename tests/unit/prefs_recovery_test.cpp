@@ -9,6 +9,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -136,6 +137,50 @@ TEST_P(PrefsRecoveryTest, MovesTheFileAsideAndStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(BadStores, PrefsRecoveryTest, testing::ValuesIn(kBadStores),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the damage, the game starts with a store it can write: damaged content is moved
+// aside, never mistaken for a healthy file that merely cannot be written.
+TEST(PrefsRecovery, EveryDamagedStoreStartsWritable) {
+    struct Damage {
+        std::string name;
+        std::function<void(const fs::path& file)> apply;
+    };
+    std::vector<Damage> damages;
+    for (const uintmax_t size : {0, 1, 50, 99, 100, 101, 4095, 4096, 4097, 20000})
+        damages.push_back({"cut to " + std::to_string(size),
+                           [size](const fs::path& file) { fs::resize_file(file, size); }});
+    for (const long offset : {0, 16, 18, 24, 28, 40, 56, 96, 100, 4096, 8192, 12000})
+        for (unsigned seed = 1; seed <= 3; ++seed)
+            damages.push_back(
+                {"bytes at " + std::to_string(offset) + " seed " + std::to_string(seed),
+                 [offset, seed](const fs::path& file) {
+                     std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+                     f.seekp(offset);
+                     f << RandomBytes(64, seed);
+                 }});
+    damages.push_back({"log of random bytes", [](const fs::path& file) {
+                           std::ofstream(file.string() + "-wal", std::ios::binary)
+                               << RandomBytes(9000, 7);
+                       }});
+    damages.push_back({"index of random bytes", [](const fs::path& file) {
+                           std::ofstream(file.string() + "-shm", std::ios::binary)
+                               << RandomBytes(32768, 8);
+                       }});
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        test::TempDir dir;
+        WriteGoodStore(dir / "data", 600);
+        damage.apply(dir / "data" / "prefs.sqlite3");
+        OpenedPrefs opened = OpenFilePrefsWithReport(dir / "data");
+        EXPECT_TRUE(opened.report.outcome == Outcome::Opened ||
+                    opened.report.outcome == Outcome::Recovered)
+            << opened.report.problem;
+        opened.prefs->SetInt("After", 1);
+        opened.prefs->Checkpoint();
+        opened.prefs.reset();
+        EXPECT_EQ(OpenFilePrefs(dir / "data")->GetInt("After"), 1);
+    }
+}
 
 TEST(PrefsRecovery, SecondRecoveryKeepsTheFirstFile) {
     test::TempDir dir;

@@ -1,18 +1,16 @@
-// When saving fails the game plays on from memory, the log says so once, and nothing crashes.
-//
-// Tests run as root, where a read-only directory does not stop writes; a file size limit
-// (RLIMIT_FSIZE) makes the disk look full to root too.
+// When saving fails the game plays on from memory, the log says when saving stops and when it
+// works again, and nothing crashes.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "support/file_faults.h"
 #include "support/temp_dir.h"
 
 namespace star {
@@ -20,27 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every write past the first byte of a file fails, as on a full disk, until destroyed.
-class DiskFull {
-  public:
-    DiskFull() {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing us
-        rlimit cap = saved_;
-        cap.rlim_cur = 1;
-        setrlimit(RLIMIT_FSIZE, &cap);
-    }
-    ~DiskFull() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-    DiskFull(const DiskFull&) = delete;
-    DiskFull& operator=(const DiskFull&) = delete;
-
-  private:
-    rlimit saved_{};
-    sighandler_t previousHandler_ = SIG_DFL;
-};
+using test::DiskFull;
 
 // No line may repeat: each kind of trouble is reported once.
 void ExpectNoRepeatedLine(const LogCapture& log) {
@@ -77,6 +55,86 @@ TEST(PrefsWriteFailure, FullDiskKeepsPlayingAndSavesWhenSpaceReturns) {
     prefs = OpenFilePrefs(data);
     EXPECT_EQ(prefs->GetInt("Stage"), 101);
     EXPECT_EQ(prefs->GetInt("Frame"), 100);
+}
+
+// Values a store file holds by itself, without its write-ahead log.
+std::unique_ptr<Prefs> ReadMainFileOnly(const fs::path& data, const test::TempDir& scratch) {
+    const fs::path copy = scratch / "copy";
+    fs::create_directories(copy);
+    fs::copy_file(data / "prefs.sqlite3", copy / "prefs.sqlite3");
+    return OpenFilePrefs(copy);
+}
+
+// A disk that fills again later is reported again: every episode has a start and an end line.
+TEST(PrefsWriteFailure, EveryFullDiskEpisodeIsReported) {
+    test::TempDir dir;
+    auto prefs = OpenFilePrefs(dir / "data");
+    LogCapture log;
+    int frame = 0;
+    for (int episode = 1; episode <= 2; ++episode) {
+        {
+            DiskFull full;
+            for (int i = 0; i < 100; ++i) {
+                prefs->SetInt("Frame", ++frame);
+                prefs->Commit();
+            }
+        }
+        for (int i = 0; i < 1000; ++i) prefs->Commit();  // minutes apart, in frames
+    }
+    EXPECT_EQ(log.Count("could not save"), 2);
+    EXPECT_EQ(log.Count("works again"), 2);
+    prefs.reset();
+    EXPECT_EQ(OpenFilePrefs(dir / "data")->GetInt("Frame"), 200);
+}
+
+// A disk on the edge of full, failing every other second, does not flood the log.
+TEST(PrefsWriteFailure, AFlappingDiskIsReportedAtAMeasuredPace) {
+    test::TempDir dir;
+    auto prefs = OpenFilePrefs(dir / "data");
+    LogCapture log;
+    for (int episode = 1; episode <= 20; ++episode) {
+        {
+            DiskFull full;
+            prefs->SetInt("Episode", episode);
+            prefs->Commit();
+        }
+        for (int i = 0; i < 60; ++i) prefs->Commit();
+    }
+    EXPECT_GE(log.Count("could not save"), 1);
+    EXPECT_LE(log.Count("could not save"), 3);
+    EXPECT_EQ(log.Count("could not save"), log.Count("works again"));
+    prefs.reset();
+    EXPECT_EQ(OpenFilePrefs(dir / "data")->GetInt("Episode"), 20);
+}
+
+// The checkpoint of going to the background failed on the full disk; once space returns it
+// is done again without waiting for the next background.
+TEST(PrefsWriteFailure, TheCheckpointIsRetriedWhenSpaceReturns) {
+    test::TempDir dir;
+    auto prefs = OpenFilePrefs(dir / "data");
+    prefs->SetInt("Stage", 1);
+    prefs->Checkpoint();
+    {
+        DiskFull full;
+        prefs->SetInt("Stage", 2);
+        prefs->Commit();
+        prefs->Checkpoint();
+    }
+    for (int i = 0; i < 60; ++i) prefs->Commit();
+    EXPECT_EQ(ReadMainFileOnly(dir / "data", dir)->GetInt("Stage"), 2);
+}
+
+TEST(PrefsWriteFailure, EndingWithUnsavedProgressSaysSo) {
+    test::TempDir dir;
+    auto prefs = OpenFilePrefs(dir / "data");
+    LogCapture log;
+    DiskFull full;
+    prefs->SetInt("Stage", 2);
+    prefs->Commit();
+    prefs->Checkpoint();
+    prefs.reset();
+    EXPECT_TRUE(log.Contains("not saved")) << log.lines().back().text;
+    EXPECT_EQ(log.lines().back().level, LogLevel::Error);
 }
 
 // Something happens to the files under a running game.

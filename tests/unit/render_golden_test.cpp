@@ -81,6 +81,9 @@ struct WritingCase {
     enum Edge { Left, Center, Right } edge;
     int x;         // where that edge of the writing lies, screen pixels
     int baseline;  // bottom of capital letters, screen pixels; 0: not checked
+    // Where the ink's top and bottom lie (accents over capitals, descenders), screen pixels;
+    // 0: not checked.
+    int top = 0, bottom = 0;
 };
 
 const WritingCase kWriting[] = {
@@ -100,6 +103,10 @@ const WritingCase kWriting[] = {
     {"tspan continues",
      R"(<text x="40" y="70" font-size="40">HE<tspan fill="#000">LLO</tspan></text>)", "",
      WritingCase::Left, 200, 660},
+    // IPAex Gothic at 40 px: "É" rises about 37 px above the baseline (past the ascent), "g"
+    // and "," reach about 8 px below it (past the descent).
+    {"accents and descenders", R"(<text x="40" y="60" font-size="40">Égypj,</text>)", "",
+     WritingCase::Left, 200, 0, 650 - 37, 650 + 8},
 };
 
 void PrintTo(const WritingCase& c, std::ostream* os) {
@@ -145,6 +152,12 @@ TEST_P(SvgWritingTest, WritingIsDrawnWhereTheSvgPutsIt) {
     if (c.baseline) {
         EXPECT_NEAR(ink.maxY, c.baseline, 2);
         EXPECT_NEAR(c.baseline - ink.minY, 29, 4) << "capitals of 40 px type stand about 29 px";
+    }
+    if (c.top) {
+        EXPECT_NEAR(ink.minY, c.top, 1);
+    }
+    if (c.bottom) {
+        EXPECT_NEAR(ink.maxY, c.bottom, 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/backend/sdl_fonts.h"
@@ -75,6 +76,48 @@ TEST_F(BreakLinesTest, AWordWiderThanTheLineIsCutNotLost) {
     EXPECT_EQ(std::accumulate(lines.begin(), lines.end(), std::string()), word);
     for (const auto& l : lines) EXPECT_LE(Width(l), wrap) << l;
     EXPECT_EQ(sdl::BreakLines(font_, "WW", 1), (Lines{"W", "W"})) << "a line narrower than a glyph";
+}
+
+// How far the glyphs of `text` reach below the baseline, in pixels (from their own metrics,
+// which the font's reported descent understates).
+int GlyphDepth(TTF_Font* font, std::string_view text) {
+    int depth = 0;
+    for (char c : text) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, static_cast<unsigned char>(c), &minx, &maxx, &miny, &maxy,
+                               &advance) == 0)
+            depth = std::max(depth, -miny);
+    }
+    return depth;
+}
+
+// The lowest row of a surface with any ink.
+int LowestInkRow(const SDL_Surface& s) {
+    for (int y = s.h - 1; y >= 0; --y)
+        for (int x = 0; x < s.w; ++x) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(s.pixels) + y * s.pitch);
+            if ((row[x] >> 24) > 64) return y;
+        }
+    return -1;
+}
+
+TEST(TextBlockTest, DescendersOfTheLastLineAreWhole) {
+    sdl::FontLibrary fonts;
+    TTF_Font* font = fonts.Get(100, false);
+    ASSERT_TRUE(font);
+    const int depth = GlyphDepth(font, "gypj,");
+    ASSERT_GT(depth, -TTF_FontDescent(font)) << "this font's glyphs reach below its descent";
+    for (const std::string text : {"gypj,", "String\nPolicy gypj,"}) {
+        SCOPED_TRACE(text);
+        const sdl::SurfacePtr block = sdl::RenderTextBlock(font, text, 0, TextAlign::Left);
+        ASSERT_TRUE(block);
+        const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+        const int baseline = (lines - 1) * TTF_FontLineSkip(font) + TTF_FontAscent(font);
+        EXPECT_GE(block->h, baseline + depth) << "the block holds the deepest glyph";
+        EXPECT_GE(LowestInkRow(*block), baseline + depth - 3)
+            << "ink reaches the bottom of the descenders";
+    }
 }
 
 // A text node drawn over white paper in a 720 × 1280 screenshot.

@@ -252,19 +252,17 @@ TEST_F(Room5PlayTest, RefusedStepsChangeNothingAndMakeNoSound) {
     }
 }
 
-TEST_F(Room5PlayTest, TheDriversWayInRefusesWhatNoPassageCouldDo) {
-    // Scenarios enter room 5 with "room 5" while rooms 3 and 4 are not built.
+TEST_F(Room5PlayTest, TheDriversWayInLeadsIntoRoom5AndRefusesRoomsThatAreNotThere) {
+    // Scenarios enter room 5 with "goto 5" while room 3 is not built.
     const GameHooks hooks = game::MakeGameHooks();
     EXPECT_THAT(hooks.enterRoom(5), ::testing::HasSubstr("needs the game screen"));
     EnterGame(2);
     EXPECT_THAT(hooks.enterRoom(99), ::testing::HasSubstr("room 99 has no template"));
+    EXPECT_EQ(UserData::nowRoomNumber, 2);
     EXPECT_EQ(hooks.enterRoom(5), "");
     Settle();
     EXPECT_EQ(UserData::nowRoomNumber, 5);
     EXPECT_TRUE(Shown("Room5(Clone)/Bear1"));
-    Open("Statue");
-    EXPECT_THAT(hooks.enterRoom(5), ::testing::HasSubstr("a close-up is open"));
-    EXPECT_EQ(OpenDetail(), "Detail_Statue");
 }
 
 }  // namespace

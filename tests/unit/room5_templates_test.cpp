@@ -105,10 +105,21 @@ TEST_F(Room5TemplatesTest, TheChameleonsStandRedBlueYellowGreenFromTheLeft) {
         EXPECT_GE(at, last) << colour;
         last = at;
     }
-    // Each with its shape emblem in white: circle, diamond, square, triangle.
-    EXPECT_NE(svg.find("<circle"), std::string::npos);
-    EXPECT_NE(svg.find("<rect"), std::string::npos);
-    EXPECT_NE(svg.find("#f8f9fa"), std::string::npos);
+    // Each with its shape emblem in white, in the same order: a circle, then a diamond, a
+    // square and a triangle (polygons of 4, 4 and 3 corners).
+    std::vector<std::string> emblems;
+    for (size_t at = svg.find("fill=\"#f8f9fa\""); at != std::string::npos;
+         at = svg.find("fill=\"#f8f9fa\"", at + 1)) {
+        const size_t open = svg.rfind('<', at);
+        const std::string shape = svg.substr(open, at - open);
+        if (shape.starts_with("<circle")) {
+            emblems.push_back("circle");
+        } else {
+            const size_t corners = std::count(shape.begin(), shape.end(), ',');
+            emblems.push_back(std::to_string(corners) + " corners");
+        }
+    }
+    EXPECT_EQ(emblems, (std::vector<std::string>{"circle", "4 corners", "4 corners", "3 corners"}));
 }
 
 TEST_F(Room5TemplatesTest, ThingsToTakeSparkleAndLieWhereTheyCanBeTapped) {

@@ -5,6 +5,8 @@
 
 #include "engine/log.h"
 #include "game/foundation/initializer.h"
+#include "game/register.h"
+#include "game/screens/privacy_policy_controller.h"
 #include "game/screens/url.h"
 #include "support/front_end_fixture.h"
 
@@ -48,6 +50,41 @@ TEST_P(PrivacyPolicyTest, FollowsTheDeviceLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrivacyPolicyTest, ::testing::Values("Japanese", "French"));
+
+// A device that cannot open the page (no browser, no xdg-open).
+class NoBrowserLinks final : public Links {
+  protected:
+    bool Launch(const std::string&) override { return false; }
+};
+
+TEST_F(LinksTest, APolicyThatCannotBeOpenedIsShownInTheGame) {
+    const struct {
+        const char* language;
+        const char* text;
+    } cases[] = {{"English", game::PrivacyPolicyController::englishText},
+                 {"Japanese", game::PrivacyPolicyController::japaneseText}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        game::ResetProcessState();
+        engine.SetLinks(std::make_unique<NoBrowserLinks>());
+        Boot(c.language);
+        Wait(1);
+        ClickOn("PrivacyPolicy");
+        Frames(1);
+        ASSERT_TRUE(PopupOpen("Popup_PrivacyPolicy"));
+        const Node* text = N("Popup_PrivacyPolicy(Clone)/Text");
+        ASSERT_TRUE(text && text->text());
+        EXPECT_EQ(text->text()->value, c.text);
+        ClickOn("Popup_PrivacyPolicy(Clone)/ButtonClose");
+        Frames(1);
+        EXPECT_FALSE(PopupOpen("Popup_PrivacyPolicy"));
+    }
+    // A device that opens the page shows no popup.
+    engine.SetLinks(std::make_unique<HeadlessLinks>());
+    ClickOn("PrivacyPolicy");
+    Frames(1);
+    EXPECT_FALSE(PopupOpen("Popup_PrivacyPolicy"));
+}
 
 TEST_F(LinksTest, OtherAppsRecordsItsEventAndOpensThePlatformsList) {
     Boot("English");

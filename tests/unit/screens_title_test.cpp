@@ -183,7 +183,7 @@ TEST_F(TitleTest, StartOverYesErasesEveryKeyThenOpensTheGame) {
     Frames(2);
     ASSERT_TRUE(PopupOpen("Popup_Continue"));
     EXPECT_EQ(N("Popup_Continue(Clone)/Text")->text()->value,
-              "May I erase the data in the middle of the game?");
+              "You have a saved game. Starting over erases it. Start a new game?");
     ClickOn("ButtonYes");
     EXPECT_FALSE(PopupOpen("Popup_Continue"));
     for (const char* key : keys) EXPECT_FALSE(engine.prefs().Has(key)) << key;

@@ -1,8 +1,9 @@
 // The game's window on a real X server (Xvfb): it opens under its title, a real X pointer click
 // made with xdotool reaches the button under it through the letterbox, a screenshot of the
-// window shows the picture, and the starisle executable opens, runs scripts in and closes its
-// window. Xvfb and xdotool are test dependencies (tools/install-deps.sh --test installs them);
-// without them these tests skip.
+// window shows the picture, the starisle executable opens, runs scripts in and closes its
+// window, and a window minimised under a window manager (openbox) saves at once, so a kill -9
+// right after loses nothing. Xvfb, xdotool and openbox are test dependencies
+// (tools/install-deps.sh --test installs them); without them these tests skip.
 //
 // The click test runs the app in this process (App with the window front end, as main() does),
 // so it can put a listener on the fixture's button: the engine itself has no click effect to
@@ -14,21 +15,27 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/button.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/prefs.h"
+#include "engine/screen.h"
+#include "game/register.h"
 #include "support/picture.h"
 #include "support/temp_dir.h"
 
@@ -239,6 +246,68 @@ TEST_F(WindowUnderX, ARealPointerClickReachesTheButtonUnderIt) {
     EXPECT_EQ(OpenFilePrefs(data.path())->GetInt("Clicks", 0), 1);
 }
 
+// The whole game in its window: resized by the X server to phone and desktop shapes, the game
+// screen keeps its hint button and bag inside the window, and a real pointer click on bag
+// slot 1 reaches it. Frames run on this thread; xdotool works the X server from outside.
+TEST_F(WindowUnderX, AfterAResizeARealClickReachesBagSlotOne) {
+    AppOptions options;
+    options.argv0 = STARISLE_BINARY;
+    options.dataDir = data.path();
+    options.language = "English";
+    auto app = std::make_unique<App>(options, game::MakeGameHooks());
+    ASSERT_TRUE(app->Prepare());
+    app->Boot();
+    Engine& engine = app->engine();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) engine.RunFrame(1 / 60.0);
+    };
+    engine.prefs().SetInt("TutorialFinish", 1);
+    frames(60);
+    ASSERT_EQ(engine.screens().current(), "TitleScene");
+    engine.input().QueueClick(*InputSystem::ScreenCenter(*engine.tree().Find("ButtonStart")));
+    frames(60);
+    ASSERT_EQ(engine.screens().current(), "GameScene");
+    Node* slot = engine.tree().Find("ItemButton_1");
+    ASSERT_TRUE(slot && slot->Get<Button>());
+    int clicks = 0;
+    slot->Get<Button>()->AddListener([&] { ++clicks; });
+
+    const Output found = Shell("timeout 30 xdotool search --sync --name '^Star Isle$'");
+    const std::string id = found.text.substr(0, found.text.find('\n'));
+    ASSERT_EQ(found.status, 0) << found.text;
+    for (const auto& [w, h] : {std::pair{450, 1000}, {300, 900}, {800, 600}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        Shell("xdotool windowsize --sync " + id + " " + std::to_string(w) + " " +
+              std::to_string(h));
+        frames(10);
+        const Output geometry = Shell("xdotool getwindowgeometry --shell " + id);
+        const int ww = ShellValue(geometry.text, "WIDTH"), wh = ShellValue(geometry.text, "HEIGHT");
+        ASSERT_EQ(ww, w);
+        ASSERT_EQ(wh, h);
+        // Where the fit puts slot 1 and the hint button (0 fits the width, 1 the height).
+        const float s = engine.canvasMatch() == 0 ? w / 720.f : h / 1280.f;
+        auto toWindow = [&](Vec2 p) {
+            return Vec2{(w - 720 * s) / 2 + (p.x + 360) * s, (h - 1280 * s) / 2 + (640 - p.y) * s};
+        };
+        for (const char* name : {"ItemButton_1", "ItemButton_5", "HintButton"}) {
+            const Vec2 c = toWindow(*InputSystem::ScreenCenter(*engine.tree().Find(name)));
+            EXPECT_TRUE(c.x > 0 && c.x < w && c.y > 0 && c.y < h)
+                << name << " at " << c.x << "," << c.y;
+        }
+        const Vec2 at = toWindow(*InputSystem::ScreenCenter(*slot));
+        const int before = clicks;
+        const Output click =
+            Shell("xdotool mousemove --window " + id + " " + std::to_string(std::lround(at.x)) +
+                  " " + std::to_string(std::lround(at.y)) + " click 1");
+        ASSERT_EQ(click.status, 0) << click.text;
+        for (int i = 0; i < 300 && clicks == before; ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(clicks, before + 1) << "the click on slot 1 reached it";
+    }
+}
+
 TEST_F(WindowUnderX, TheGameOpensItsWindowAndQuitsCleanly) {
     const auto log = data / "game.log";
     // SIGTERM is how a desktop session ends a program; SDL turns it into SDL_QUIT.
@@ -268,6 +337,150 @@ TEST_F(WindowUnderX, TheGameRunsADriverScriptInItsWindow) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 720);
     EXPECT_GT(picture->colours, 100u);
+}
+
+// --------------------------------------------------------------------- minimised, then killed
+
+constexpr const char* kKilledPlayerDataVar = "STARISLE_KILLED_PLAYER_DATA";
+
+// The player the test below kills: the window fixture, whose Right button saves a count.
+TEST(WindowKilledPlayer, DISABLED_PlaysUntilKilled) {
+    const char* data = std::getenv(kKilledPlayerDataVar);
+    if (!data) GTEST_SKIP() << "started by WindowUnderX.MinimisedThenKilledKeepsTheLastFrame";
+    AppOptions options;
+    options.argv0 = STARISLE_BINARY;
+    options.assetsDir = std::filesystem::path(STARISLE_TEST_DIR) / "fixtures/window";
+    options.dataDir = data;
+    App app(options, GameHooks{});
+    ASSERT_TRUE(app.Prepare());
+    app.Boot();
+    Node* right = app.engine().tree().Find("Right");
+    ASSERT_TRUE(right && right->Get<Button>());
+    int clicks = 0;
+    right->Get<Button>()->AddListener([&] { app.engine().prefs().SetInt("Clicks", ++clicks); });
+    app.Run();
+}
+
+// "Clicks" as the store file holds it, read without writing; -1 when it holds none. With
+// `withoutLog` the file is read alone, as a copy without its write-ahead log: what a checkpoint
+// has put into the file itself.
+int StoredClicks(const std::filesystem::path& data, bool withoutLog) {
+    std::filesystem::path file = data / "prefs.sqlite3";
+    const std::filesystem::path copy = data / "alone" / "prefs.sqlite3";
+    if (withoutLog) {
+        std::error_code ec;
+        std::filesystem::create_directories(copy.parent_path(), ec);
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
+        if (ec) return -1;
+        file = copy;
+    }
+    sqlite3* db = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'Clicks'", -1, &stmt,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            value = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// Polls `done` for up to ten seconds.
+template <class F>
+bool Eventually(F done) {
+    for (int i = 0; i < 100; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return done();
+}
+
+// A process started from here, killed with SIGKILL when the test ends.
+class Child {
+  public:
+    Child(std::vector<std::string> args, const std::vector<std::string>& extraEnv) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Child() { Kill(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // SIGKILL, as the system ends an app in the background; true when it was still running.
+    bool Kill() {
+        if (pid_ <= 0) return false;
+        const bool running = waitpid(pid_, nullptr, WNOHANG) == 0;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+        return running;
+    }
+
+  private:
+    pid_t pid_ = 0;
+};
+
+TEST_F(WindowUnderX, MinimisedThenKilledKeepsTheLastFrame) {
+    if (!Installed("openbox"))
+        GTEST_SKIP() << "openbox is not installed (tools/install-deps.sh --test installs it); "
+                        "minimising a window needs a window manager";
+    const auto ready = data / "openbox.ready";
+    Child wm({"openbox", "--startup", "touch " + ready.string()}, {});
+    ASSERT_TRUE(wm.started());
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(ready); }))
+        << "openbox did not start";
+
+    const auto saves = data / "saves";
+    Child game({"/proc/self/exe", "--gtest_filter=WindowKilledPlayer.DISABLED_PlaysUntilKilled",
+                "--gtest_also_run_disabled_tests"},
+               {std::string(kKilledPlayerDataVar) + "=" + saves.string()});
+    ASSERT_TRUE(game.started());
+    const Output found = Shell("timeout 30 xdotool search --sync --name '^Star Isle$'");
+    const std::string id = found.text.substr(0, found.text.find('\n'));
+    ASSERT_TRUE(found.status == 0 && !id.empty()) << "no window titled Star Isle: " << found.text;
+
+    // The last frame before going to the background saves a click.
+    const Output geometry = Shell("xdotool getwindowgeometry --shell " + id);
+    const int w = ShellValue(geometry.text, "WIDTH"), h = ShellValue(geometry.text, "HEIGHT");
+    ASSERT_TRUE(w > 0 && h > 0) << geometry.text;
+    const auto [px, py] = WindowPoint(w, h, 200, 0);
+    ASSERT_EQ(Shell("xdotool mousemove --window " + id + " " + std::to_string(px) + " " +
+                    std::to_string(py) + " click 1")
+                  .status,
+              0);
+    ASSERT_TRUE(Eventually([&] { return StoredClicks(saves, false) == 1; }))
+        << "the click was never committed";
+    EXPECT_EQ(StoredClicks(saves, true), -1)
+        << "committed frames wait in the log until a checkpoint";
+
+    // Minimised by the window manager: the game goes to the background and forces the frame
+    // into the store file itself.
+    const Output minimise = Shell("xdotool windowminimize --sync " + id);
+    ASSERT_EQ(minimise.status, 0) << minimise.text;
+    EXPECT_TRUE(Eventually([&] { return StoredClicks(saves, true) == 1; }))
+        << "going to the background did not checkpoint the store";
+
+    EXPECT_TRUE(game.Kill()) << "the game had ended before it was killed";
+    OpenedPrefs reopened = OpenFilePrefsWithReport(saves);
+    EXPECT_EQ(reopened.report.outcome, PrefsOpenReport::Outcome::Opened) << reopened.report.problem;
+    EXPECT_EQ(reopened.prefs->GetInt("Clicks", 0), 1);
 }
 
 }  // namespace

@@ -61,6 +61,17 @@ def svg(w, h, body):
             f'viewBox="0 0 {w} {h}">\n{body}</svg>\n')
 
 
+# Backgrounds reach past the 720 x 1280 frame, so 9:20 phones and 3:4 tablets show no bars:
+# drawn in frame coordinates, over x -120..840 and y -160..1440.
+BLEED_X, BLEED_Y = 120, 160
+
+
+def backdrop_svg(body):
+    w, h = 720 + 2 * BLEED_X, 1280 + 2 * BLEED_Y
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="{-BLEED_X} {-BLEED_Y} {w} {h}">\n{body}</svg>\n')
+
+
 def text(x, y, value, size, fill=OUTLINE, anchor="middle", bold=True, shadow=None):
     """Writing; `shadow` draws a dark copy 4 px lower first, for light writing on pictures."""
     weight = ' font-weight="bold"' if bold else ""
@@ -152,26 +163,38 @@ def island(cx, base, width, hill):
 
 def title_background():
     w, h = 720, 1280
+    left, right, top, bottom = -BLEED_X, w + BLEED_X, -BLEED_Y, h + BLEED_Y
     horizon = 700
     # flat bands of sky, lighter towards the horizon
     body = ""
-    for y0, color in ((0, "#8ecdf7"), (220, "#a5d6fa"), (440, SKY)):
-        body += f'<rect x="0" y="{y0}" width="{w}" height="{horizon - y0}" fill="{color}"/>\n'
+    for y0, color in ((top, "#8ecdf7"), (220, "#a5d6fa"), (440, SKY)):
+        body += f'<rect x="{left}" y="{y0}" width="{right - left}" height="{horizon - y0}" fill="{color}"/>\n'
     # the sun, low on the right
     body += f'<circle cx="636" cy="604" r="62" fill="#ffe8a3"/>\n<circle cx="636" cy="604" r="44" fill="{YELLOW}" {stroke()}/>\n'
-    body += f'<rect x="0" y="{horizon}" width="{w}" height="{h - horizon}" fill="{SEA}"/>\n'
-    body += f'<rect x="0" y="{horizon + 260}" width="{w}" height="{h - horizon - 260}" fill="{SEA_DEEP}"/>\n'
-    body += f'<path d="M0 {horizon} H{w}" {stroke()}/>\n'
-    body += island(360, horizon + 14, 420, 150)
+    body += f'<rect x="{left}" y="{horizon}" width="{right - left}" height="{bottom - horizon}" fill="{SEA}"/>\n'
+    body += f'<rect x="{left}" y="{horizon + 260}" width="{right - left}" height="{bottom - horizon - 260}" fill="{SEA_DEEP}"/>\n'
+    body += f'<path d="M{left} {horizon} H{right}" {stroke()}/>\n'
     # glints on the sea
     for x, y, l in ((80, 760, 60), (520, 790, 80), (210, 860, 50), (620, 900, 56), (120, 990, 70),
                     (420, 1030, 64), (600, 1100, 48), (260, 1130, 58)):
         body += f'<path d="M{x} {y} h{l}" stroke="#ffffff" stroke-opacity="0.6" stroke-width="6" stroke-linecap="round"/>\n'
     # the beach the castaway stands on, at the bottom
-    body += (f'<path d="M0 1180 Q200 1150 360 1166 Q540 1182 720 1150 V1280 H0 Z" fill="{SAND}" {stroke()}/>\n'
-             f'<path d="M0 1236 Q260 1214 720 1230 V1280 H0 Z" fill="{shade(SAND)}"/>\n')
+    body += (f'<path d="M{left} 1186 L0 1180 Q200 1150 360 1166 Q540 1182 720 1150 L{right} 1140 V{bottom} H{left} Z" '
+             f'fill="{SAND}" {stroke()}/>\n'
+             f'<path d="M{left} 1238 L0 1236 Q260 1214 720 1230 L{right} 1232 V{bottom} H{left} Z" fill="{shade(SAND)}"/>\n')
     body += star(90, 1214, 16, fill=SUNSET, width=3) + star(640, 1206, 13, fill=RED, width=3)
-    return svg(w, h, body)
+    return backdrop_svg(body)
+
+
+# The island stands in front of the drifting clouds, so it is a picture of its own: the frame's
+# part x 96..656, y 440..740 (its node sits at reference (16, 50)).
+TITLE_ISLAND_BOX = (96, 440, 560, 300)
+
+
+def title_island():
+    x, y, w, h = TITLE_ISLAND_BOX
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{x} {y} {w} {h}">\n'
+            + island(360, 714, 420, 150) + '</svg>\n')
 
 
 def cloud(w, h):
@@ -216,7 +239,8 @@ def logo(lang):
     body += ribbon(110, 530, 238, 58, PAPER)
     body += star(54, 80, 44) + star(590, 78, 38, fill=SUNSET)
     if lang == "ja":
-        body += text(322, 178, "スターアイル", 100, PAPER, shadow=OUTLINE)
+        # six full-width letters: 76 px keeps them inside the sign and clear of the left star
+        body += text(330, 172, "スターアイル", 76, PAPER, shadow=OUTLINE)
         body += text(320, 278, "〜 星の島からの脱出 〜", 30, WOOD)
     else:
         body += text(322, 186, "Star Isle", 118, PAPER, shadow=OUTLINE)
@@ -348,15 +372,16 @@ def sailboat():
 
 def clear_image(lang):
     w, h = 720, 1280
+    left, right, top, bottom = -BLEED_X, w + BLEED_X, -BLEED_Y, h + BLEED_Y
     horizon = 620
     # a dusk sky in flat bands, warmer towards the horizon
     body = ""
-    for y0, color in ((0, "#7fb8f0"), (150, "#a9c8ee"), (300, "#ffd6a5"), (450, SUNSET)):
-        body += f'<rect x="0" y="{y0}" width="{w}" height="{horizon - y0}" fill="{color}"/>\n'
+    for y0, color in ((top, "#7fb8f0"), (150, "#a9c8ee"), (300, "#ffd6a5"), (450, SUNSET)):
+        body += f'<rect x="{left}" y="{y0}" width="{right - left}" height="{horizon - y0}" fill="{color}"/>\n'
     body += f'<circle cx="470" cy="{horizon - 10}" r="92" fill="#ffe08a" {stroke()}/>\n'
-    body += f'<rect x="0" y="{horizon}" width="{w}" height="{h - horizon}" fill="{SEA}"/>\n'
-    body += f'<rect x="0" y="{horizon + 420}" width="{w}" height="{h - horizon - 420}" fill="{SEA_DEEP}"/>\n'
-    body += f'<path d="M0 {horizon} H{w}" {stroke()}/>\n'
+    body += f'<rect x="{left}" y="{horizon}" width="{right - left}" height="{bottom - horizon}" fill="{SEA}"/>\n'
+    body += f'<rect x="{left}" y="{horizon + 420}" width="{right - left}" height="{bottom - horizon - 420}" fill="{SEA_DEEP}"/>\n'
+    body += f'<path d="M{left} {horizon} H{right}" {stroke()}/>\n'
     # the sun's path on the water
     for i, (x, l) in enumerate(((430, 80), (410, 120), (440, 70), (400, 140), (450, 60))):
         body += (f'<path d="M{x} {horizon + 24 + i * 34} h{l}" stroke="#ffe08a" stroke-opacity="0.8" '
@@ -373,7 +398,7 @@ def clear_image(lang):
         body += text(360, 210, "You escaped!", 96, YELLOW, shadow=OUTLINE)
         body += text(360, 290, "You sailed away from Star Isle.", 34, WHITE, shadow=OUTLINE)
         body += text(360, 340, "Thank you for playing!", 34, WHITE, shadow=OUTLINE)
-    return svg(w, h, body)
+    return backdrop_svg(body)
 
 
 def clear_buttons(lang):
@@ -465,9 +490,10 @@ def retry_button():
 def files():
     out = {}
     out[TITLE_JA / "Background.svg"] = title_background()
+    out[TITLE_JA / "Island.svg"] = title_island()
     out[TITLE_JA / "Cloud1.svg"] = cloud(240, 110)
     out[TITLE_JA / "Cloud2.svg"] = cloud(170, 80)
-    out[TITLE_JA / "Wave.svg"] = wave(840, 40, 0.7)
+    out[TITLE_JA / "Wave.svg"] = wave(1080, 40, 0.7)  # out to the edges of 3:4 tablets
     out[TITLE_JA / "ButtonOtherApp.svg"] = other_apps_button()
     out[TITLE_JA / "ButtonFirstGame.svg"] = first_game_badge()
     out[TITLE_JA / "SoundOn.svg"] = speaker(True)

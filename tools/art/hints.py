@@ -55,9 +55,10 @@ _n = items._num
 class Picture(items.Canvas):
     """A canvas of any size, with text."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, origin=(0, 0)):
         super().__init__()
         self.width, self.height = width, height
+        self.origin = origin  # the viewBox's top-left corner
 
     def text(self, x, y, value, size, fill=OUTLINE, anchor="middle", bold=False):
         value = value.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
@@ -68,7 +69,8 @@ class Picture(items.Canvas):
 
     def document(self):
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" '
-                f'height="{self.height}" viewBox="0 0 {self.width} {self.height}">')
+                f'height="{self.height}" viewBox="{_n(self.origin[0])} {_n(self.origin[1])} '
+                f'{self.width} {self.height}">')
         defs = ["  " + d for d in self._defs.values()]
         return "\n".join([head, *defs, *self._body, "</svg>"]) + "\n"
 
@@ -84,13 +86,18 @@ def plate(c, x, y, w, h, color, r=22, line=LINE):
 
 
 def background():
-    """The whole screen: a sky over the sea, a sandy lower half, a wooden bar at the top."""
-    c = Picture(720, 1280)
-    c.rect(0, 0, 720, 1280, SKY, line=0)
-    c.rect(0, 820, 720, 120, SEA, line=0)
-    c.rect(0, 900, 720, 40, shade(SEA, 0.8), line=0)
-    c.path("M 0 930 Q 180 900 360 930 T 720 930 L 720 1280 L 0 1280 Z", SAND, line=0)
-    c.path("M 0 1130 Q 200 1100 400 1140 T 720 1120 L 720 1280 L 0 1280 Z", shade(SAND, 0.9), line=0)
+    """The whole screen: a sky over the sea, a sandy lower half, a wooden bar at the top.
+
+    It reaches past the 720 x 1280 frame (x -120..840, y -160..1440) so that tall phones and
+    tablets show no bars; the frame's drawing is in frame coordinates."""
+    c = Picture(960, 1600, origin=(-120, -160))
+    c.rect(-120, -160, 960, 1600, SKY, line=0)
+    c.rect(-120, 820, 960, 120, SEA, line=0)
+    c.rect(-120, 900, 960, 40, shade(SEA, 0.8), line=0)
+    c.path("M -120 930 L 0 930 Q 180 900 360 930 T 720 930 L 840 930 L 840 1440 L -120 1440 Z",
+           SAND, line=0)
+    c.path("M -120 1130 L 0 1130 Q 200 1100 400 1140 T 720 1120 L 840 1120 L 840 1440 L -120 1440 Z",
+           shade(SAND, 0.9), line=0)
     # Soft clouds and a few stars of the island's name.
     for cx, cy, s in ((130, 200, 1.0), (560, 320, 0.8), (420, 150, 0.6)):
         for dx, dy, r in ((-40, 8, 34), (0, -10, 44), (42, 6, 32)):
@@ -103,8 +110,8 @@ def background():
             with c.group(f"translate({x} {y}) rotate({t})"):
                 c.path("M 0 0 Q 90 -40 190 0 Q 90 20 0 0 Z", c.two_tone(GRASS, 0.5), line=LINE)
                 c.path("M 10 0 Q 90 -10 180 0", stroke=shade(GRASS, 0.7), line=3)
-    # The top bar (reference y 560..640).
-    c.rect(-10, -10, 740, 92, c.two_tone(WOOD, 0.72), line=LINE)
+    # The top bar (reference y 560..640), its wood up to the display's top.
+    c.rect(-130, -170, 980, 252, c.two_tone(WOOD, 0.9), line=LINE)
     for x in (140, 300, 460, 620):
         c.line(x, 8, x + 18, 8, stroke=lighten(WOOD, 0.35), line=3)
     return c

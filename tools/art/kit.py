@@ -15,9 +15,11 @@ Index
                  document()
   Sheet, Pic     a canvas of its own size (Sheet: w x h pixels showing vw x vh units;
                  Pic: one unit per pixel, with centred text)
+  clue shapes    EMBLEMS (the shape of each clue colour), shape_points, clue_shape, emblem
   pieces         ball, cord, sparkle, highlight, star_points, twinkle, twinkle_halo, shadow,
                  pebble, wave, wavy, vgrad
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
+  bubble         the speech bubble that shows what an animal wants
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
   templates      node(), close_up(), template_files(): room templates written from the
                  generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND
@@ -252,6 +254,42 @@ def star_points(cx, cy, outer, inner, n=5, turn=0.0):
     return pts
 
 
+# The shape of each clue colour (CLUES.md): drawn on whatever carries the colour, so a player
+# who cannot tell red from green reads a clue by its shapes alone.
+EMBLEMS = {RED: "circle", BLUE: "diamond", YELLOW: "square", GREEN: "triangle", PURPLE: "star",
+           WHITE: "ring"}
+
+
+def shape_points(shape, cx, cy, r):
+    """The corners of a clue shape of radius `r` about (cx, cy) (diamond, square, triangle,
+    star); circles and rings have none."""
+    if shape == "diamond":
+        return [(cx, cy - r), (cx + r * 0.78, cy), (cx, cy + r), (cx - r * 0.78, cy)]
+    if shape == "square":
+        s = r * 0.8
+        return [(cx - s, cy - s), (cx + s, cy - s), (cx + s, cy + s), (cx - s, cy + s)]
+    if shape == "triangle":
+        return [(cx, cy - r), (cx + r * 0.94, cy + r * 0.66), (cx - r * 0.94, cy + r * 0.66)]
+    if shape == "star":
+        return star_points(cx, cy, r, r * 0.45)
+    return []
+
+
+def clue_shape(c, shape, cx, cy, r, fill, line=LINE):
+    """One clue shape, filled and outlined."""
+    if shape in ("circle", "ring"):
+        c.circle(cx, cy, r, fill, line=line)
+        if shape == "ring":
+            c.circle(cx, cy, r * 0.5, "none", line=line)
+    else:
+        c.polygon(shape_points(shape, cx, cy, r), fill, line=line)
+
+
+def emblem(c, colour, cx, cy, r, line=None):
+    """The shape of a clue colour in white, outlined, on the part that carries the colour."""
+    clue_shape(c, EMBLEMS[colour], cx, cy, r, WHITE, line=line or max(1.5, r * 0.24))
+
+
 # --- canvases of a size, pieces and scenery -------------------------------------------------
 
 class Sheet(Canvas):
@@ -331,6 +369,26 @@ def sky_cloud(c, small=False):
              "C 178 26 214 40 210 66 C 236 70 236 92 214 92 Z")
     c.path(d, c.two_tone(WHITE, 0.7))
     c.path(d, line=LINE)
+
+
+def bubble(c, w, h, tail, draw, scale=1.0):
+    """A speech bubble ("Fukidashi") filling a `w` x `h` sprite, its tail at the lower `tail`
+    side ("left" or "right"), holding what the animal wants: an item drawing of items.py (112
+    units) scaled by `scale`."""
+    bw, bh = w - 8, h - 30
+    x0, y0 = 4, 4
+    tx = w * (0.28 if tail == "left" else 0.72)
+    tip = (w * (0.1 if tail == "left" else 0.9), h - 4)
+    body = (f"M {x0 + 24} {y0} L {x0 + bw - 24} {y0} Q {x0 + bw} {y0} {x0 + bw} {y0 + 24} "
+            f"L {x0 + bw} {y0 + bh - 24} Q {x0 + bw} {y0 + bh} {x0 + bw - 24} {y0 + bh} "
+            f"L {_num(tx + 14)} {y0 + bh} L {_num(tip[0])} {_num(tip[1])} "
+            f"L {_num(tx - 14)} {y0 + bh} L {x0 + 24} {y0 + bh} Q {x0} {y0 + bh} {x0} "
+            f"{y0 + bh - 24} L {x0} {y0 + 24} Q {x0} {y0} {x0 + 24} {y0} Z")
+    c.path(body, c.two_tone(WHITE, 0.86))
+    size = 112 * scale
+    with c.group(f"translate({_num((w - size) / 2)} {_num(y0 + (bh - size) / 2)}) "
+                 f"scale({_num(scale)})"):
+        draw(c)
 
 
 def up_arrow(c):
@@ -455,25 +513,6 @@ def chest(c, x, y, w, h, plate):
                f"{y + h} L {bx} {y + h} Z", c.two_tone(BRASS, 0.7), line=3)
     c.rect(x - 4, y + lid_h - 6, w + 8, 12, c.two_tone(BRASS, 0.5), rx=4, line=3)
     plate(c, x + w / 2, y + lid_h + (h - lid_h) * 0.5)
-
-
-def bubble(c, w, h, tail, draw, scale=1.0):
-    """A speech bubble filling a `w` x `h` sprite, its tail at the lower `tail` side ("left" or
-    "right"), holding an item drawing (112 units) scaled by `scale`."""
-    bw, bh = w - 8, h - 30
-    x0, y0 = 4, 4
-    tx = w * (0.28 if tail == "left" else 0.72)
-    tip = (w * (0.1 if tail == "left" else 0.9), h - 4)
-    body = (f"M {x0 + 24} {y0} L {x0 + bw - 24} {y0} Q {x0 + bw} {y0} {x0 + bw} {y0 + 24} "
-            f"L {x0 + bw} {y0 + bh - 24} Q {x0 + bw} {y0 + bh} {x0 + bw - 24} {y0 + bh} "
-            f"L {_num(tx + 14)} {y0 + bh} L {_num(tip[0])} {_num(tip[1])} "
-            f"L {_num(tx - 14)} {y0 + bh} L {x0 + 24} {y0 + bh} Q {x0} {y0 + bh} {x0} "
-            f"{y0 + bh - 24} L {x0} {y0 + 24} Q {x0} {y0} {x0 + 24} {y0} Z")
-    c.path(body, c.two_tone(WHITE, 0.86))
-    size = 112 * scale
-    with c.group(f"translate({_num((w - size) / 2)} {_num(y0 + (bh - size) / 2)}) "
-                 f"scale({_num(scale)})"):
-        draw(c)
 
 
 def corner_shine(w, h):

@@ -29,7 +29,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import items  # noqa: E402  (the item drawings)
 import kit  # noqa: E402  (the canvas, palette, scenery and buttons)
-from kit import GLOW, Sheet, palm, twinkle_halo, wave  # noqa: E402
+from kit import GLOW, Sheet, bubble, palm, twinkle_halo, wave  # noqa: E402
 # The island palette.
 from items import CAVE, FOLIAGE, GRASS, ROCK, SAND, SEA, SEA_DEEP, SKY, WOOD  # noqa: E402
 from items import (  # noqa: E402

@@ -255,6 +255,33 @@ def room_box():
     return c
 
 
+def room_box_open():
+    """The chest in the room once its lock is solved: the lid thrown back, the box empty."""
+    c = Pic(200, 160)
+    shadow(c, 100, 146, 94, 12)
+    x, y, w, h = 14, 20, 172, 128
+    lid_h = h * 0.36
+    top = y + lid_h  # the body's rim
+    # The lid, leaning back behind the rim: its darker inside faces us.
+    c.polygon([(x + 4, top), (x + w - 4, top), (x + w - 16, y - 12), (x + 16, y - 12)],
+              c.two_tone(shade(WOOD, 0.72), 0.8), line=3)
+    band = w * 0.08
+    for bx in (x + w * 0.14, x + w * 0.86 - band):
+        lean = 4 if bx < x + w / 2 else -4
+        c.polygon([(bx, top), (bx + band, top), (bx + band + lean, y - 12), (bx + lean, y - 12)],
+                  c.two_tone(BRASS, 0.7), line=2.5)
+    # The body, its dark opening at the rim, its bands and the lock plate on the front.
+    c.rect(x, top, w, h - lid_h, c.two_tone(WOOD, 0.74), rx=w * 0.03)
+    for k in (0.34, 0.67):
+        c.line(x + 6, top + (h - lid_h) * k, x + w - 6, top + (h - lid_h) * k,
+               line=2, stroke=shade(WOOD, 0.6))
+    c.rect(x + 8, top - 4, w - 16, 14, shade(WOOD, 0.35), rx=4, line=2.5)
+    for bx in (x + w * 0.14, x + w * 0.86 - band):
+        c.rect(bx, top - 2, band, h - lid_h + 2, c.two_tone(BRASS, 0.7), line=3)
+    mini_lock(0.42)(c, x + w / 2, top + (h - lid_h) * 0.5)
+    return c
+
+
 def room_shell():
     c = Pic(80, 60)
     shadow(c, 40, 52, 32, 6)
@@ -563,7 +590,7 @@ def lock_board():
         x, y = at(DOT_X, ROW_Y[row])
         c.circle(x + 2, y + 4, 30, OUTLINE, line=0, opacity=0.25)
         c.circle(x, y, 30, colour, line=LINE)
-        highlight(c, x - 10, y - 11, 8, 5, -30, 0.6)
+        kit.emblem(c, colour, x, y, 15)
     for col, height in enumerate(BAR_HEIGHTS):
         x, base = at(COL_X[col], BAR_BASE)
         c.rect(x - 26, base - height, 52, height, c.two_tone(WHITE, 0.8), rx=8)
@@ -586,7 +613,7 @@ def marker(colour):
     c.circle(38, 38, 33, shade(colour), line=0)
     c.circle(35, 34, 29, colour, line=0)
     c.circle(38, 38, 33)
-    highlight(c, 27, 24, 10, 6, -35, 0.85)
+    kit.emblem(c, colour, 36, 36, 14)
     return c
 
 
@@ -625,6 +652,7 @@ PICTURES = {
     "Room2_Paper": lambda: sign_paper(68),
     "Room2_Hole": room_hole,
     "Room2_Box": room_box,
+    "Room2_BoxOpen": room_box_open,
     "Room2_Shell": room_shell,
     "Room2_MusselClose": lambda: mussel_closed(220),
     "Room2_MusselOpen": mussel_open,

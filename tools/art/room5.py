@@ -55,9 +55,6 @@ SQUIRREL = "#d9822b"
 STONE = "#a3a9b5"  # the stele, lighter than loose rock so the relief reads
 PATH = "#d9b98a"
 
-# Colour is never the only carrier of a clue (CLUES.md): each clue colour has its shape.
-EMBLEMS = {RED: "circle", BLUE: "diamond", YELLOW: "square", GREEN: "triangle"}
-
 # The chameleons from the left: colour and the way each faces (-1 left, +1 right).
 CHAMELEONS = ((RED, -1), (BLUE, -1), (YELLOW, 1), (GREEN, 1))
 CHAMELEON_SPRITE = (560, 140)  # feet 110 px from its top, on the log's top
@@ -68,21 +65,6 @@ DIAL_POS = ((-120, 205), (120, 205), (0, 70), (-120, -65), (120, -65))
 DIAL_SIZE = 136
 STELE_POS = (0, 90)
 STELE_SIZE = (560, 700)
-
-
-def emblem(c, colour, cx, cy, r, line=2.5):
-    """The shape emblem of `colour`, about 2r across, white with the outline colour."""
-    shape = EMBLEMS[colour]
-    if shape == "circle":
-        c.circle(cx, cy, r * 0.8, WHITE, line=line)
-    elif shape == "diamond":
-        c.polygon([(cx, cy - r), (cx + r * 0.8, cy), (cx, cy + r), (cx - r * 0.8, cy)], WHITE,
-                  line=line)
-    elif shape == "square":
-        c.rect(cx - r * 0.72, cy - r * 0.72, r * 1.44, r * 1.44, WHITE, rx=r * 0.15, line=line)
-    else:
-        c.polygon([(cx, cy - r * 0.9), (cx + r * 0.95, cy + r * 0.7),
-                   (cx - r * 0.95, cy + r * 0.7)], WHITE, line=line)
 
 
 # --- scenery -------------------------------------------------------------------------------
@@ -255,7 +237,7 @@ def chameleon(c, x, y, colour, facing, k=1.0):
                f"{p(dx + 4, -26)[1]:.1f} {p(dx, -36)[0]:.1f} {p(dx, -36)[1]:.1f}",
                stroke=dark, line=3)
     bx, by = p(6, -32)
-    emblem(c, colour, bx, by, 10 * k)
+    kit.emblem(c, colour, bx, by, 10 * k)  # colour is never a clue's only carrier
 
 
 def _xy(pt):

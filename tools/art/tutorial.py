@@ -26,7 +26,7 @@ sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import items  # noqa: E402  (the item drawings and the shared canvas)
 from items import FOLIAGE, SEA, SKY  # noqa: E402  (the island palette)
-from items import GRASS, LINE, OUTLINE, ROCK, SAND, WHITE, WOOD, YELLOW, shade  # noqa: E402
+from items import GRASS, LINE, OUTLINE, RED, ROCK, SAND, WHITE, WOOD, YELLOW, shade  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 JA_DIR = ROOT / "assets" / "Images" / "GameUI_Texture"
@@ -197,7 +197,8 @@ def bag(c, x, y, slot, contents, selected=None, gap=6):
         if number:
             c.item(number, sx + slot * 0.08, sy + slot * 0.08, slot * 0.84)
         if selected == i:
-            c.rect(sx - 2, sy - 2, slot + 4, slot + 4, rx=8, stroke=YELLOW, line=6)
+            # the game's selection frame (Common_Texture/ItemSelect) is red
+            c.rect(sx - 2, sy - 2, slot + 4, slot + 4, rx=8, stroke=RED, line=6)
             c.rect(sx - 6, sy - 6, slot + 12, slot + 12, rx=10, line=2.5)
     return [(x + gap + i * (slot + gap) + slot / 2, y + gap + slot / 2) for i in range(n)]
 
@@ -358,8 +359,9 @@ def page2(t):
                    (cols[i] + 188, y + 106), 0)
     for i, (l1, l2) in enumerate(t["steps"]):
         cx = cols[i] + 88
-        c.text(cx, y + 252, l1, 21, anchor="middle")
-        c.text(cx, y + 278, l2, 21, anchor="middle")
+        # both lines above the panel's darker band (from y + 270)
+        c.text(cx, y + 238, l1, 21, anchor="middle")
+        c.text(cx, y + 262, l2, 21, anchor="middle")
 
     footer(c, t["close"], 2)
     return c

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "engine/backend/audio_output_stage.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -37,6 +38,7 @@ class MixerAudio final : public AudioBackend {
 
     ~MixerAudio() override {
         if (!open_) return;
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         // Clips go before the device closes.
@@ -76,7 +78,7 @@ class MixerAudio final : public AudioBackend {
         Mix_Chunk* chunk = Chunk(resource);
         if (!chunk) return;
         // Set before playing, so the first samples already have it.
-        Mix_VolumeChunk(chunk, ToMixVolume(volume));
+        Mix_VolumeChunk(chunk, ToMixVolume(volume * sdl::OutputStage::kEffectLevel));
         // The same clip restarts on its own channel; different clips overlap.
         int channel = ChannelPlaying(resource);
         if (channel >= 0) Mix_HaltChannel(channel);
@@ -117,8 +119,11 @@ class MixerAudio final : public AudioBackend {
         Record({AudioEvent::Kind::Volume, {}, volume});
         master_ = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 0.f;
         if (!open_) return;
+        if (stage_) {
+            stage_->SetMaster(master_);  // ramped over a few milliseconds
+            return;
+        }
         Mix_MasterVolume(ToMixVolume(master_));
-        // The mixer's master volume leaves music alone.
         ApplyMusicVolume();
     }
 
@@ -140,7 +145,25 @@ class MixerAudio final : public AudioBackend {
         open_ = true;
         Mix_AllocateChannels(kChannels);
         Mix_Volume(-1, MIX_MAX_VOLUME);
-        Mix_MasterVolume(ToMixVolume(master_));
+        Mix_MasterVolume(MIX_MAX_VOLUME);
+        // The master volume, the make-up gain and the limiter act on the finished mix.
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        if (Mix_QuerySpec(&rate, &format, &channels) == 1 && format == AUDIO_S16SYS) {
+            stage_ = std::make_unique<sdl::OutputStage>(rate, master_);
+            channels_ = channels;
+            Mix_SetPostMix(&MixerAudio::PostMix, this);
+        } else {
+            LogWarn("audio: the device is not 16-bit; no limiter and no volume ramp");
+            Mix_MasterVolume(ToMixVolume(master_));
+        }
+    }
+
+    static void SDLCALL PostMix(void* self, Uint8* stream, int bytes) {
+        auto* audio = static_cast<MixerAudio*>(self);
+        const size_t frames =
+            static_cast<size_t>(bytes) / (sizeof(int16_t) * static_cast<size_t>(audio->channels_));
+        audio->stage_->Process(reinterpret_cast<int16_t*>(stream), frames, audio->channels_);
     }
 
     // The channel on which the effect is sounding now, or -1.
@@ -155,7 +178,11 @@ class MixerAudio final : public AudioBackend {
                    : -1;
     }
 
-    void ApplyMusicVolume() { Mix_VolumeMusic(ToMixVolume(musicVolume_ * master_)); }
+    void ApplyMusicVolume() {
+        // Without the output stage the mixer's own master volume leaves music alone.
+        const float master = stage_ ? 1 : master_;
+        Mix_VolumeMusic(ToMixVolume(musicVolume_ * sdl::OutputStage::kMusicLevel * master));
+    }
 
     // The clip's file: the path as given when it has an extension, else .wav, then .ogg.
     std::optional<std::filesystem::path> Find(std::string_view resource) const {
@@ -201,6 +228,8 @@ class MixerAudio final : public AudioBackend {
     bool open_ = false;
     float master_ = 1;
     float musicVolume_ = 1;
+    std::unique_ptr<sdl::OutputStage> stage_;
+    int channels_ = 2;
     std::map<std::string, MusicPtr, std::less<>> music_;
     std::map<std::string, ChunkPtr, std::less<>> effects_;
     std::map<std::string, int, std::less<>> channelOf_;

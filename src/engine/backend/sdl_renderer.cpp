@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/backdrop.h"
 #include "engine/backend/sdl_canvas.h"
 #include "engine/backend/sdl_fonts.h"
 #include "engine/backend/sdl_raster_cache.h"
@@ -40,6 +41,7 @@ struct TextEntry {
     std::unique_ptr<sdl::CanvasImage> image;  // null when the text draws nothing visible
     int w = 0, h = 0;
     uint64_t lastUse = 0;
+    float shiftY = 0;  // pixels the raster's centre lies below its layout box's centre
 };
 
 }  // namespace
@@ -80,6 +82,7 @@ struct TreeRenderer::Impl {
     std::unordered_map<uint64_t, Drawn> lastSizes, sizes;
     Viewport viewport;
     SDL_Rect frameRect{};
+    SDL_Rect outputRect{};
     uint64_t frame = 0;
 
     // Reference coordinates (y up, origin at the centre) to output pixels.
@@ -107,7 +110,9 @@ struct TreeRenderer::Impl {
         const Color color = node.color();
         if (!size || size->x <= 0 || size->y <= 0 || color.a <= 0) return;
         const Quad quad = QuadOf(world, {0, 0}, *size);
-        if (quad.Degenerate() || quad.Outside(frameRect)) return;
+        // A backdrop reaches out into the bars; everything else stays inside the frame.
+        const bool backdrop = node.Get<Backdrop>() != nullptr;
+        if (quad.Degenerate() || quad.Outside(backdrop ? outputRect : frameRect)) return;
         const int w = quad.PixelW(), h = quad.PixelH();
         const uint64_t key = KeyOf(node.id());
         const auto last = lastSizes.find(key);
@@ -117,7 +122,9 @@ struct TreeRenderer::Impl {
         sizes[key] = {node.sprite().get(), w, h, changed};
         const sdl::Raster* raster = rasters.Get(node.sprite(), w, h, settled);
         if (!raster) return;
+        if (backdrop) canvas->SetClip(nullptr);
         DrawQuad(*raster->image, quad, color);
+        if (backdrop) canvas->SetClip(&frameRect);
     }
 
     void DrawText(const Node& node, const Affine& world) {
@@ -136,11 +143,13 @@ struct TreeRenderer::Impl {
         if (e.lastUse == 0 || e.value != spec.value || e.fontPx != fontPx || e.wrapPx != wrapPx ||
             e.align != spec.align || e.bold != spec.bold) {
             e = TextEntry{spec.value, fontPx, wrapPx, spec.align, spec.bold, nullptr, 0, 0, 0};
-            sdl::SurfacePtr block =
-                sdl::RenderTextBlock(fonts.Get(fontPx, spec.bold), spec.value, wrapPx, spec.align);
+            sdl::TextOverflow overflow;
+            sdl::SurfacePtr block = sdl::RenderTextBlock(fonts.Get(fontPx, spec.bold), spec.value,
+                                                         wrapPx, spec.align, &overflow);
             if (block) {
                 e.w = block->w;
                 e.h = block->h;
+                e.shiftY = (overflow.below - overflow.above) / 2.f;
                 e.image = canvas->MakeImage(std::move(block));
             }
         }
@@ -148,7 +157,8 @@ struct TreeRenderer::Impl {
         if (!e.image) return;
         // The block is centred on the node, or aligned within the node's box when it has one.
         const Vec2 block{e.w / rasterScale, e.h / rasterScale};
-        Vec2 at{0, 0};
+        // The layout box (not the descenders below it) is what is centred.
+        Vec2 at{0, -e.shiftY / rasterScale};
         if (const auto box = node.size()) {
             if (spec.align == TextAlign::Left)
                 at.x = -box->x / 2 + block.x / 2;
@@ -177,6 +187,7 @@ struct TreeRenderer::Impl {
         // Every output pixel is written once: the letterbox bars, then the frame.
         canvas->SetClip(nullptr);
         const SDL_Point out = canvas->OutputSize();
+        outputRect = {0, 0, out.x, out.y};
         const SDL_Rect& f = frameRect;
         const SDL_Rect bars[4] = {{0, 0, out.x, f.y},
                                   {0, f.y + f.h, out.x, out.y - f.y - f.h},

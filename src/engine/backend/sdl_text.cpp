@@ -136,31 +136,55 @@ std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int w
     return lines;
 }
 
-SurfacePtr RenderTextBlock(TTF_Font* font, std::string_view text, int wrapPx, TextAlign align) {
+int InkAbove(TTF_Font* font, std::string_view line) {
+    int top = 0;
+    for (const Glyph& g : Decode(line)) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(g.cp), &minx, &maxx, &miny, &maxy,
+                               &advance) == 0)
+            top = std::max(top, maxy);
+    }
+    return std::max(0, top - TTF_FontAscent(font));
+}
+
+SurfacePtr RenderTextBlock(TTF_Font* font, std::string_view text, int wrapPx, TextAlign align,
+                           TextOverflow* overflow) {
     if (!font || text.empty()) return nullptr;
     const std::vector<std::string> lines = BreakLines(font, text, wrapPx);
-    std::vector<SurfacePtr> rendered;
+    const int skip = TTF_FontLineSkip(font), height = TTF_FontHeight(font);
+    struct Line {
+        SurfacePtr surface;
+        int top = 0;  // of its surface, in the layout box (negative above it)
+    };
+    std::vector<Line> rendered;
     int width = 0;
-    for (const std::string& line : lines) {
-        SurfacePtr s;
-        if (!line.empty())
-            s = ToArgb(
-                SurfacePtr(TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})));
-        if (s) width = std::max(width, s->w);
-        rendered.push_back(std::move(s));
+    TextOverflow grown;
+    const int layoutHeight = skip * static_cast<int>(lines.size() - 1) + height;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Line line;
+        if (!lines[i].empty())
+            line.surface = ToArgb(
+                SurfacePtr(TTF_RenderUTF8_Blended(font, lines[i].c_str(), {255, 255, 255, 255})));
+        if (line.surface) {
+            width = std::max(width, line.surface->w);
+            line.top = static_cast<int>(i) * skip - InkAbove(font, lines[i]);
+            grown.above = std::max(grown.above, -line.top);
+            grown.below = std::max(grown.below, line.top + line.surface->h - layoutHeight);
+        }
+        rendered.push_back(std::move(line));
     }
     if (width == 0) return nullptr;
-    const int skip = TTF_FontLineSkip(font), height = TTF_FontHeight(font);
-    SurfacePtr block = MakeArgbSurface(width, skip * static_cast<int>(lines.size() - 1) + height);
+    SurfacePtr block = MakeArgbSurface(width, grown.above + layoutHeight + grown.below);
     if (!block) return nullptr;
-    for (size_t i = 0; i < rendered.size(); ++i) {
-        const SDL_Surface* s = rendered[i].get();
+    for (const Line& line : rendered) {
+        const SDL_Surface* s = line.surface.get();
         if (!s) continue;
         const int x = align == TextAlign::Left    ? 0
                       : align == TextAlign::Right ? width - s->w
                                                   : (width - s->w) / 2;
-        BlendOver(*s, *block, x, static_cast<int>(i) * skip);
+        BlendOver(*s, *block, x, grown.above + line.top);
     }
+    if (overflow) *overflow = grown;
     return block;
 }
 

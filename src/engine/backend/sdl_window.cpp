@@ -25,6 +25,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/screen.h"
 #include "engine/tween.h"
 
 namespace star {
@@ -263,6 +264,18 @@ class WindowFrontEnd final : public FrontEnd {
                          static_cast<double>(SDL_GetPerformanceFrequency());
             Handle(e);
         }
+        // A resized window is this frame's display, so the game fits it before drawing.
+        RefreshDisplay();
+    }
+
+    void RefreshDisplay() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+        if (w > 0 && h > 0 && (w != display_.width || h != display_.height)) {
+            // SDL 2.26 reports no safe area: the whole output is safe.
+            display_ = DisplayInfo{w, h, 0, 0, w, h};
+            engine_->SetDisplay(display_);
+        }
     }
 
     void Handle(const SDL_Event& e) {
@@ -356,15 +369,11 @@ class WindowFrontEnd final : public FrontEnd {
             checkpointPending_ = false;
             engine_->prefs().Checkpoint();
         }
+        RefreshDisplay();
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
         const Viewport viewport =
             FitViewport(std::max(w, 1), std::max(h, 1), engine_->canvasMatch());
-        if (w > 0 && h > 0 && (w != display_.width || h != display_.height)) {
-            // SDL 2.26 reports no safe area: the whole output is safe.
-            display_ = DisplayInfo{w, h, 0, 0, w, h};
-            engine_->SetDisplay(display_);
-        }
         const bool changed = pacer_.EndFrame(FrameSignature(*engine_, viewport.scale),
                                              eventArrived_, engine_->tweens().Count());
         eventArrived_ = false;
@@ -374,6 +383,12 @@ class WindowFrontEnd final : public FrontEnd {
             return;
         }
         if (!changed || w <= 0 || h <= 0) return;
+        if (engine_->screens().Settling()) {
+            // A screen loaded this frame still shows its template (the Japanese sprites, say)
+            // until its scripts run: keep the last picture one more frame.
+            pacer_.Invalidate();
+            return;
+        }
         tree_->Draw(*engine_, viewport);
         SDL_RenderPresent(renderer_.get());
         presented_ = true;

@@ -3,12 +3,18 @@
 //
 // Writes wait in `pending_` until the frame ends. Commit() seals them into `sealed_` (whole
 // frames not yet on disk) and writes that. A failed write keeps `sealed_` and retries later, so
-// the file always holds the state after some whole frame and memory stays the truth.
+// the file always holds the state after some whole frame and memory stays the truth. A store
+// that cannot be written at all (read-only, disk full at start) plays from what it read and
+// tries every few seconds, and at every checkpoint, to open the file for writing; once it can,
+// everything in memory is written.
+//
+// Saving troubles come in episodes, from the first failure to the next success: each logs its
+// start and its end, at most one episode per kLogGapFrames, so a disk on the edge of full does
+// not flood the log.
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,6 +33,10 @@ using sqlite_prefs::StmtPtr;
 
 // After a failed write, frames to wait before trying again (a full disk fails every time).
 constexpr int kRetryFrames = 30;
+// Without a writable file, frames between tries to open one (three seconds at 60 fps).
+constexpr int kReopenFrames = 180;
+// Frames after an episode was logged in which a new one is only counted (ten seconds).
+constexpr long kLogGapFrames = 600;
 
 // Writes in the order they reach the file: an erase-all first, then the values set after it.
 struct Batch {
@@ -61,11 +71,26 @@ struct WriteFailure {
 
 class SqlitePrefs final : public Prefs {
   public:
-    SqlitePrefs(fs::path dataDir, sqlite_prefs::PrefsFile file)
+    SqlitePrefs(fs::path dataDir, sqlite_prefs::OpenedPrefsFile opened)
         : dataDir_(std::move(dataDir)),
           path_(dataDir_ / sqlite_prefs::kFileName),
-          values_(std::move(file.values)) {
-        Attach(std::move(file.db));
+          values_(std::move(opened.values)),
+          mayWrite_(opened.valuesKnown) {
+        if (opened.db) {
+            Attach(std::move(opened.db));
+        } else {
+            // Opening logged the start of this episode.
+            failing_ = true;
+            episodeLogged_ = true;
+            lastLoggedAt_ = 0;
+            problem_ = opened.report.problem;
+        }
+    }
+
+    ~SqlitePrefs() override {
+        if (sealed_.empty()) return;
+        LogError("prefs: the game ends with progress that was not saved to " + PathText(path_) +
+                 (problem_.empty() ? "" : " (" + problem_ + ")"));
     }
 
     int32_t GetInt(std::string_view key, int32_t fallback) const override {
@@ -92,13 +117,15 @@ class SqlitePrefs final : public Prefs {
 
     void Commit() override {
         std::lock_guard lock(mutex_);
+        ++frame_;
         SealFrame();
-        if (sealed_.empty()) return;
+        if (sealed_.empty() && !checkpointOwed_) return;
         if (retryIn_ > 0) {
             --retryIn_;
             return;
         }
-        WriteSealed(true);
+        if (!sealed_.empty()) WriteSealed(true);
+        if (checkpointOwed_ && sealed_.empty()) SyncToDisk();
     }
 
     void Checkpoint() override {
@@ -121,9 +148,9 @@ class SqlitePrefs final : public Prefs {
         pending_ = Batch{};
     }
 
-    // Takes a checked connection and prepares the statements every commit uses; without them
-    // the store keeps to memory.
-    void Attach(DbPtr db) {
+    // Takes a checked connection and prepares the statements every commit uses; false (and no
+    // connection) when they cannot be prepared.
+    bool Attach(DbPtr db) {
         const auto prepare = [&](const char* sql, StmtPtr* out) {
             sqlite3_stmt* raw = nullptr;
             const int rc =
@@ -136,13 +163,14 @@ class SqlitePrefs final : public Prefs {
             !prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                      &upsert_)) {
-            ReportOnce("prepare", LogLevel::Error,
-                       "prefs: cannot prepare writes to " + PathText(path_) + " (" +
-                           sqlite3_errmsg(db.get()) + "); progress is kept in memory only");
+            const std::string why =
+                std::string("cannot prepare writes: ") + sqlite3_errmsg(db.get());
             Detach();
-            return;
+            Failed(why);
+            return false;
         }
         db_ = std::move(db);
+        return true;
     }
 
     void Detach() {
@@ -161,24 +189,16 @@ class SqlitePrefs final : public Prefs {
             Rebuild();
         }
         if (!db_) {
-            sealed_ = Batch{};
-            return;
+            // Memory only: a save that could not be read stays as it is; otherwise try to open
+            // the file for writing and give it everything memory holds.
+            if (!mayWrite_ || !atFrameEnd || !Reopen()) return;
         }
         if (const auto failure = Write(sealed_)) {
-            failing_ = true;
-            retryIn_ = kRetryFrames;
-            ReportOnce("write " + std::to_string(failure->code & 0xff), LogLevel::Error,
-                       "prefs: could not save to " + PathText(path_) + " (" + failure->message +
-                           "); values stay in memory and saving is retried");
+            Failed(failure->message);
             return;
         }
         sealed_ = Batch{};
-        retryIn_ = 0;
-        if (failing_) {
-            failing_ = false;
-            ReportOnce("saved again", LogLevel::Info,
-                       "prefs: saving to " + PathText(path_) + " works again");
-        }
+        Succeeded();
     }
 
     std::optional<WriteFailure> Write(const Batch& batch) {
@@ -215,41 +235,91 @@ class SqlitePrefs final : public Prefs {
                moved != 0;
     }
 
-    // Writes a new file holding everything in memory.
-    void Rebuild() {
-        ReportOnce(
-            "moved", LogLevel::Warn,
-            "prefs: " + PathText(path_) +
-                " was removed or replaced while the game ran; writing a new one from memory");
-        Detach();
-        sqlite_prefs::OpenedPrefsFile reopened = sqlite_prefs::OpenPrefsFile(dataDir_);
-        if (!reopened.file) return;  // OpenPrefsFile said why; memory only from here on
-        Attach(std::move(reopened.file->db));
+    // The next write carries everything in memory, replacing whatever the file holds.
+    void WriteAllFromMemory() {
         sealed_ = Batch{};
         sealed_.eraseFirst = true;
         for (const auto& [key, value] : values_.entries()) sealed_.sets.emplace(key, value);
     }
 
-    // Copies the log into the database file and empties it, syncing both.
-    void SyncToDisk() {
-        if (!db_) return;
-        const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
-                                                 nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            ReportOnce("checkpoint " + std::to_string(rc & 0xff), LogLevel::Error,
-                       "prefs: could not force " + PathText(path_) + " onto disk (" +
-                           sqlite3_errmsg(db_.get()) + ")");
+    // Writes a new file holding everything in memory.
+    void Rebuild() {
+        LogWarn("prefs: " + PathText(path_) +
+                " was removed or replaced while the game ran; writing a new one from memory");
+        Detach();
+        WriteAllFromMemory();
+        sqlite_prefs::OpenedPrefsFile reopened = sqlite_prefs::OpenPrefsFile(dataDir_);
+        if (!reopened.db) {
+            // OpenPrefsFile said why; from here on like a store that could not be written.
+            failing_ = true;
+            episodeLogged_ = true;
+            lastLoggedAt_ = frame_;
+            problem_ = reopened.report.problem;
+            retryIn_ = kReopenFrames;
+            return;
+        }
+        Attach(std::move(reopened.db));
     }
 
-    // Logs each kind of trouble once: a full disk must not flood the log every frame.
-    void ReportOnce(const std::string& kind, LogLevel level, const std::string& text) {
-        if (!reported_.insert(kind).second) return;
-        if (level == LogLevel::Error)
-            LogError(text);
-        else if (level == LogLevel::Warn)
-            LogWarn(text);
+    // Opens the file for writing after it could not be; true when it worked.
+    bool Reopen() {
+        std::string problem;
+        DbPtr db = sqlite_prefs::OpenForWriting(dataDir_, &problem);
+        if (!db) {
+            Failed("it " + problem);
+            return false;
+        }
+        if (!Attach(std::move(db))) return false;
+        SealFrame();
+        WriteAllFromMemory();
+        return true;
+    }
+
+    // Copies the log into the database file and empties it, syncing both. With frames still
+    // unwritten the checkpoint is owed, and done after the write that finally works.
+    void SyncToDisk() {
+        if (!db_ || !sealed_.empty()) {
+            checkpointOwed_ = mayWrite_;
+            return;
+        }
+        const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                 nullptr, nullptr);
+        checkpointOwed_ = rc != SQLITE_OK;
+        if (checkpointOwed_)
+            Failed(std::string("could not force it onto disk: ") + sqlite3_errmsg(db_.get()));
         else
-            LogInfo(text);
+            Succeeded();
+    }
+
+    // A save failed: starts an episode (logged unless one was logged just before) and waits
+    // before the next try.
+    void Failed(const std::string& why) {
+        retryIn_ = db_ ? kRetryFrames : kReopenFrames;
+        if (failing_) return;
+        failing_ = true;
+        problem_ = why;
+        episodeLogged_ = !lastLoggedAt_ || frame_ - *lastLoggedAt_ >= kLogGapFrames;
+        if (!episodeLogged_) {
+            ++unloggedEpisodes_;
+            return;
+        }
+        lastLoggedAt_ = frame_;
+        std::string text = "prefs: could not save to " + PathText(path_) + " (" + why +
+                           "); progress stays in memory and saving is retried";
+        if (unloggedEpisodes_ > 0)
+            text += " (" + std::to_string(unloggedEpisodes_) +
+                    " short failures since the last report were not logged)";
+        unloggedEpisodes_ = 0;
+        LogError(text);
+    }
+
+    // A save worked: ends the episode.
+    void Succeeded() {
+        retryIn_ = 0;
+        if (!failing_) return;
+        failing_ = false;
+        problem_.clear();
+        if (episodeLogged_) LogInfo("prefs: saving to " + PathText(path_) + " works again");
     }
 
     // Checkpoints may come from another thread; SQLite runs without its own locks.
@@ -257,11 +327,18 @@ class SqlitePrefs final : public Prefs {
     const fs::path dataDir_;
     const fs::path path_;
     PrefValues values_;
-    Batch pending_;  // this frame's writes
-    Batch sealed_;   // whole frames not yet in the file
+    Batch pending_;        // this frame's writes
+    Batch sealed_;         // whole frames not yet in the file
+    const bool mayWrite_;  // false: a save we could not read must not be written over
+    long frame_ = 0;       // commits so far: the clock of retries and of the log's pace
     int retryIn_ = 0;
+    bool checkpointOwed_ = false;
+    // The current episode of trouble, if any.
     bool failing_ = false;
-    std::set<std::string> reported_;
+    bool episodeLogged_ = false;
+    std::string problem_;
+    std::optional<long> lastLoggedAt_;
+    int unloggedEpisodes_ = 0;
     DbPtr db_;  // declared before the statements, so they are finalized first
     StmtPtr begin_, commit_, rollback_, erase_, upsert_;
 };
@@ -270,9 +347,8 @@ class SqlitePrefs final : public Prefs {
 
 OpenedPrefs OpenFilePrefsWithReport(const fs::path& dataDir) {
     sqlite_prefs::OpenedPrefsFile opened = sqlite_prefs::OpenPrefsFile(dataDir);
-    if (!opened.file) return {MakeMemoryPrefs(), std::move(opened.report)};
-    return {std::make_unique<SqlitePrefs>(dataDir, std::move(*opened.file)),
-            std::move(opened.report)};
+    PrefsOpenReport report = opened.report;
+    return {std::make_unique<SqlitePrefs>(dataDir, std::move(opened)), std::move(report)};
 }
 
 std::unique_ptr<Prefs> OpenFilePrefs(const fs::path& dataDir) {

@@ -4,6 +4,7 @@
 // as it was found, so a player's lost progress can still be looked at.
 #include "engine/backend/sqlite_prefs_file.h"
 
+#include <cctype>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -27,26 +28,60 @@ constexpr const char* kCreateTable =
 struct Attempt {
     std::optional<PrefsFile> file;
     std::string problem;  // completes "<path> …" in a log line
-    // False when the fault is passing (a lock, a full disk, no memory) rather than in the file:
-    // such a file is left where it is.
-    bool fileAtFault = true;
+    // True only when the content is damaged (not a database, failed integrity check, another
+    // layout): such a file is moved aside. Anything else (permissions, a full disk, a lock) is
+    // no fault of the file, which is left where it is and read if it can be.
+    bool fileAtFault = false;
 };
 
-Attempt Fail(std::string problem, bool fileAtFault = true) {
+Attempt Fail(std::string problem, bool fileAtFault = false) {
     return {std::nullopt, std::move(problem), fileAtFault};
 }
 
-bool IsPassing(int rc) {
+// How a store file is opened.
+enum class Access {
+    Write,     // read and write (created when missing)
+    Read,      // read only, through its write-ahead log
+    Immutable  // read only, as a file nobody writes (a read-only directory without a -shm)
+};
+
+// Whether a failed read check blames the bytes: everything but the errors of the surroundings
+// (permissions, a full disk or failing device, a lock, memory) does, like "not a database",
+// "malformed" or "unsupported file format".
+bool IsDamage(int rc) {
     switch (rc & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
         case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
         case SQLITE_FULL:
-            return true;
-        default:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_PROTOCOL:
             return false;
+        default:
+            return true;
     }
+}
+
+// "file:" URI of a path; every byte that is not plainly safe is percent-encoded.
+std::string FileUri(const fs::path& path, const char* query) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : PathText(path)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[u >> 4];
+            uri += kHex[u & 15];
+        }
+    }
+    return uri + "?" + query;
 }
 
 std::string Message(sqlite3* db, int rc) {
@@ -139,60 +174,86 @@ int LoadValues(sqlite3* db, PrefValues* values, int* skipped) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-Attempt TryOpen(const fs::path& path) {
+Attempt TryOpen(const fs::path& path, Access access) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (fs::is_directory(status)) return Fail("is a directory, not a store file");
-    if (fs::exists(status) && !fs::is_regular_file(status)) return Fail("is not a regular file");
+    if (fs::is_directory(status)) return Fail("is a directory, not a store file", true);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return Fail("is not a regular file", true);
 
+    const bool write = access == Access::Write;
+    const std::string name =
+        access == Access::Immutable ? FileUri(path, "immutable=1") : PathText(path);
+    const int flags = (write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
     sqlite3* raw = nullptr;
-    int rc =
-        sqlite3_open_v2(PathText(path).c_str(), &raw,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     DbPtr db(raw);
-    if (rc != SQLITE_OK)
-        return Fail("cannot be opened (" + Message(db.get(), rc) + ")", !IsPassing(rc));
+    if (rc != SQLITE_OK) return Fail("cannot be opened (" + Message(db.get(), rc) + ")");
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     // Closing the last connection would checkpoint the log into the file and delete it; a file
     // that fails its checks must be moved aside untouched.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(db.get(), "main") == 1) return Fail("can only be opened read-only");
+    if (write && sqlite3_db_readonly(db.get(), "main") == 1)
+        return Fail("can only be opened read-only");
 
     // The checks that only read come first, so a bad file is moved aside as it was found.
     std::string check;
     rc = QueryText(db.get(), "PRAGMA integrity_check(1)", &check);
     if (rc != SQLITE_OK)
-        return Fail("is not a readable database (" + Message(db.get(), rc) + ")", !IsPassing(rc));
-    if (check != "ok") return Fail("failed its integrity check (" + check + ")");
+        return Fail((IsDamage(rc) ? "is not a readable database ("
+                     : write      ? "cannot be opened for writing ("
+                                  : "cannot be read (") +
+                        Message(db.get(), rc) + ")",
+                    IsDamage(rc));
+    if (check != "ok") return Fail("failed its integrity check (" + check + ")", true);
 
     TableShape shape = TableShape::Missing;
     int tables = 0;
     if ((rc = ReadTableShape(db.get(), &shape)) != SQLITE_OK ||
         (rc = CountTables(db.get(), &tables)) != SQLITE_OK)
-        return Fail("has an unreadable schema (" + Message(db.get(), rc) + ")", !IsPassing(rc));
-    if (shape == TableShape::Other) return Fail("has a prefs table of another layout");
+        return Fail("has an unreadable schema (" + Message(db.get(), rc) + ")", IsDamage(rc));
+    if (shape == TableShape::Other) return Fail("has a prefs table of another layout", true);
     if (shape == TableShape::Missing && tables > 0)
-        return Fail("is another program's database (it has no prefs table)");
+        return Fail("is another program's database (it has no prefs table)", true);
 
-    std::string mode;
-    rc = QueryText(db.get(), "PRAGMA journal_mode=WAL", &mode);
-    if (rc != SQLITE_OK || mode != "wal")
-        return Fail("cannot use a write-ahead log (" + Message(db.get(), rc) + ")", !IsPassing(rc));
-    if ((rc = QueryText(db.get(), "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK ||
-        (shape == TableShape::Missing &&
-         (rc = QueryText(db.get(), kCreateTable, nullptr)) != SQLITE_OK))
-        return Fail("cannot be written (" + Message(db.get(), rc) + ")", !IsPassing(rc));
+    if (write) {
+        std::string mode;
+        rc = QueryText(db.get(), "PRAGMA journal_mode=WAL", &mode);
+        if (rc != SQLITE_OK || mode != "wal")
+            return Fail("cannot use a write-ahead log (" + Message(db.get(), rc) + ")");
+        if ((rc = QueryText(db.get(), "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK ||
+            (shape == TableShape::Missing &&
+             (rc = QueryText(db.get(), kCreateTable, nullptr)) != SQLITE_OK))
+            return Fail("cannot be written (" + Message(db.get(), rc) + ")");
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
 
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     PrefsFile file{std::move(db), {}};
     int skipped = 0;
-    if ((rc = LoadValues(file.db.get(), &file.values, &skipped)) != SQLITE_OK)
-        return Fail("could not be read (" + Message(file.db.get(), rc) + ")", !IsPassing(rc));
+    if (shape == TableShape::Ours &&
+        (rc = LoadValues(file.db.get(), &file.values, &skipped)) != SQLITE_OK)
+        return Fail("could not be read (" + Message(file.db.get(), rc) + ")", IsDamage(rc));
     if (skipped > 0)
         LogWarn("prefs: ignored " + std::to_string(skipped) + " entries of " + PathText(path) +
                 " that are not 32-bit whole numbers under text keys");
-    return {std::move(file), {}, true};
+    return {std::move(file), {}, false};
+}
+
+bool Exists(const fs::path& path);
+
+// Reads a file that cannot be written. Without a -shm beside it, in a directory where none can
+// be made, it is read as immutable; only when its log is empty, or the frames in the log would
+// be missed (and later overwritten).
+Attempt TryRead(const fs::path& path) {
+    Attempt read = TryOpen(path, Access::Read);
+    if (read.file || read.fileAtFault) return read;
+    std::error_code ec;
+    const fs::path wal = fs::path(path) += "-wal";
+    if (Exists(wal) && fs::file_size(wal, ec) != 0) return read;
+    Attempt immutable = TryOpen(path, Access::Immutable);
+    return immutable.file || immutable.fileAtFault ? std::move(immutable) : std::move(read);
 }
 
 bool Exists(const fs::path& path) {
@@ -253,11 +314,15 @@ std::string PathText(const fs::path& path) {
 OpenedPrefsFile OpenPrefsFile(const fs::path& dataDir) {
     OpenedPrefsFile out;
     PrefsOpenReport& report = out.report;
-    const auto memoryOnly = [&](std::string problem) {
+    const auto memoryOnly = [&](std::string problem, bool valuesKnown) {
         report.outcome = PrefsOpenReport::Outcome::MemoryOnly;
         report.problem = std::move(problem);
+        out.valuesKnown = valuesKnown;
         LogError("prefs: " + report.problem +
-                 "; progress is kept in memory only and is lost when the game ends");
+                 (valuesKnown ? "; progress is kept in memory only until saving works again "
+                                "(retried every few seconds)"
+                              : "; progress is kept in memory only and is lost when the game "
+                                "ends"));
         return std::move(out);
     };
 
@@ -266,31 +331,59 @@ OpenedPrefsFile OpenPrefsFile(const fs::path& dataDir) {
     std::error_code isDirError;
     if (!fs::is_directory(dataDir, isDirError))
         return memoryOnly("cannot create the data directory " + PathText(dataDir) + " (" +
-                          (ec ? ec : isDirError).message() + ")");
+                              (ec ? ec : isDirError).message() + ")",
+                          true);
 
     const fs::path path = dataDir / kFileName;
     std::string error;
     const bool existed = Exists(path);
-    Attempt first = TryOpen(path);
+    Attempt first = TryOpen(path, Access::Write);
     if (first.file) {
-        out.file = std::move(first.file);
+        out.db = std::move(first.file->db);
+        out.values = std::move(first.file->values);
         return out;
     }
-    if (!existed) return memoryOnly("cannot create " + PathText(path) + ": it " + first.problem);
-    const std::string found = PathText(path) + " " + first.problem;
-    if (!first.fileAtFault) return memoryOnly(found + "; it was left in place");
+    if (!existed)
+        return memoryOnly("cannot create " + PathText(path) + ": it " + first.problem, true);
+    std::string found = PathText(path) + " " + first.problem;
+    if (!first.fileAtFault) {
+        Attempt read = TryRead(path);
+        if (read.file) {
+            out.values = std::move(read.file->values);
+            report.outcome = PrefsOpenReport::Outcome::ReadOnly;
+            report.problem = found;
+            LogError("prefs: progress cannot be saved: " + found +
+                     "; playing on from the progress it holds, and saving is retried every few "
+                     "seconds");
+            return out;
+        }
+        if (!read.fileAtFault) return memoryOnly(found + "; it was left in place", false);
+        found = PathText(path) + " " + read.problem;
+    }
 
     if (!MoveAside(path, &report.movedTo, &error))
-        return memoryOnly(found + ", and moving it aside failed (" + error + ")");
+        return memoryOnly(found + ", and moving it aside failed (" + error + ")", false);
     const std::string moved = found + "; moved it to " + PathText(report.movedTo);
 
-    Attempt fresh = TryOpen(path);
-    if (!fresh.file) return memoryOnly(moved + ", but a new store " + fresh.problem);
+    Attempt fresh = TryOpen(path, Access::Write);
+    if (!fresh.file) return memoryOnly(moved + ", but a new store " + fresh.problem, true);
     report.outcome = PrefsOpenReport::Outcome::Recovered;
     report.problem = found;
     LogWarn("prefs: " + moved + " and started with an empty store");
-    out.file = std::move(fresh.file);
+    out.db = std::move(fresh.file->db);
     return out;
+}
+
+DbPtr OpenForWriting(const fs::path& dataDir, std::string* problem) {
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    const fs::path path = dataDir / kFileName;
+    Attempt attempt = TryOpen(path, Access::Write);
+    if (!attempt.file) {
+        *problem = PathText(path) + " " + attempt.problem;
+        return nullptr;
+    }
+    return std::move(attempt.file->db);
 }
 
 }  // namespace star::sqlite_prefs

@@ -3,8 +3,10 @@
 // Index
 //   DbPtr, StmtPtr   RAII owners of a connection and of a prepared statement
 //   PrefsFile        an open, checked store file and the values it held
-//   OpenedPrefsFile  what OpenPrefsFile produced: the file (or none) and what happened
-//   OpenPrefsFile    opens the store of a data directory, recovering from a bad file
+//   OpenedPrefsFile  what OpenPrefsFile produced: a writable connection (or none), the values
+//                    read, and what happened
+//   OpenPrefsFile    opens the store of a data directory, recovering from a damaged file
+//   OpenForWriting   tries again to open it for writing, moving nothing and logging nothing
 //   PathText         a path as UTF-8, for SQLite and for log lines
 #pragma once
 
@@ -41,16 +43,26 @@ struct PrefsFile {
     PrefValues values;
 };
 
-// No file when not even a fresh one could be made (the store then runs in memory only).
+// No connection when the store cannot be written now (read-only, disk full, no directory);
+// `values` then holds what could be read of it.
 struct OpenedPrefsFile {
-    std::optional<PrefsFile> file;
+    DbPtr db;
+    PrefValues values;
+    // False when a save exists that could not be read at all: writing to it later would
+    // replace progress the game never saw, so it is left alone for the whole session.
+    bool valuesKnown = true;
     PrefsOpenReport report;
 };
 
-// Creates `dataDir` if needed and opens dataDir/prefs.sqlite3. A file that cannot be opened or
-// is corrupt is renamed aside (with its -wal and -shm) as "prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS"
-// and replaced by an empty store. Logs one line about whatever went wrong.
+// Creates `dataDir` if needed and opens dataDir/prefs.sqlite3. Only a file whose content is
+// damaged is renamed aside (with its -wal and -shm) as "prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS"
+// and replaced by an empty store; a healthy file that cannot be written is read and left in
+// place. Logs one line about whatever went wrong.
 OpenedPrefsFile OpenPrefsFile(const std::filesystem::path& dataDir);
+
+// Opens dataDir/prefs.sqlite3 for writing, or says why it cannot (`problem` completes
+// "progress cannot be saved: …").
+DbPtr OpenForWriting(const std::filesystem::path& dataDir, std::string* problem);
 
 std::string PathText(const std::filesystem::path& path);
 

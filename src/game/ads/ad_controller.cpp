@@ -93,8 +93,7 @@ void AdController::OnApplicationPause(bool paused) {
         LogInfo("AdController: app paused");
         return;
     }
-    const int count = UserData::GetInt("PausedCount") + 1;
-    UserData::SetInt("PausedCount", count);
+    const int count = UserData::CountUp("PausedCount");
     LogInfo("AdController: app resumed, PausedCount = " + std::to_string(count));
 }
 

@@ -12,6 +12,8 @@ Task LayoutController::OnActiveLayout() {
 }
 
 void LayoutController::OnEnable() {
+    withScreen_ = engine().screens().loading();
+    activated_ = false;
     StartTask(Activate());
     OnEnableLayout();
 }
@@ -20,6 +22,7 @@ Task LayoutController::Activate() {
     // One frame later every node of this layout and of its siblings exists and is set up.
     co_await NextFrame();
     StartTask(OnActiveLayout());
+    activated_ = true;
     co_await NextFrame();
 }
 

@@ -1,8 +1,9 @@
 // layout_controller.h — the base of every screen, room, close-up and popup script.
 //
 // Index
-//   LayoutController  one frame after its node becomes active, runs OnActiveLayout() once;
-//                     finds its nodes by name or slash path; changes screens behind the fade
+//   LayoutController  one frame after its node becomes active, runs OnActiveLayout() once (a
+//                     new screen takes no tap until its layouts have); finds its nodes by name
+//                     or slash path; changes screens behind the fade
 #pragma once
 
 #include <string>
@@ -29,6 +30,10 @@ class LayoutController : public Component {
     static void ChangeScene(std::string sceneName);
 
     void OnEnable() override;
+    // A layout that came with its screen holds every tap back until its activation routine
+    // has done its first step: nothing on a screen is tapped before the screen is ready.
+    // Popups, rooms and close-ups opened later hold nothing back.
+    bool ReadyForTaps() const override { return !withScreen_ || activated_; }
 
   protected:
     // Subclasses that need their own enable work override this instead of OnEnable.
@@ -36,6 +41,9 @@ class LayoutController : public Component {
 
   private:
     Task Activate();
+
+    bool withScreen_ = false;
+    bool activated_ = false;
 };
 
 }  // namespace star::game

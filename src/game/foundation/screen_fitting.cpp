@@ -11,13 +11,32 @@ namespace star::game {
 
 void CanvasSizeAjust::OnEnable() {
     const DisplayInfo& d = engine().display();
+    width_ = d.width;
+    height_ = d.height;
     const bool tall = d.height > 0 && static_cast<float>(d.width) / d.height <= tallAspect;
     engine().SetCanvasMatch(tall ? 0.f : 1.f);
+}
+
+void CanvasSizeAjust::Update() {
+    // A window resized or a phone turned: fit again before this frame is drawn.
+    const DisplayInfo& d = engine().display();
+    if (d.width != width_ || d.height != height_) OnEnable();
 }
 
 // ------------------------------------------------------------------ SafeAreaAdjuster
 
 void SafeAreaAdjuster::Awake() {
+    Setup();
+    Apply();
+}
+
+void SafeAreaAdjuster::Update() {
+    const DisplayInfo& d = engine().display();
+    const PixelRect now{static_cast<float>(d.safeX), static_cast<float>(d.safeY),
+                        static_cast<float>(d.safeWidth), static_cast<float>(d.safeHeight)};
+    if (d.width == screenWidth && d.height == screenHeight && now.x == safeArea.x &&
+        now.y == safeArea.y && now.width == safeArea.width && now.height == safeArea.height)
+        return;
     Setup();
     Apply();
 }

@@ -1,8 +1,10 @@
 // screen_fitting.h — fitting the screens' designs to the device's display.
 //
 // Index
-//   CanvasSizeAjust   on activation: tall displays fit the width, others the height
-//   SafeAreaAdjuster  once at creation: moves a full-screen panel into the display's safe area
+//   CanvasSizeAjust   tall displays fit the width, others the height; follows every change of
+//                     the display (a resized window, a turned phone)
+//   SafeAreaAdjuster  moves a full-screen panel into the display's safe area, at creation and
+//                     whenever the display changes
 //   InvisibleGraphic  a tap target that draws nothing (it blocks taps like a popup background)
 #pragma once
 
@@ -11,16 +13,22 @@
 
 namespace star::game {
 
-// Each time its node becomes active, sets the engine's canvas match from the display's aspect:
-// width / height at most 0.55 fits the width (0), anything wider fits the height (1).
+// Sets the engine's canvas match from the display's aspect when its node becomes active and
+// in the first update after the display changes: width / height at most 0.55 fits the width
+// (0), anything wider fits the height (1).
 class CanvasSizeAjust : public Component {
   public:
     static constexpr float tallAspect = 0.55f;
     void OnEnable() override;
+    void Update() override;
+
+  private:
+    int width_ = 0, height_ = 0;  // the display the match was chosen for
 };
 
 // Our nodes have no anchors, so the panel is taken to span the 720 x 1280 reference frame
-// (centred on its parent's origin, y up). At creation it becomes the part of that frame that
+// (centred on its parent's origin, y up). At creation, and again in the first update after the
+// display changes, it becomes the part of that frame that
 // the safe area is of the display: its position is that rectangle's centre and, when the node
 // has a size (explicit or its sprite's), its size is the rectangle's size; a node without a size
 // keeps none. With isAutoScale the panel is also scaled by the safe height's share of the
@@ -36,7 +44,7 @@ class SafeAreaAdjuster : public Component {
     };
 
     bool isAutoScale = false;
-    PixelRect safeArea;  // read once at creation
+    PixelRect safeArea;  // read at creation and on each change of the display
     int screenWidth = 0, screenHeight = 0;
 
     // The safe area as fractions of the display from its bottom-left corner (y up).
@@ -46,6 +54,7 @@ class SafeAreaAdjuster : public Component {
     float HeightRate() const;
 
     void Awake() override;
+    void Update() override;
 
   private:
     void Setup();

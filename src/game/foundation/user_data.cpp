@@ -1,5 +1,8 @@
 #include "game/foundation/user_data.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -23,6 +26,15 @@ int UserData::GetInt(std::string_view name) {
 }
 void UserData::SetInt(std::string_view name, int number) {
     Store().SetInt(name, number);
+}
+int UserData::GetCount(std::string_view name) {
+    return std::max(GetInt(name), 0);
+}
+int UserData::CountUp(std::string_view name) {
+    int count = GetCount(name);
+    if (count < std::numeric_limits<int>::max()) ++count;
+    SetInt(name, count);
+    return count;
 }
 
 bool UserData::GetBool(std::string_view key, bool defaultValue) {

@@ -21,14 +21,19 @@ class UserData {
     static void SetFlag(std::string_view progress, bool flag) { SetBool(progress, flag); }
     static int GetInt(std::string_view name);
     static void SetInt(std::string_view name, int number);
+    // A stored counter: never below 0.
+    static int GetCount(std::string_view name);
 
     // --- the bag: "Item" + slot 1..5 ---
     static int GetItemNumber(int itemBagNumber);
     static void SetItemNumber(int itemBagNumber, int itemNumber);
 
     // --- counters and marks ---
-    static int GetPlayCount() { return GetInt("PlayCount"); }
-    static void SetPlayCount() { SetInt("PlayCount", GetPlayCount() + 1); }
+    // A stored counter plus one: it stays at the top of the range, and a negative (tampered)
+    // count counts as 0. Returns the new count.
+    static int CountUp(std::string_view name);
+    static int GetPlayCount() { return GetCount("PlayCount"); }
+    static void SetPlayCount() { CountUp("PlayCount"); }
     static bool IsGetNoReviewPopup() { return GetBool("GetNoReviewPopup", false); }
     static void SetGetNoReviewPopup(bool flag) { SetBool("GetNoReviewPopup", flag); }
     static bool GetSynthesisFlag(int number) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/tween.h"
 #include "game/foundation/atlas_sprite.h"
 #include "game/foundation/layout_controller.h"
 #include "game/foundation/object_controller.h"
@@ -91,6 +92,10 @@ class GameManager : public LayoutController {
     void SetItemBagImage();
     void AddButtonEvent(Node& _button, int _buttonNumber);
     void OnClickItemBag(int _buttonNumber);
+    // The selected item does not fit where it was used: its slot shakes. A use that succeeds
+    // in the same frame (another hotspot rule) stops it before it shows.
+    void ShakeSelectedSlot();
+    void StopSlotShake();
     void OpenPopup();
 
     // Finds the screen's layers, bag buttons and catalogue (the screen's design).
@@ -108,6 +113,7 @@ class GameManager : public LayoutController {
     static bool AcceptNavigation();
 
     std::array<int, 6> bagListener_{};  // listener ids on the bag buttons, 1..5
+    Tween slotShake_;
 
     static inline NodeRef instance_;
 };

@@ -2,6 +2,7 @@
 // two popups the bag opens.
 #include "engine/button.h"
 #include "engine/log.h"
+#include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
 #include "game/game/game_manager.h"
 #include "game/game/item_bag.h"
@@ -80,6 +81,16 @@ void GameManager::AddButtonEvent(Node& _button, int _buttonNumber) {
         if (Node* n = self.get())
             if (GameManager* gm = n->Get<GameManager>()) gm->OnClickItemBag(_buttonNumber);
     });
+}
+
+void GameManager::ShakeSelectedSlot() {
+    for (int s = 1; s <= maxItemCount; ++s)
+        if (UserData::selectedItem != 0 && ItemBag::Slot(s) == UserData::selectedItem)
+            if (Node* slot = itemButton[s].get()) slotShake_ = Feedback::Shake(*slot, slotShake_);
+}
+
+void GameManager::StopSlotShake() {
+    slotShake_.Kill(true);
 }
 
 void GameManager::OnClickItemBag(int _buttonNumber) {

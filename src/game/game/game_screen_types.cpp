@@ -56,12 +56,11 @@ void AddGameScreenHooks(GameHooks& hooks) {
         const int slot = ItemBag::SlotOf(item);
         return slot ? "ItemButton_" + std::to_string(slot) : "";
     };
-    // A stand-in for the way into a room whose neighbours are not built yet.
     hooks.enterRoom = [](int room) -> std::string {
         GameManager* gm = GameManager::Find();
-        if (!gm) return "room needs the game screen (expect scene GameScene first)";
-        if (UserData::isDetail) return "room: a close-up is open; close it first";
-        if (!GameManager::HasRoom(room)) return "room " + std::to_string(room) + " has no template";
+        if (!gm) return "goto needs the game screen (start or continue a game first)";
+        if (!GameManager::HasRoom(room))
+            return "room " + std::to_string(room) + " has no template";
         UserData::nowRoomNumber = room;
         gm->ChangeRoom(room);
         return "";

@@ -22,7 +22,11 @@ bool ItemBag::IsItem(int itemNumber) {
 int ItemBag::Slot(int s) {
     if (s < 1 || s > slotCount) return 0;
     const int stored = UserData::GetItemNumber(s);
-    return IsItem(stored) ? stored : 0;
+    if (!IsItem(stored)) return 0;
+    // No item is ever carried twice: a copy in a later slot (a tampered store) reads as empty.
+    for (int earlier = 1; earlier < s; ++earlier)
+        if (UserData::GetItemNumber(earlier) == stored) return 0;
+    return stored;
 }
 
 std::array<int, ItemBag::slotCount> ItemBag::Slots() {
@@ -59,7 +63,9 @@ int ItemBag::Put(int itemNumber) {
 int ItemBag::Remove(int itemNumber) {
     const int slot = SlotOf(itemNumber);
     if (slot) {
-        UserData::SetItemNumber(slot, 0);
+        // Copies that read as empty go too, or the next one would show the item again.
+        for (int s = slot; s <= slotCount; ++s)
+            if (UserData::GetItemNumber(s) == itemNumber) UserData::SetItemNumber(s, 0);
         StoreCount();
     }
     return slot;

@@ -1,8 +1,8 @@
 // item_bag.h — the five stored bag slots, as every part of the game reads and writes them.
 //
 // Index
-//   ItemBag  slot reads that treat a damaged value as an empty slot; the take and removal
-//            rules over "Item1".."Item5", "ItemCount" and "ItemMax"
+//   ItemBag  slot reads that treat a damaged value or a duplicate as an empty slot; the take
+//            and removal rules over "Item1".."Item5", "ItemCount" and "ItemMax"
 //
 // The game screen's bag (GameManager) draws and animates on top of these; the driver's "give"
 // uses them directly when no game screen is loaded.
@@ -18,7 +18,8 @@ class ItemBag {
 
     // True for the numbers of the catalogue, 1 to 38.
     static bool IsItem(int itemNumber);
-    // The item in slot s (1..5); a stored value that names no item reads as empty (0).
+    // The item in slot s (1..5); a stored value that names no item, or an item an earlier
+    // slot holds already, reads as empty (0).
     static int Slot(int s);
     static std::array<int, slotCount> Slots();
     // The first slot holding the item, or 0.

@@ -9,6 +9,7 @@
 #include "engine/platform.h"
 #include "engine/template.h"
 #include "game/ads/ad_controller.h"
+#include "game/foundation/black_out_controller.h"
 #include "game/foundation/initializer.h"
 #include "game/foundation/user_data.h"
 #include "game/hints/hint_stage.h"
@@ -68,7 +69,7 @@ Task HintManager::OnActiveLayout() {
     UserData::SetFlag("IsHint", true);
     atlasSprite = AtlasSprite("Images/GameUI_Texture");
     overseaAtlasSprite = AtlasSprite("Images/GameUI_Texture_Oversea");
-    UserData::SetInt("showHintCount", UserData::GetInt("showHintCount") + 1);
+    UserData::CountUp("showHintCount");
 
     if (Node* n = GONode("HintSetting")) hintSetting = n->Get<HintSetting>();
     if (!hintSetting) LogError("hint screen: the node \"HintSetting\" has no HintSetting");
@@ -139,6 +140,11 @@ void HintManager::ShowAnswer() {
 }
 
 void HintManager::OnClickButtonBack() {
+    // A second tap during the fade would load the game screen twice.
+    if (BlackOutController::isBlackOuting) {
+        LogWarn("ブラックアウト中のタップ防止");
+        return;
+    }
     Sound::PlaySE("tap", 1);
     ChangeScene("GameScene");
 }

@@ -127,13 +127,13 @@ const HintSetting::Table& HintSetting::hintSetting() {
 const HintSetting::Table& HintSetting::hintSetting_Overseas() {
     static const Table table{
         {1,
-         {"Get what the turtle wants.", "The turtle wants two items.Let's recall the tutorial.",
+         {"Get what the turtle wants.", "The turtle wants two items. Let's recall the tutorial.",
           "Let's synthesize 'shell' and 'string'."}},
         {2,
          {"Get what the monkey wants.",
-          "Let's use 'beautiful stone' for the boxes on the coast.The mystery of this box is the "
+          "Let's use 'beautiful stone' for the boxes on the coast. The mystery of this box is the "
           "flower next to the monkey.",
-          "Answer.Yellow is the highest, and then green, red, and blue."}},
+          "Answer: yellow is the highest, then green, red and blue."}},
         {3,
          {"Solve the mystery of the box above the stump.",
           "The hint is a chameleon in a room with a bear.",
@@ -145,11 +145,11 @@ const HintSetting::Table& HintSetting::hintSetting_Overseas() {
         {5,
          {"Get what the bear wants.",
           "You can find the hiding place by using the item's encryption paper somewhere.",
-          "We will use encryption paper for the signboard in the room with the ship.Use a shovel "
+          "We will use encryption paper for the signboard in the room with the ship. Use a shovel "
           "under the standing sign."}},
         {6,
          {"Solve the mystery of the mushroom house.", "Mushrooms are related to the mystery.",
-          "Mushroom colors are 'purple / red / yellow' from the left.Match the colors in this "
+          "Mushroom colors are 'purple / red / yellow' from the left. Match the colors in this "
           "order."}},
         {7,
          {"Prepare what raccoon dog wants.",
@@ -159,12 +159,15 @@ const HintSetting::Table& HintSetting::hintSetting_Overseas() {
           "'insect extract' for the branch where the beetle is."}},
         {8,
          {"Open the door of the bird statue under the cliff.",
-          "Use two red balls in the bird's eyes.One is from the mushroom house.The other is in the "
+          "Use two red balls in the bird's eyes. One is from the mushroom house. The other is in "
+          "the "
           "pond.",
           "Look behind the fence of the pond. A red ball is falling. Get it using a butterfly "
           "net."}},
         {9,
-         {"Let's find what the mole wants.", "Totem pole birds have. A bird statue is a hint.",
+         {"Let's find what the mole wants.",
+          "A bird of the totem pole holds it in its beak. The bird statue is a hint: solve the "
+          "totem pole.",
           "The answer is below."}},
         {10,
          {"Brighten the cave.", "Use butterfly nets for firefly in rooms with monkeys.",
@@ -179,7 +182,7 @@ const HintSetting::Table& HintSetting::hintSetting_Overseas() {
          {"Solve the mystery of the frog statue in the cave.",
           "The hint is the voice of a frog. Look for the sheep's back and get a wooden board.",
           "The color of the frog's notes in the pond corresponds to the color of the frog's "
-          "eyes.Use the item 'wooden board' for the half note of the frog statue. The answer is "
+          "eyes. Use the item 'wooden board' for the half note of the frog statue. The answer is "
           "below."}},
         {13,
          {"Go to the ruins using 'wound medicine' on the bird on the cliff and solve the mystery "
@@ -194,10 +197,12 @@ const HintSetting::Table& HintSetting::hintSetting_Overseas() {
           "Take the jellyfish to the sea with a barrel."}},
         {15,
          {"Mushrooms in the room with monkeys are growing.",
-          "Note the colors and shapes of the four clock hands.Let's use the item 'Firefly Lantern' "
+          "Note the colors and shapes of the four clock hands. Let's use the item 'Firefly "
+          "Lantern' "
           "somewhere.",
-          "Use 'sharp stones' for the ivy on the stele in the cave.Let's use 'Firefly Lantern' for "
-          "the crystal that came out and the item 'Blue Crystal'.The answers are: upper left: 8, "
+          "Use 'sharp stones' for the ivy on the stele in the cave. Let's use 'Firefly Lantern' "
+          "for "
+          "the crystal that came out and the item 'Blue Crystal'. The answers are: upper left: 8, "
           "upper right: 6, lower left: 5, lower right: 2."}},
         {16,
          {"Open the door of the ruins.",

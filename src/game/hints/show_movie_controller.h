@@ -21,7 +21,7 @@ NodeMapPtr ActivateVideoPopup(Node& popup, std::string_view japanese, std::strin
 class ShowMovieController : public LayoutController {
   public:
     static constexpr std::string_view textJapanese = "動画を視聴して\nヒントを見ますか？";
-    static constexpr std::string_view textOther = "Read the video and read the tips";
+    static constexpr std::string_view textOther = "Watch a video for a hint?";
 
     // Every node of the open offer popup, filled at activation.
     static inline NodeMapPtr popupGO;

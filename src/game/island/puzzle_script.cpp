@@ -1,10 +1,15 @@
 #include "game/island/puzzle_script.h"
 
 #include "engine/log.h"
+#include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
+namespace {
+// The close-up's picture area (the room frame's inside).
+constexpr Vec2 kCloseUpSize{720, 1000};
+}  // namespace
 
 PuzzleScript::PuzzleScript(PuzzleSetup setup)
     : DetailScript(setup.closeTo),
@@ -152,9 +157,11 @@ void PuzzleScript::AnswerJudge() {
         UserData::SetFlag(setup_.solvedFlag, true);
         Sound::PlaySE("answer", 1);
         if (setup_.openOnSolve) ChangeImagesByFlag();
+        Feedback::Glow(node(), kCloseUpSize);
     } else {
         Sound::PlaySE("hazure", 1);
         Reset();
+        shake_ = Feedback::Shake(node(), shake_);
     }
 }
 

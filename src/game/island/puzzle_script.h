@@ -46,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/island/detail_script.h"
 
 namespace star::game {
@@ -140,6 +141,7 @@ class PuzzleScript : public DetailScript {
 
   private:
     PuzzleSetup setup_;
+    Tween shake_;  // the wrong answer's shake while it plays
 };
 
 }  // namespace star::game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "game/foundation/user_data.h"
@@ -125,6 +126,9 @@ void SceneScript::WireHotspot(const Hotspot& h) {
         };
     }
     ClickEvent::SetOnClickEvent(*target, std::move(handler), h.chainClick, 0);
+    // Drawn buttons among the hotspots (OK, close) darken while held, as every button does.
+    if (h.node.starts_with("Button") && target->sprite() && !target->Get<PressTint>())
+        target->Add<PressTint>();
 }
 
 void SceneScript::WireHotspots(const std::vector<Hotspot>& hotspots) {
@@ -169,7 +173,11 @@ bool SceneScript::TakeItem(int itemNumber, std::string_view flag, TakeOptions op
 
 bool SceneScript::UseItem(int requiredItem, std::string_view flag, std::string_view sound,
                           UseOptions options) {
-    if (UserData::selectedItem != requiredItem) return false;
+    if (UserData::selectedItem != requiredItem) {
+        if (UserData::selectedItem != 0 && gameManager) gameManager->ShakeSelectedSlot();
+        return false;
+    }
+    if (gameManager) gameManager->StopSlotShake();
     if (options.consume) gameManager->UseItem(false);
     UserData::SetFlag(flag, true);
     if (!sound.empty()) Sound::PlaySE(std::string(sound), 1);

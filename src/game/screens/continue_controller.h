@@ -15,7 +15,8 @@ class ContinueController : public LayoutController {
     static constexpr const char* japaneseText =
         "途中までの保存データがあります。\n最初から始める場合保存データは\n削除されます。\nよろしい"
         "ですか？";
-    static constexpr const char* englishText = "May I erase the data in the middle of the game?";
+    static constexpr const char* englishText =
+        "You have a saved game. Starting over erases it. Start a new game?";
 
     NodeMapPtr popupGO;
 

@@ -6,6 +6,7 @@
 #include "game/screens/continue_controller.h"
 #include "game/screens/game_over_animation_controller.h"
 #include "game/screens/movie_ad_before_manager.h"
+#include "game/screens/privacy_policy_controller.h"
 #include "game/screens/review_controller.h"
 #include "game/screens/title_animation_receivers.h"
 #include "game/screens/title_manager.h"
@@ -45,6 +46,8 @@ void RegisterFrontEndTypes(ComponentRegistry& r) {
     STAR_REGISTER(r, ContinueController)
         .Method("OnClickButtonYes", &ContinueController::OnClickButtonYes)
         .Method("OnClickButtonNo", &ContinueController::OnClickButtonNo);
+    STAR_REGISTER(r, PrivacyPolicyController)
+        .Method("OnClickButtonClose", &PrivacyPolicyController::OnClickButtonClose);
     STAR_REGISTER(r, LogoAnimationController)
         .Method("EndAnimation", &LogoAnimationController::EndAnimation);
     STAR_REGISTER(r, TitleButtonAnimationController)

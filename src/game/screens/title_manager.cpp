@@ -74,7 +74,8 @@ void TitleManager::OnClickOtherApp() {
 
 void TitleManager::OnClickPrivacyPolicy() {
     Sound::PlaySE("tap", 1);
-    URL::Open(URL::PrivacyPolicyURL());
+    // Without a browser (or a network) the player still reads the policy, in the game.
+    if (!URL::Open(URL::PrivacyPolicyURL())) OpenPopupPrivacyPolicy();
 }
 
 void TitleManager::SoundSwitchChange() {
@@ -87,6 +88,10 @@ void TitleManager::SoundSwitchChange() {
 
 void TitleManager::OpenPopupContinue() {
     OpenPopup("Prefabs/Popup/Popup_Continue");
+}
+
+void TitleManager::OpenPopupPrivacyPolicy() {
+    OpenPopup("Prefabs/Popup/Popup_PrivacyPolicy");
 }
 
 void TitleManager::OpenPopupReview() {

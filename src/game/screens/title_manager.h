@@ -44,6 +44,7 @@ class TitleManager : public LayoutController {
 
     void OpenPopupContinue();
     void OpenPopupReview();
+    void OpenPopupPrivacyPolicy();
     void SoundSwitchImageChange();
     void SetImageOverseas();
 

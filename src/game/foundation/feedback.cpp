@@ -1,0 +1,42 @@
+#include "game/foundation/feedback.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/engine.h"
+#include "engine/sprite.h"
+
+namespace star::game {
+
+Tween Feedback::Shake(Node& node, const Tween& running) {
+    if (running.IsActive()) return running;
+    Engine& engine = *Engine::Current();
+    const Vec3 rest = node.position();
+    const NodeRef ref = node.ref();
+    // Three swings that die away; the last write (t = 1) puts the node back exactly.
+    return engine.tweens()
+        .Float(
+            ref, [] { return 0.f; },
+            [ref, rest](float t) {
+                if (Node* n = ref.get()) {
+                    const float swing = std::sin(t * 6 * std::numbers::pi_v<float>) * (1 - t);
+                    n->SetPosition({rest.x + shakeAmplitude * swing, rest.y, rest.z});
+                }
+            },
+            1, shakeSeconds)
+        .SetEase(Ease::Linear);
+}
+
+void Feedback::Glow(Node& parent, Vec2 size) {
+    Engine& engine = *Engine::Current();
+    Node& flash = engine.tree().Create("Glow", &parent);
+    flash.SetSprite(engine.sprites().Load("Common_Texture/White"));
+    flash.SetSize(size);
+    flash.SetColor({1, 0.97f, 0.8f, glowAlpha});
+    const NodeRef ref = flash.ref();
+    engine.tweens().Fade(ref, 0, glowSeconds).SetEase(Ease::OutQuad).OnComplete([ref] {
+        if (Node* n = ref.get()) n->Destroy();
+    });
+}
+
+}  // namespace star::game

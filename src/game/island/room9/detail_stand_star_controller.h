@@ -1,0 +1,53 @@
+// detail_stand_star_controller.h — the stand in the back of the cave, up close.
+//
+// Index
+//   DetailStandStarController  close-up "StandStar": the three cups of the stand take the
+//                              three star balls, in any order and over any number of
+//                              visits; each shows its seed. The third ball of one opening
+//                              sounds "special"
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/foundation/user_data.h"
+#include "game/island/detail_script.h"
+
+namespace star::game {
+
+class DetailStandStarController : public DetailScript {
+  public:
+    // Balls placed since this opening (a close-up is built anew each time).
+    int starBallUseCount = 0;
+
+    void UseItemStarBall1() { UseItemStarBall(35, "UseItemStarBall1"); }
+    void UseItemStarBall2() { UseItemStarBall(36, "UseItemStarBall2"); }
+    void UseItemStarBall3() { UseItemStarBall(37, "UseItemStarBall3"); }
+    void UseItemStarBallSE();
+
+  protected:
+    std::vector<Hotspot> Hotspots() override {
+        return {Use("Base", [this] {
+            switch (UserData::selectedItem) {
+                case 35:
+                    return UseItemStarBall1();
+                case 36:
+                    return UseItemStarBall2();
+                case 37:
+                    return UseItemStarBall3();
+                default:
+                    return;
+            }
+        })};
+    }
+    DisplayRules Rules() override {
+        return {When("UseItemStarBall1").Show("StarSeed1"),
+                When("UseItemStarBall2").Show("StarSeed2"),
+                When("UseItemStarBall3").Show("StarSeed3")};
+    }
+
+  private:
+    void UseItemStarBall(int item, std::string_view flag);
+};
+
+}  // namespace star::game

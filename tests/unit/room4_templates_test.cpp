@@ -1,0 +1,175 @@
+// The templates of room 4 and its three close-ups: hotspots take taps where their pictures are
+// (the one mushroom tap area serves the small and the grown mushroom), the flowers and the
+// clocks are drawn as their clues read, and the things to take sparkle. The nodes the scripts
+// name, their starting visibility and the room area are checked for every room by
+// room_templates_test.cpp.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/sprite.h"
+#include "support/template_checks.h"
+
+namespace star::test {
+namespace {
+
+constexpr const char* kRoom = "Prefabs/Room4/Room4";
+constexpr const char* kMushRoom = "Prefabs/Room4/Detail_MushRoom";
+constexpr const char* kFlower = "Prefabs/Room4/Detail_Flower";
+constexpr const char* kClock = "Prefabs/Room4/Detail_Clock";
+
+constexpr const char* kRed = "#e63946";
+constexpr const char* kBlue = "#277da1";
+constexpr const char* kYellow = "#f9c74f";
+constexpr const char* kGreen = "#43aa8b";
+
+std::string ReadSvg(const std::string& sprite) {
+    std::ifstream in(std::string(STARISLE_SOURCE_ASSETS) + "/Images/Room_Texture3/" + sprite +
+                     ".svg");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+class Room4TemplatesTest : public TemplateTest {};
+
+TEST_F(Room4TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
+    using enum Fit;
+    std::vector<Hotspot> cases = {
+        {kRoom, "Arrow", "Arrow", On},
+        {kRoom, "Flower", "Flower", On},
+        {kRoom, "Monkey1", "Monkey1", On},
+        {kRoom, "Firefly", "Firefly", On},
+        // One tap area for the mushroom, small or grown.
+        {kRoom, "MushRoomCollider", "MushRoom1", Around},
+        {kRoom, "MushRoomCollider", "MushRoom2", On},
+        {kMushRoom, "MushRoom2", "MushRoom2", On},
+        {kClock, "Gear", "Gear", On},
+        {kClock, "ButtonOK", "ButtonOK", On},
+    };
+    for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4"})
+        cases.push_back({kClock, panel, panel, On});
+    for (const char* resource : {kMushRoom, kFlower, kClock}) {
+        cases.push_back({resource, "ButtonBatsu", "ButtonBatsu", On});
+        cases.push_back({resource, "Background", "Background", On});  // covers what lies under
+    }
+    ExpectHotspots(cases);
+}
+
+TEST_F(Room4TemplatesTest, TheFlowersShowTheBoxsHeightsAndTheGiantFlowersPetals) {
+    struct Flower {
+        const char* node;
+        const char* colour;
+        int petals;
+    };
+    // Left to right; heights yellow, green, red, blue from the tallest.
+    const std::vector<Flower> flowers = {
+        {"RedFlower", kRed, 4},
+        {"BlueFlower", kBlue, 8},
+        {"YellowFlower", kYellow, 6},
+        {"GreenFlower", kGreen, 5},
+    };
+    Node& root = Build(kFlower);
+    std::vector<Edges> drawn;
+    for (const Flower& f : flowers) {
+        SCOPED_TRACE(f.node);
+        Node* n = Below(root, f.node);
+        ASSERT_TRUE(n && n->sprite() && n->LocalRect());
+        drawn.push_back(WorldEdges(*n, *n->LocalRect()));
+        const std::string svg = ReadSvg(n->sprite()->name);
+        EXPECT_NE(svg.find(f.colour), std::string::npos);
+        // Each petal is an ellipse, and nothing else on a flower is.
+        EXPECT_EQ(Count(svg, "<ellipse"), f.petals);
+    }
+    for (size_t i = 1; i < drawn.size(); ++i) {
+        EXPECT_LT(drawn[i - 1].left, drawn[i].left) << i;
+        EXPECT_FLOAT_EQ(drawn[i].bottom, drawn[0].bottom) << "all stand on one ground";
+    }
+    // Their heads sit equally far below their pictures' tops: the tops give the heights.
+    const Edges &red = drawn[0], &blue = drawn[1], &yellow = drawn[2], &green = drawn[3];
+    EXPECT_GT(yellow.top, green.top + 60);
+    EXPECT_GT(green.top, red.top + 60);
+    EXPECT_GT(red.top, blue.top + 60);
+    // The room's patch is the same four flowers, smaller.
+    const std::string patch = ReadSvg("Room4_Flower");
+    EXPECT_EQ(Count(patch, "<ellipse"), 4 + 8 + 6 + 5);
+    for (const Flower& f : flowers) EXPECT_NE(patch.find(f.colour), std::string::npos);
+}
+
+TEST_F(Room4TemplatesTest, TheClocksHandsEndInTheirColoursAndShapes) {
+    struct Clock {
+        const char* panel;
+        const char* colour;
+        const char* tag;  // the shape at the hand's end
+        int corners;      // of a polygon
+    };
+    const std::vector<Clock> clocks = {
+        {"Panel1", kGreen, "polygon", 3},   // upper left, triangle
+        {"Panel2", kRed, "circle", 0},      // upper right, circle
+        {"Panel3", kBlue, "polygon", 4},    // lower left, diamond
+        {"Panel4", kYellow, "polygon", 4},  // lower right, square
+    };
+    Node& root = Build(kClock);
+    std::vector<Vec2> at;
+    for (size_t i = 0; i < clocks.size(); ++i) {
+        const Clock& c = clocks[i];
+        SCOPED_TRACE(c.panel);
+        Node* panel = Below(root, c.panel);
+        ASSERT_TRUE(panel);
+        at.push_back(panel->WorldTransform().Apply({0, 0}));
+        Node* hand = Below(root, std::string(c.panel) + "/Hand");
+        ASSERT_TRUE(hand && hand->sprite());
+        EXPECT_EQ(hand->sprite()->name, "DetailClockQuest_Hand" + std::to_string(i + 1));
+        EXPECT_FALSE(hand->hitArea()) << "the clock under it takes the taps";
+        const std::string svg = ReadSvg(hand->sprite()->name);
+        for (const Clock& other : clocks)
+            EXPECT_EQ(svg.find(other.colour) != std::string::npos, other.colour == c.colour);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(
+            svg, m, std::regex(std::string("<(\\w+) ([^>]*)fill=\"") + c.colour + "\"")));
+        EXPECT_EQ(m[1].str(), c.tag);
+        if (c.corners) {
+            const std::string attrs = m[2].str();
+            EXPECT_EQ(Count(attrs, ","), c.corners) << attrs;
+        }
+    }
+    // Upper left, upper right, lower left, lower right.
+    EXPECT_LT(at[0].x, at[1].x);
+    EXPECT_FLOAT_EQ(at[0].y, at[1].y);
+    EXPECT_LT(at[2].x, at[3].x);
+    EXPECT_FLOAT_EQ(at[2].y, at[3].y);
+    EXPECT_FLOAT_EQ(at[0].x, at[2].x);
+    EXPECT_GT(at[0].y, at[2].y);
+    // Every value has its face, showing its digit.
+    for (int v = 0; v <= 9; ++v) {
+        const std::string svg = ReadSvg("DetailClockQuest_Panel" + std::to_string(v));
+        EXPECT_NE(svg.find(">" + std::to_string(v) + "</text>"), std::string::npos) << v;
+    }
+}
+
+TEST_F(Room4TemplatesTest, ThingsToTakeSparkle) {
+    struct Case {
+        const char* resource;
+        const char* node;
+    };
+    for (const Case& c : {Case{kRoom, "FireflyGlow"}, Case{kClock, "GearShine"}}) {
+        SCOPED_TRACE(std::string(c.resource) + " " + c.node);
+        Node& root = Build(c.resource);
+        ASSERT_NO_FATAL_FAILURE(ExpectSparkles(root, c.node));
+        root.Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace star::test
