@@ -23,8 +23,10 @@ namespace star::game {
 // and in kRooms below.
 void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
+void RegisterRoom3(ComponentRegistry& r);
 void RegisterRoom4(ComponentRegistry& r);
 void RegisterRoom5(ComponentRegistry& r);
+void RegisterRoom6(ComponentRegistry& r);
 void RegisterRoom9(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
@@ -32,8 +34,10 @@ namespace {
 constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom1,
     RegisterRoom2,
+    RegisterRoom3,
     RegisterRoom4,
     RegisterRoom5,
+    RegisterRoom6,
     RegisterRoom9,
     RegisterRoom12,
 };
