@@ -1,5 +1,7 @@
 #include "game/island/room5/detail_statue_controller.h"
 
+#include <string>
+
 #include "engine/log.h"
 #include "game/foundation/user_data.h"
 #include "game/sound/sound.h"
@@ -8,16 +10,20 @@ namespace star::game {
 
 namespace {
 
-// Values 4, 2, 3, 2, 4: bars "\", "/", "—", "/", "\".
-const std::vector<int> kStartAnswer = {0, 4, 2, 3, 2, 4};
-const std::vector<int> kStartTapCount = {0, 4, 2, 3, 2, 4};
+// Values 4, 2, 3, 2, 4 at steps 4, 2, 3, 2, 4: bars "\", "/", "—", "/", "\".
+constexpr std::array<int, 6> kStartAnswer = {0, 4, 2, 3, 2, 4};
+constexpr std::array<int, 6> kStartTapCount = {0, 4, 2, 3, 2, 4};
+
+std::vector<int> Values(const std::array<int, 6>& a) {
+    return {a.begin(), a.end()};
+}
 
 }  // namespace
 
 DetailStatueController::DetailStatueController()
     : PuzzleScript(
           {.solvedFlag = "StatueQuestClear",
-           .answer = kStartAnswer,
+           .answer = Values(kStartAnswer),
            // The ladybug's spots: "/", "\", "|", "—", "—".
            .correctAnswer = {0, 2, 4, 1, 3, 3},
            .low = 1,
@@ -25,9 +31,9 @@ DetailStatueController::DetailStatueController()
            .stored = Stored(&UserData::GetStatueQuestAnswer, &UserData::SetStatueQuestAnswer),
            .inputPrefix = "Dial",
            .openOnSolve = true}),
-      dialTapCount(kStartTapCount) {}
+      dialTapCount(Values(kStartTapCount)) {}
 
-void DetailStatueController::Store(int dial) {
+void DetailStatueController::StoreDial(int dial) {
     UserData::SetStatueQuestAnswer(dial, answer[dial]);
     UserData::SetStatueQuestTapCount(dial, dialTapCount[dial]);
 }
@@ -37,7 +43,7 @@ void DetailStatueController::SetImage() {
         for (int n = 1; n <= kDials; ++n) {
             answer[n] = kStartAnswer[n];
             dialTapCount[n] = kStartTapCount[n];
-            Store(n);
+            StoreDial(n);
         }
     }
     for (int n = 1; n <= kDials; ++n) {
@@ -52,7 +58,7 @@ void DetailStatueController::SetImage() {
                     " at step " + std::to_string(count) + " do not agree; the dial starts over");
             answer[n] = kStartAnswer[n];
             dialTapCount[n] = kStartTapCount[n];
-            Store(n);
+            StoreDial(n);
         }
         if (Node* dial = Go("Dial" + std::to_string(n)))
             dial->SetRotation({0, 0, dialRotate[dialTapCount[n]]});
@@ -70,7 +76,7 @@ void DetailStatueController::OnClickPanel(int _dialNumber) {
     Sound::PlaySE("tap", 1);
     answer[n] = answer[n] > 3 ? 1 : answer[n] + 1;
     dialTapCount[n] = dialTapCount[n] > 7 ? 1 : dialTapCount[n] + 1;
-    Store(n);
+    StoreDial(n);
     Node* dial = Go("Dial" + std::to_string(n));
     if (!dial) return;
     // Quick taps add up: each one turns a further 45 degrees clockwise from where the last
@@ -92,10 +98,10 @@ void DetailStatueController::OnClickPanel(int _dialNumber) {
 }
 
 void DetailStatueController::Reset() {
-    answer = kStartAnswer;
-    dialTapCount = kStartTapCount;
+    answer = Values(kStartAnswer);
+    dialTapCount = Values(kStartTapCount);
     for (int n = 1; n <= kDials; ++n) {
-        Store(n);
+        StoreDial(n);
         StopTurn(n);
         if (Node* dial = Go("Dial" + std::to_string(n)))
             turn_[n] = Tweens().Rotate(dial, {0, 0, dialRotate[dialTapCount[n]]}, kTurnSeconds);

@@ -50,7 +50,8 @@ class DetailStatueController : public PuzzleScript {
   private:
     // The value a dial at orientation step `count` shows (two opposite steps, one value).
     static int ValueOf(int count) { return (count - 1) % 4 + 1; }
-    void Store(int dial);
+    // Value and step of a dial into the store.
+    void StoreDial(int dial);
     // Ends the dial's running turn where it is, so the next one starts from there.
     void StopTurn(int dial);
 
