@@ -27,7 +27,9 @@ void RegisterRoom3(ComponentRegistry& r);
 void RegisterRoom4(ComponentRegistry& r);
 void RegisterRoom5(ComponentRegistry& r);
 void RegisterRoom6(ComponentRegistry& r);
+void RegisterRoom8(ComponentRegistry& r);
 void RegisterRoom9(ComponentRegistry& r);
+void RegisterRoom11(ComponentRegistry& r);
 void RegisterRoom12(ComponentRegistry& r);
 
 namespace {
@@ -38,7 +40,9 @@ constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom4,
     RegisterRoom5,
     RegisterRoom6,
+    RegisterRoom8,
     RegisterRoom9,
+    RegisterRoom11,
     RegisterRoom12,
 };
 }  // namespace

@@ -1,6 +1,7 @@
 // Room 6 played on the game's own templates, for what a scenario script cannot see: the mole's
-// timeline frame by frame, the ways out once they lead somewhere (rooms 4, 8 and 10 stand in as
-// empty rooms until they are built), and the uses that must stay silent.
+// timeline frame by frame, the ways out to rooms 8 and 10 (rooms 4, 8 and 10 are empty
+// stand-ins here, so the ways show whether or not those rooms are built yet), and the uses that
+// must stay silent.
 
 #include <gtest/gtest.h>
 

@@ -20,8 +20,9 @@ Index
                  pebble, wave, wavy, vgrad
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
   bubble         the speech bubble that shows what an animal wants
-  animal faces   face_bear … face_cat, ANIMAL_FACES (the totem pole's pictures 1-6, the
-                 animal panel that is its clue and the hint screen's answer draw these)
+  animal faces   face_bear … face_raccoon_dog; ANIMAL_FACES (the totem pole's pictures 1-6, the
+                 animal panel that is its clue and the hint screen's answer draw these);
+                 ANIMAL_PICTURES (the treasure box's 1-9 and the lithograph that is its clue)
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
   templates      node(), close_up(), template_files(): room templates written from the
                  generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND
@@ -668,6 +669,60 @@ ANIMAL_FACES = {
     "bird": face_bird,
     "cat": face_cat,
 }
+
+
+MOUSE_FUR = "#adb5bd"
+SHEEP_WOOL = "#f1f3f5"
+RACCOON_FUR = "#8d7b68"
+
+
+def face_mouse(c, cx, cy, s, w=1):
+    for side in (-1, 1):  # big round ears
+        c.circle(cx + side * 30 * s, cy - 26 * s, 18 * s, c.two_tone(MOUSE_FUR, 0.7), line=3 * w)
+        c.circle(cx + side * 30 * s, cy - 26 * s, 10 * s, CHEEK, line=0, opacity=0.8)
+    c.path(f"M {_num(cx - 30 * s)} {_num(cy - 4 * s)} Q {_num(cx - 30 * s)} {_num(cy - 30 * s)} "
+           f"{_num(cx)} {_num(cy - 30 * s)} Q {_num(cx + 30 * s)} {_num(cy - 30 * s)} "
+           f"{_num(cx + 30 * s)} {_num(cy - 4 * s)} Q {_num(cx + 26 * s)} {_num(cy + 20 * s)} "
+           f"{_num(cx)} {_num(cy + 32 * s)} Q {_num(cx - 26 * s)} {_num(cy + 20 * s)} "
+           f"{_num(cx - 30 * s)} {_num(cy - 4 * s)} Z", c.two_tone(MOUSE_FUR, 0.75), line=3 * w)
+    for ex in (-11, 11):
+        c.circle(cx + ex * s, cy - 6 * s, 4.5 * s, OUTLINE, line=0)
+    c.circle(cx, cy + 26 * s, 5 * s, CHEEK, line=2 * w)
+    for side in (-1, 1):  # whiskers
+        for k in (-1, 1):
+            c.line(cx + side * 8 * s, cy + 20 * s + k * 2 * s, cx + side * 34 * s,
+                   cy + 16 * s + k * 7 * s, line=1.8 * w)
+
+
+def face_sheep(c, cx, cy, s, w=1):
+    for dx, dy in ((-26, -22), (0, -32), (26, -22), (-34, 0), (34, 0)):  # the woolly crown
+        c.circle(cx + dx * s, cy + dy * s, 15 * s, c.two_tone(SHEEP_WOOL, 0.75), line=3 * w)
+    for side in (-1, 1):
+        c.ellipse(cx + side * 36 * s, cy + 4 * s, 14 * s, 7 * s, OUTLINE, line=0)
+    c.ellipse(cx, cy + 6 * s, 24 * s, 28 * s, c.two_tone("#5c4b51", 0.7), line=3 * w)
+    for ex in (-9, 9):
+        c.circle(cx + ex * s, cy - 2 * s, 5 * s, WHITE, line=0)
+        c.circle(cx + ex * s, cy - 1 * s, 2.6 * s, OUTLINE, line=0)
+    c.path(f"M {_num(cx - 7 * s)} {_num(cy + 20 * s)} Q {_num(cx)} {_num(cy + 26 * s)} "
+           f"{_num(cx + 7 * s)} {_num(cy + 20 * s)}", stroke=WHITE, line=2 * w)
+
+
+def face_raccoon_dog(c, cx, cy, s, w=1):
+    for side in (-1, 1):
+        c.polygon([(cx + side * 20 * s, cy - 26 * s), (cx + side * 34 * s, cy - 40 * s),
+                   (cx + side * 36 * s, cy - 16 * s)], RACCOON_FUR, line=3 * w)
+    c.circle(cx, cy, 36 * s, c.two_tone(RACCOON_FUR, 0.75), line=3 * w)
+    for side in (-1, 1):  # the dark mask round each eye
+        c.ellipse(cx + side * 14 * s, cy - 2 * s, 13 * s, 10 * s, "#3d3431", line=0)
+        c.circle(cx + side * 13 * s, cy - 3 * s, 4 * s, WHITE, line=0)
+    c.ellipse(cx, cy + 16 * s, 16 * s, 12 * s, lighten(RACCOON_FUR, 0.6), line=2 * w)
+    c.ellipse(cx, cy + 11 * s, 6 * s, 4 * s, OUTLINE, line=0)
+
+
+# The treasure box's pictures 1 to 9 and the lithograph that is its clue (CLUES.md): the
+# totem's six faces, then the mouse, the sheep and the raccoon dog.
+ANIMAL_PICTURES = (face_bear, face_monkey, face_turtle, face_frog, face_bird, face_cat,
+                   face_mouse, face_sheep, face_raccoon_dog)
 
 
 # --- templates ----------------------------------------------------------------------------

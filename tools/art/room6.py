@@ -19,7 +19,6 @@ the rock from MOLE_STRIKE and walks into the cave to MOLE_EXIT. MOLE_ORIGIN plac
 that the rock and the cave stand where that walk ends.
 """
 
-import math
 import sys
 from pathlib import Path
 
@@ -111,7 +110,8 @@ def cave_mouth(c, cx, cy):
     """The dark mouth of the cave in the rock wall."""
     w, h = 190, 180
     d = (f"M {cx - w / 2} {cy + h / 2} L {cx - w / 2} {cy} Q {cx - w / 2} {cy - h / 2} {cx} "
-         f"{cy - h / 2} Q {cx + w / 2} {cy - h / 2} {cx + w / 2} {cy} L {cx + w / 2} {cy + h / 2} Z")
+         f"{cy - h / 2} Q {cx + w / 2} {cy - h / 2} {cx + w / 2} {cy} L {cx + w / 2} "
+         f"{cy + h / 2} Z")
     c.path(d, shade(ROCK, 0.55), line=0)
     c.path(d.replace(f"{cx - w / 2}", f"{cx - w / 2 + 14}").replace(f"{cx + w / 2}",
                                                                     f"{cx + w / 2 - 14}"),
@@ -239,7 +239,7 @@ def statue_small():
     return c
 
 
-def statue(c, cx, cy, k, eyes=False):
+def statue(c, cx, cy, k):
     """The stone bird on its pedestal, `k` times the close-up's size, centred at (cx, cy);
     its door shut."""
     def at(x, y):
@@ -374,7 +374,8 @@ def arched_door(c, cx, cy, w, h, lw, socket=True):
         x = cx + w * k
         c.line(x, top + w * 0.12, x, cy + h / 2 - 2, line=lw * 0.6, stroke=shade(WOOD, 0.7))
     for y in (top + h * 0.35, cy + h * 0.3):
-        c.rect(cx - w / 2, y - h * 0.03, w * 0.7, h * 0.06, c.two_tone(kit.STEEL, 0.6), line=lw * 0.6)
+        c.rect(cx - w / 2, y - h * 0.03, w * 0.7, h * 0.06, c.two_tone(kit.STEEL, 0.6),
+               line=lw * 0.6)
     if socket:
         c.rect(cx + w * 0.28, cy - h * 0.06, w * 0.12, h * 0.12, shade(WOOD, 0.35), rx=w * 0.02,
                line=lw * 0.6)
@@ -525,6 +526,20 @@ def tree_door_open():
     return c
 
 
+def cave_arrow():
+    """The pale chevron of a way on, in the open cave's mouth."""
+    c = Pic(140, 88)
+    kit.up_arrow(c)
+    return c
+
+
+def statue_door_closed():
+    w, h = DOOR_SIZE
+    c = Pic(w + 20, h + 20)
+    door(c, w / 2 + 10, h / 2 + 10, 1.0, LINE)
+    return c
+
+
 def honey():
     c = Pic(160, 160)
     c.item(items.draw_insect_extract, 80, 80, 150)
@@ -542,7 +557,7 @@ PICTURES = {
     "Room6_Mole1": mole1,
     "Room6_Mole2": mole2,
     "Room6_Fukidashi_Mole": mole_bubble,
-    "Room6_CaveArrow": lambda: _up_arrow(),
+    "Room6_CaveArrow": cave_arrow,
     "Room6_BirdStatue": statue_small,
     "Room6_TreeDoor": tree_door_small,
     "Room6_Bird1": bird1,
@@ -553,7 +568,7 @@ PICTURES = {
     "DetailBirdStatue_Background": lambda: rock_wall_background("grass6s"),
     "DetailBirdStatue_Statue": statue_big,
     "DetailBirdStatue_Eye": red_eye,
-    "DetailBirdStatue_DoorClose": lambda: _door_close(),
+    "DetailBirdStatue_DoorClose": statue_door_closed,
     "DetailBirdStatue_DoorOpen": statue_door_open,
     "DetailBirdStatue_AnimalPanel": animal_panel_small,
     # close-up "BirdStatuePanel"
@@ -566,19 +581,6 @@ PICTURES = {
     "DetailTreeDoor_DoorOpen": tree_door_open,
     "DetailTreeDoor_Honey": honey,
 }
-
-
-def _up_arrow():
-    c = Pic(140, 88)
-    kit.up_arrow(c)
-    return c
-
-
-def _door_close():
-    w, h = DOOR_SIZE
-    c = Pic(w + 20, h + 20)
-    door(c, w / 2 + 10, h / 2 + 10, 1.0, LINE)
-    return c
 
 
 # --- where things are: the templates ------------------------------------------------------
