@@ -25,6 +25,7 @@ void RegisterRoom1(ComponentRegistry& r);
 void RegisterRoom2(ComponentRegistry& r);
 void RegisterRoom3(ComponentRegistry& r);
 void RegisterRoom4(ComponentRegistry& r);
+void RegisterRoom5(ComponentRegistry& r);
 void RegisterRoom6(ComponentRegistry& r);
 void RegisterRoom7(ComponentRegistry& r);
 void RegisterRoom8(ComponentRegistry& r);
@@ -41,6 +42,7 @@ constexpr void (*kRooms[])(ComponentRegistry&) = {
     RegisterRoom2,
     RegisterRoom3,
     RegisterRoom4,
+    RegisterRoom5,
     RegisterRoom6,
     RegisterRoom7,
     RegisterRoom8,
