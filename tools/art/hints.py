@@ -27,6 +27,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import items  # noqa: E402  (the shared canvas and palette)
+import kit  # noqa: E402  (the animal faces the totem pole and its clue share)
 from items import (  # noqa: E402
     BLUE, BRASS, GRASS, LINE, OUTLINE, RED, ROCK, SAND, STEEL, WHITE, WOOD, YELLOW, lighten,
     shade)
@@ -42,12 +43,6 @@ SEA = "#48cae4"
 FOLIAGE = "#386641"
 PAPER = "#fff8e7"
 CRAB = "#f4845f"
-FUR_BROWN = "#a0522d"
-FACE = "#f2cc8f"
-CAT_GREY = "#b8b8c8"
-BIRD = "#ffd166"
-BEAK = "#f77f00"
-FROG = "#80b918"
 
 _n = items._num
 
@@ -226,75 +221,11 @@ def hint_image_4():
     return c
 
 
-def face_cat(c, cx, cy, s):
-    c.polygon([(cx - 34 * s, cy - 10 * s), (cx - 30 * s, cy - 44 * s), (cx - 8 * s, cy - 28 * s)],
-              CAT_GREY, line=3)
-    c.polygon([(cx + 34 * s, cy - 10 * s), (cx + 30 * s, cy - 44 * s), (cx + 8 * s, cy - 28 * s)],
-              CAT_GREY, line=3)
-    c.ellipse(cx, cy, 38 * s, 32 * s, c.two_tone(CAT_GREY, 0.75), line=3)
-    for ex in (-14, 14):
-        c.ellipse(cx + ex * s, cy - 6 * s, 5 * s, 8 * s, "#9ef01a", line=2.5)
-        c.line(cx + ex * s, cy - 11 * s, cx + ex * s, cy - 1 * s, line=2.5)
-    c.polygon([(cx - 5 * s, cy + 6 * s), (cx + 5 * s, cy + 6 * s), (cx, cy + 11 * s)], "#ff8fab", line=2)
-    c.path(f"M {_n(cx - 8 * s)} {_n(cy + 15 * s)} Q {_n(cx - 4 * s)} {_n(cy + 19 * s)} {_n(cx)} "
-           f"{_n(cy + 12 * s)} Q {_n(cx + 4 * s)} {_n(cy + 19 * s)} {_n(cx + 8 * s)} {_n(cy + 15 * s)}",
-           line=2.5)
-    for side in (-1, 1):
-        for dy in (6, 13):
-            c.line(cx + side * 14 * s, cy + dy * s, cx + side * 44 * s, cy + (dy - 3 + (dy - 9)) * s,
-                   line=2)
-
-
-def face_bird(c, cx, cy, s):
-    for dx in (-8, 0, 8):
-        c.path(f"M {_n(cx + dx * s)} {_n(cy - 28 * s)} Q {_n(cx + (dx + 6) * s)} {_n(cy - 46 * s)} "
-               f"{_n(cx + (dx + 12) * s)} {_n(cy - 40 * s)}", stroke=OUTLINE, line=5)
-        c.path(f"M {_n(cx + dx * s)} {_n(cy - 28 * s)} Q {_n(cx + (dx + 6) * s)} {_n(cy - 46 * s)} "
-               f"{_n(cx + (dx + 12) * s)} {_n(cy - 40 * s)}", stroke=BEAK, line=2.5)
-    c.circle(cx, cy, 34 * s, c.two_tone(BIRD, 0.72), line=3)
-    for ex in (-14, 14):
-        c.circle(cx + ex * s, cy - 8 * s, 6 * s, OUTLINE, line=0)
-        c.circle(cx + ex * s + 2 * s, cy - 10 * s, 2 * s, WHITE, line=0)
-    c.polygon([(cx - 12 * s, cy + 2 * s), (cx + 12 * s, cy + 2 * s), (cx, cy + 26 * s)],
-              c.two_tone(BEAK, 0.55), line=3)
-    c.line(cx - 11 * s, cy + 8 * s, cx + 11 * s, cy + 8 * s, line=2)
-
-
-def face_monkey(c, cx, cy, s):
-    for side in (-1, 1):
-        c.circle(cx + side * 38 * s, cy - 2 * s, 14 * s, FUR_BROWN, line=3)
-        c.circle(cx + side * 38 * s, cy - 2 * s, 7 * s, FACE, line=0)
-    c.circle(cx, cy, 36 * s, c.two_tone(FUR_BROWN, 0.75), line=3)
-    c.path(f"M {_n(cx)} {_n(cy - 18 * s)} C {_n(cx - 30 * s)} {_n(cy - 34 * s)} {_n(cx - 36 * s)} "
-           f"{_n(cy + 4 * s)} {_n(cx - 20 * s)} {_n(cy + 20 * s)} Q {_n(cx)} {_n(cy + 34 * s)} "
-           f"{_n(cx + 20 * s)} {_n(cy + 20 * s)} C {_n(cx + 36 * s)} {_n(cy + 4 * s)} {_n(cx + 30 * s)} "
-           f"{_n(cy - 34 * s)} {_n(cx)} {_n(cy - 18 * s)} Z", FACE, line=3)
-    for ex in (-11, 11):
-        c.circle(cx + ex * s, cy - 8 * s, 5 * s, OUTLINE, line=0)
-    c.circle(cx - 4 * s, cy + 6 * s, 2 * s, OUTLINE, line=0)
-    c.circle(cx + 4 * s, cy + 6 * s, 2 * s, OUTLINE, line=0)
-    c.path(f"M {_n(cx - 12 * s)} {_n(cy + 14 * s)} Q {_n(cx)} {_n(cy + 24 * s)} {_n(cx + 12 * s)} "
-           f"{_n(cy + 14 * s)}", line=3)
-
-
-def face_frog(c, cx, cy, s):
-    for ex in (-18, 18):
-        c.circle(cx + ex * s, cy - 24 * s, 14 * s, FROG, line=3)
-    c.ellipse(cx, cy + 2 * s, 42 * s, 28 * s, c.two_tone(FROG, 0.72), line=3)
-    for ex in (-18, 18):
-        c.circle(cx + ex * s, cy - 24 * s, 8 * s, WHITE, line=2)
-        c.circle(cx + ex * s, cy - 23 * s, 4.5 * s, OUTLINE, line=0)
-    c.path(f"M {_n(cx - 26 * s)} {_n(cy + 4 * s)} Q {_n(cx)} {_n(cy + 22 * s)} {_n(cx + 26 * s)} "
-           f"{_n(cy + 4 * s)}", line=3)
-    for ex in (-26, 26):
-        c.circle(cx + ex * s, cy + 12 * s, 5 * s, "#ff8fab", line=0, opacity=0.7)
-
-
 def hint_image_9():
     """Stage 9: the totem pole's panels from the top down, as the animal panel shows them."""
     c = Picture(560, 380)
     c.rect(206, 0, 148, 380, c.two_tone(WOOD, 0.85), rx=12)
-    faces = (face_cat, face_bird, face_monkey, face_frog)
+    faces = (kit.face_cat, kit.face_bird, kit.face_monkey, kit.face_frog)
     for i, draw in enumerate(faces):
         top = 6 + i * 93
         c.rect(214, top, 132, 87, lighten(WOOD, 0.55), rx=10, line=3)

@@ -20,6 +20,10 @@ Index
                  pebble, wave, wavy, vgrad
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
   bubble         the speech bubble that shows what an animal wants
+  animal faces   face_bear … face_raccoon_dog; ANIMAL_FACES (the totem pole's pictures 1-6, the
+                 animal panel that is its clue and the hint screen's answer draw these);
+                 ANIMAL_PICTURES and animal(c, n, …) (the treasure box's pictures 1-9 and the
+                 pillar's lithograph that is its clue)
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
   templates      node(), close_up(), template_files(): room templates written from the
                  generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND
@@ -536,6 +540,195 @@ def slab_arrow(direction):
     c.polygon([(cx + direction * -x, cy + y) for x, y in pts], c.two_tone(WHITE, 0.7),
               line=LINE)
     return c
+
+
+# --- animal faces -------------------------------------------------------------------------
+#
+# One drawing per face, centred at (cx, cy), about 80 * s wide; `w` scales every outline (1:
+# the hint screen's 3 px lines; 4 / 3: the island's LINE). The totem pole's pictures, the bird
+# statue's animal panel (its clue) and the hint screen's answer all draw these, so they show the
+# very same animals.
+
+FUR_BROWN = "#a0522d"
+FACE = "#f2cc8f"
+CAT_GREY = "#b8b8c8"
+BIRD = "#ffd166"
+BEAK = "#f77f00"
+FROG = "#80b918"  # the child frog of the bag
+BEAR_FUR = "#8b5e3c"
+TURTLE_SKIN = "#a7c957"  # room 1's turtle
+TURTLE_SHELL = "#6a994e"
+CHEEK = "#ff8fab"
+
+
+def face_cat(c, cx, cy, s, w=1):
+    c.polygon([(cx - 34 * s, cy - 10 * s), (cx - 30 * s, cy - 44 * s), (cx - 8 * s, cy - 28 * s)],
+              CAT_GREY, line=3 * w)
+    c.polygon([(cx + 34 * s, cy - 10 * s), (cx + 30 * s, cy - 44 * s), (cx + 8 * s, cy - 28 * s)],
+              CAT_GREY, line=3 * w)
+    c.ellipse(cx, cy, 38 * s, 32 * s, c.two_tone(CAT_GREY, 0.75), line=3 * w)
+    for ex in (-14, 14):
+        c.ellipse(cx + ex * s, cy - 6 * s, 5 * s, 8 * s, "#9ef01a", line=2.5 * w)
+        c.line(cx + ex * s, cy - 11 * s, cx + ex * s, cy - 1 * s, line=2.5 * w)
+    c.polygon([(cx - 5 * s, cy + 6 * s), (cx + 5 * s, cy + 6 * s), (cx, cy + 11 * s)], CHEEK,
+              line=2 * w)
+    c.path(f"M {_num(cx - 8 * s)} {_num(cy + 15 * s)} Q {_num(cx - 4 * s)} {_num(cy + 19 * s)} "
+           f"{_num(cx)} {_num(cy + 12 * s)} Q {_num(cx + 4 * s)} {_num(cy + 19 * s)} "
+           f"{_num(cx + 8 * s)} {_num(cy + 15 * s)}", line=2.5 * w)
+    for side in (-1, 1):
+        for dy in (6, 13):
+            c.line(cx + side * 14 * s, cy + dy * s, cx + side * 44 * s,
+                   cy + (dy - 3 + (dy - 9)) * s, line=2 * w)
+
+
+def face_bird(c, cx, cy, s, w=1):
+    for dx in (-8, 0, 8):
+        crest = (f"M {_num(cx + dx * s)} {_num(cy - 28 * s)} Q {_num(cx + (dx + 6) * s)} "
+                 f"{_num(cy - 46 * s)} {_num(cx + (dx + 12) * s)} {_num(cy - 40 * s)}")
+        c.path(crest, stroke=OUTLINE, line=5 * w)
+        c.path(crest, stroke=BEAK, line=2.5 * w)
+    c.circle(cx, cy, 34 * s, c.two_tone(BIRD, 0.72), line=3 * w)
+    for ex in (-14, 14):
+        c.circle(cx + ex * s, cy - 8 * s, 6 * s, OUTLINE, line=0)
+        c.circle(cx + ex * s + 2 * s, cy - 10 * s, 2 * s, WHITE, line=0)
+    c.polygon([(cx - 12 * s, cy + 2 * s), (cx + 12 * s, cy + 2 * s), (cx, cy + 26 * s)],
+              c.two_tone(BEAK, 0.55), line=3 * w)
+    c.line(cx - 11 * s, cy + 8 * s, cx + 11 * s, cy + 8 * s, line=2 * w)
+
+
+def face_monkey(c, cx, cy, s, w=1):
+    for side in (-1, 1):
+        c.circle(cx + side * 38 * s, cy - 2 * s, 14 * s, FUR_BROWN, line=3 * w)
+        c.circle(cx + side * 38 * s, cy - 2 * s, 7 * s, FACE, line=0)
+    c.circle(cx, cy, 36 * s, c.two_tone(FUR_BROWN, 0.75), line=3 * w)
+    c.path(f"M {_num(cx)} {_num(cy - 18 * s)} C {_num(cx - 30 * s)} {_num(cy - 34 * s)} "
+           f"{_num(cx - 36 * s)} {_num(cy + 4 * s)} {_num(cx - 20 * s)} {_num(cy + 20 * s)} "
+           f"Q {_num(cx)} {_num(cy + 34 * s)} {_num(cx + 20 * s)} {_num(cy + 20 * s)} "
+           f"C {_num(cx + 36 * s)} {_num(cy + 4 * s)} {_num(cx + 30 * s)} {_num(cy - 34 * s)} "
+           f"{_num(cx)} {_num(cy - 18 * s)} Z", FACE, line=3 * w)
+    for ex in (-11, 11):
+        c.circle(cx + ex * s, cy - 8 * s, 5 * s, OUTLINE, line=0)
+    c.circle(cx - 4 * s, cy + 6 * s, 2 * s, OUTLINE, line=0)
+    c.circle(cx + 4 * s, cy + 6 * s, 2 * s, OUTLINE, line=0)
+    c.path(f"M {_num(cx - 12 * s)} {_num(cy + 14 * s)} Q {_num(cx)} {_num(cy + 24 * s)} "
+           f"{_num(cx + 12 * s)} {_num(cy + 14 * s)}", line=3 * w)
+
+
+def face_frog(c, cx, cy, s, w=1):
+    for ex in (-18, 18):
+        c.circle(cx + ex * s, cy - 24 * s, 14 * s, FROG, line=3 * w)
+    c.ellipse(cx, cy + 2 * s, 42 * s, 28 * s, c.two_tone(FROG, 0.72), line=3 * w)
+    for ex in (-18, 18):
+        c.circle(cx + ex * s, cy - 24 * s, 8 * s, WHITE, line=2 * w)
+        c.circle(cx + ex * s, cy - 23 * s, 4.5 * s, OUTLINE, line=0)
+    c.path(f"M {_num(cx - 26 * s)} {_num(cy + 4 * s)} Q {_num(cx)} {_num(cy + 22 * s)} "
+           f"{_num(cx + 26 * s)} {_num(cy + 4 * s)}", line=3 * w)
+    for ex in (-26, 26):
+        c.circle(cx + ex * s, cy + 12 * s, 5 * s, CHEEK, line=0, opacity=0.7)
+
+
+def face_bear(c, cx, cy, s, w=1):
+    for side in (-1, 1):
+        c.circle(cx + side * 27 * s, cy - 27 * s, 12 * s, c.two_tone(BEAR_FUR, 0.7), line=3 * w)
+        c.circle(cx + side * 27 * s, cy - 26 * s, 6 * s, lighten(BEAR_FUR, 0.45), line=0)
+    c.circle(cx, cy, 35 * s, c.two_tone(BEAR_FUR, 0.75), line=3 * w)
+    c.ellipse(cx, cy + 12 * s, 16 * s, 12 * s, lighten(BEAR_FUR, 0.55), line=2.5 * w)
+    c.ellipse(cx, cy + 7 * s, 5.5 * s, 4 * s, OUTLINE, line=0)
+    c.path(f"M {_num(cx)} {_num(cy + 11 * s)} L {_num(cx)} {_num(cy + 16 * s)} "
+           f"M {_num(cx - 6 * s)} {_num(cy + 17 * s)} Q {_num(cx)} {_num(cy + 21 * s)} "
+           f"{_num(cx + 6 * s)} {_num(cy + 17 * s)}", line=2.5 * w)
+    for ex in (-13, 13):
+        c.circle(cx + ex * s, cy - 6 * s, 4.5 * s, OUTLINE, line=0)
+        c.circle(cx + ex * s + 1.5 * s, cy - 7.5 * s, 1.5 * s, WHITE, line=0)
+
+
+def face_turtle(c, cx, cy, s, w=1):
+    # The shell's rim behind the neck, then the head with its eyes at the sides.
+    c.path(f"M {_num(cx - 40 * s)} {_num(cy + 38 * s)} Q {_num(cx - 36 * s)} {_num(cy + 14 * s)} "
+           f"{_num(cx)} {_num(cy + 14 * s)} Q {_num(cx + 36 * s)} {_num(cy + 14 * s)} "
+           f"{_num(cx + 40 * s)} {_num(cy + 38 * s)} Z", c.two_tone(TURTLE_SHELL, 0.7),
+           line=3 * w)
+    c.path(f"M {_num(cx - 36 * s)} {_num(cy + 30 * s)} Q {_num(cx)} {_num(cy + 20 * s)} "
+           f"{_num(cx + 36 * s)} {_num(cy + 30 * s)}", stroke="#dda15e", line=4 * w)
+    c.ellipse(cx, cy - 6 * s, 24 * s, 26 * s, c.two_tone(TURTLE_SKIN, 0.74), line=3 * w)
+    for dx, dy, r in ((-8, -20, 4), (7, -19, 3), (1, -26, 2.5)):  # spots
+        c.circle(cx + dx * s, cy + dy * s, r * s, shade(TURTLE_SKIN, 0.85), line=0)
+    for ex in (-13, 13):
+        c.circle(cx + ex * s, cy - 7 * s, 6.5 * s, WHITE, line=2 * w)
+        c.circle(cx + ex * s, cy - 6 * s, 3.5 * s, OUTLINE, line=0)
+    c.path(f"M {_num(cx - 11 * s)} {_num(cy + 6 * s)} Q {_num(cx)} {_num(cy + 13 * s)} "
+           f"{_num(cx + 11 * s)} {_num(cy + 6 * s)}", line=2.5 * w)
+
+
+# The totem pole's pictures 1 to 6, in that order (CLUES.md): bear, monkey, turtle, frog, bird,
+# cat.
+ANIMAL_FACES = {
+    "bear": face_bear,
+    "monkey": face_monkey,
+    "turtle": face_turtle,
+    "frog": face_frog,
+    "bird": face_bird,
+    "cat": face_cat,
+}
+
+
+MOUSE_FUR = "#adb5bd"
+SHEEP_WOOL = "#f1f3f5"
+RACCOON_FUR = "#8d7b68"
+
+
+def face_mouse(c, cx, cy, s, w=1):
+    for side in (-1, 1):  # big round ears
+        c.circle(cx + side * 30 * s, cy - 26 * s, 18 * s, c.two_tone(MOUSE_FUR, 0.7), line=3 * w)
+        c.circle(cx + side * 30 * s, cy - 26 * s, 10 * s, CHEEK, line=0, opacity=0.8)
+    c.path(f"M {_num(cx - 30 * s)} {_num(cy - 4 * s)} Q {_num(cx - 30 * s)} {_num(cy - 30 * s)} "
+           f"{_num(cx)} {_num(cy - 30 * s)} Q {_num(cx + 30 * s)} {_num(cy - 30 * s)} "
+           f"{_num(cx + 30 * s)} {_num(cy - 4 * s)} Q {_num(cx + 26 * s)} {_num(cy + 20 * s)} "
+           f"{_num(cx)} {_num(cy + 32 * s)} Q {_num(cx - 26 * s)} {_num(cy + 20 * s)} "
+           f"{_num(cx - 30 * s)} {_num(cy - 4 * s)} Z", c.two_tone(MOUSE_FUR, 0.75), line=3 * w)
+    for ex in (-11, 11):
+        c.circle(cx + ex * s, cy - 6 * s, 4.5 * s, OUTLINE, line=0)
+    c.circle(cx, cy + 26 * s, 5 * s, CHEEK, line=2 * w)
+    for side in (-1, 1):  # whiskers
+        for k in (-1, 1):
+            c.line(cx + side * 8 * s, cy + 20 * s + k * 2 * s, cx + side * 34 * s,
+                   cy + 16 * s + k * 7 * s, line=1.8 * w)
+
+
+def face_sheep(c, cx, cy, s, w=1):
+    for dx, dy in ((-26, -22), (0, -32), (26, -22), (-34, 0), (34, 0)):  # the woolly crown
+        c.circle(cx + dx * s, cy + dy * s, 15 * s, c.two_tone(SHEEP_WOOL, 0.75), line=3 * w)
+    for side in (-1, 1):
+        c.ellipse(cx + side * 36 * s, cy + 4 * s, 14 * s, 7 * s, OUTLINE, line=0)
+    c.ellipse(cx, cy + 6 * s, 24 * s, 28 * s, c.two_tone("#5c4b51", 0.7), line=3 * w)
+    for ex in (-9, 9):
+        c.circle(cx + ex * s, cy - 2 * s, 5 * s, WHITE, line=0)
+        c.circle(cx + ex * s, cy - 1 * s, 2.6 * s, OUTLINE, line=0)
+    c.path(f"M {_num(cx - 7 * s)} {_num(cy + 20 * s)} Q {_num(cx)} {_num(cy + 26 * s)} "
+           f"{_num(cx + 7 * s)} {_num(cy + 20 * s)}", stroke=WHITE, line=2 * w)
+
+
+def face_raccoon_dog(c, cx, cy, s, w=1):
+    for side in (-1, 1):
+        c.polygon([(cx + side * 20 * s, cy - 26 * s), (cx + side * 34 * s, cy - 40 * s),
+                   (cx + side * 36 * s, cy - 16 * s)], RACCOON_FUR, line=3 * w)
+    c.circle(cx, cy, 36 * s, c.two_tone(RACCOON_FUR, 0.75), line=3 * w)
+    for side in (-1, 1):  # the dark mask round each eye
+        c.ellipse(cx + side * 14 * s, cy - 2 * s, 13 * s, 10 * s, "#3d3431", line=0)
+        c.circle(cx + side * 13 * s, cy - 3 * s, 4 * s, WHITE, line=0)
+    c.ellipse(cx, cy + 16 * s, 16 * s, 12 * s, lighten(RACCOON_FUR, 0.6), line=2 * w)
+    c.ellipse(cx, cy + 11 * s, 6 * s, 4 * s, OUTLINE, line=0)
+
+
+# The treasure box's pictures 1 to 9 and the lithograph that is its clue (CLUES.md): the
+# totem's six faces, then the mouse, the sheep and the raccoon dog.
+ANIMAL_PICTURES = (face_bear, face_monkey, face_turtle, face_frog, face_bird, face_cat,
+                   face_mouse, face_sheep, face_raccoon_dog)
+
+
+def animal(c, number, x, y, size):
+    """Animal `number` (1..9) of ANIMAL_PICTURES, about `size` units wide, centred at (x, y)."""
+    ANIMAL_PICTURES[number - 1](c, x, y, size / 100)
 
 
 # --- templates ----------------------------------------------------------------------------

@@ -1,0 +1,192 @@
+// The templates of room 8 and its five close-ups: hotspots take taps where their pictures are,
+// what must not be reached yet lies under what covers it (the dark, the ivy, the fence), the
+// crystals and the statue's keys are laid out as their clues read, and the things to take
+// sparkle. The nodes the scripts name, their starting visibility and the room area are checked
+// for every room by room_templates_test.cpp.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/sprite.h"
+#include "support/template_checks.h"
+
+namespace star::test {
+namespace {
+
+constexpr const char* kRoom = "Prefabs/Room8/Room8";
+constexpr const char* kMonument = "Prefabs/Room8/Detail_Monument";
+constexpr const char* kPrison = "Prefabs/Room8/Detail_Prison";
+constexpr const char* kLock = "Prefabs/Room8/Detail_PrisonQuest";
+constexpr const char* kMural = "Prefabs/Room8/Detail_Mural";
+constexpr const char* kStatue = "Prefabs/Room8/Detail_StatueFrogQuest";
+const std::vector<const char*> kCloseUps = {kMonument, kPrison, kLock, kMural, kStatue};
+
+std::string ReadSvg(const std::string& sprite) {
+    std::ifstream in(std::string(STARISLE_SOURCE_ASSETS) + "/Images/Room_Texture5/" + sprite +
+                     ".svg");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Vec2 Centre(Node& n) {
+    return n.WorldTransform().Apply({0, 0});
+}
+
+// `top` is drawn after `under` (both below `root`), so it takes the taps where they overlap.
+bool DrawnAfter(Node& root, Node* under, Node* top) {
+    std::vector<Node*> all;
+    Walk(root, all);
+    const auto a = std::find(all.begin(), all.end(), under);
+    const auto b = std::find(all.begin(), all.end(), top);
+    return a != all.end() && b != all.end() && a < b;
+}
+
+class Room8TemplatesTest : public TemplateTest {};
+
+TEST_F(Room8TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
+    using enum Fit;
+    std::vector<Hotspot> cases = {
+        {kRoom, "Shadow", "Shadow", On},
+        {kRoom, "Cage", "Cage", On},
+        {kRoom, "Arrow", "Arrow", On},
+        {kRoom, "Monument", "Monument", On},
+        {kRoom, "PrisonCollider", "Prison1", On},
+        {kRoom, "StatueFrog", "StatueFrog", On},
+        {kMonument, "Ivy", "Ivy", On},
+        {kMonument, "PanelCollider", "Ivy", On},  // the panel the ivy covers
+        {kPrison, "Base", "Base", On},
+        {kPrison, "LightBack", "LightBack", On},
+        {kPrison, "Child", "Child", On},
+        {kPrison, "Fense", "Fense", On},
+        {kLock, "ButtonOK", "ButtonOK", On},
+        {kStatue, "Medicine", "Medicine", On},
+        {kStatue, "ButtonOK", "ButtonOK", On},
+    };
+    for (const char* wheel : {"Panel1", "Panel2", "Panel3", "Panel4"})
+        cases.push_back({kLock, wheel, wheel, On});
+    for (const char* key : {"Panel0", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"})
+        cases.push_back({kStatue, key, key, On});
+    for (const char* resource : kCloseUps) {
+        cases.push_back({resource, "ButtonBatsu", "ButtonBatsu", On});
+        cases.push_back({resource, "Background", "Background", On});
+    }
+    ExpectHotspots(cases);
+}
+
+TEST_F(Room8TemplatesTest, InTheDarkOnlyTheLanternOnTheFloorIsWithinReach) {
+    Node& root = Build(kRoom);
+    Node* shadow = Below(root, "Shadow");
+    ASSERT_TRUE(shadow && shadow->hitArea());
+    const Edges dark = WorldEdges(*shadow, *shadow->hitArea());
+    EXPECT_TRUE(kRoomArea.Inside(dark));  // the whole room
+    for (const char* hotspot : {"Arrow", "Monument", "PrisonCollider", "StatueFrog"}) {
+        SCOPED_TRACE(hotspot);
+        EXPECT_TRUE(DrawnAfter(root, Below(root, hotspot), shadow));
+    }
+    EXPECT_TRUE(DrawnAfter(root, shadow, Below(root, "Cage")));
+    // The light's fade starts from the dark's full colour.
+    EXPECT_EQ(shadow->color().a, 1);
+    EXPECT_EQ(Below(root, "Shadow1")->color().a, 1);
+}
+
+TEST_F(Room8TemplatesTest, TheIvyAndTheFenceCoverWhatTheyHide) {
+    struct Case {
+        const char* resource;
+        const char* cover;
+        const char* hidden;
+    };
+    for (const Case& c : {Case{kMonument, "Ivy", "PanelCollider"}, Case{kPrison, "Fense", "Child"},
+                          Case{kPrison, "LightBack", "Base"}}) {
+        SCOPED_TRACE(std::string(c.resource) + " " + c.cover);
+        Node& root = Build(c.resource);
+        Node* cover = Below(root, c.cover);
+        Node* hidden = Below(root, c.hidden);
+        ASSERT_TRUE(cover && hidden && cover->hitArea() && hidden->hitArea());
+        EXPECT_TRUE(DrawnAfter(root, hidden, cover));
+        EXPECT_TRUE(
+            WorldEdges(*hidden, *hidden->hitArea()).Inside(WorldEdges(*cover, *cover->hitArea())));
+        root.Destroy();
+    }
+}
+
+TEST_F(Room8TemplatesTest, TheCrystalsStandAsTheClocksHandsWithTheirShapesAndDigits) {
+    Node& root = Build(kMonument);
+    Node* panel = Below(root, "PanelCollider");
+    ASSERT_TRUE(panel && panel->hitArea());
+    const Edges area = WorldEdges(*panel, *panel->hitArea());
+    const Vec2 middle = Centre(*panel);
+    struct Case {
+        const char* node;
+        float side, height;  // -1 left / +1 right, +1 upper / -1 lower
+        const char* colour;
+        const char* digit;
+    };
+    for (const Case& c :
+         {Case{"PanelGreen2", -1, 1, "#43aa8b", ">8<"}, Case{"PanelRed2", 1, 1, "#e63946", ">6<"},
+          Case{"PanelYellow2", 1, -1, "#f9c74f", ">2<"}}) {
+        SCOPED_TRACE(c.node);
+        Node* crystal = Below(root, c.node);
+        ASSERT_TRUE(crystal && crystal->sprite());
+        EXPECT_FALSE(crystal->hitArea());  // taps go through to the panel
+        EXPECT_EQ(crystal->color().a, 0);
+        const Vec2 at = Centre(*crystal);
+        EXPECT_GT((at.x - middle.x) * c.side, 0);
+        EXPECT_GT((at.y - middle.y) * c.height, 0);
+        EXPECT_TRUE(WorldEdges(*crystal, *crystal->LocalRect()).Inside(area, 10));
+        const std::string svg = ReadSvg(crystal->sprite()->name);
+        EXPECT_NE(svg.find(c.colour), std::string::npos);
+        EXPECT_NE(svg.find(c.digit), std::string::npos);
+    }
+}
+
+TEST_F(Room8TemplatesTest, TheStatuesKeysAndEyesAreAsTheFrogsSongReads) {
+    Node& root = Build(kStatue);
+    Node* half = Below(root, "Panel0");
+    Node* quarter = Below(root, "Panel1");
+    ASSERT_TRUE(half && quarter);
+    EXPECT_EQ(Centre(*half).x, Centre(*quarter).x);  // the board's key lies in its place
+    EXPECT_EQ(Centre(*half).y, Centre(*quarter).y);
+    for (int n = 2; n <= 6; ++n) {  // the half-note key at the upper left
+        Node* key = Below(root, "Panel" + std::to_string(n));
+        ASSERT_TRUE(key);
+        EXPECT_LE(Centre(*half).x, Centre(*key).x) << n;
+        EXPECT_GE(Centre(*half).y, Centre(*key).y) << n;
+    }
+    const char* eyes[] = {"#e63946", "#277da1", "#f9c74f", "#43aa8b"};  // Eye1..Eye4
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_NE(ReadSvg("DetailStatueFrogQuest_Eye" + std::to_string(i)).find(eyes[i - 1]),
+                  std::string::npos)
+            << i;
+    // The notes entered run left to right, Panel1 .. Panel4 of the lock likewise.
+    for (int i = 1; i < 4; ++i)
+        EXPECT_LT(Centre(*Below(root, "MusicalNote" + std::to_string(i))).x,
+                  Centre(*Below(root, "MusicalNote" + std::to_string(i + 1))).x);
+    root.Destroy();
+    Node& lock = Build(kLock);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_LT(Centre(*Below(lock, "Panel" + std::to_string(i))).x,
+                  Centre(*Below(lock, "Panel" + std::to_string(i + 1))).x);
+}
+
+TEST_F(Room8TemplatesTest, ThingsToTakeSparkle) {
+    struct Case {
+        const char* resource;
+        const char* node;
+    };
+    for (const Case& c :
+         {Case{kRoom, "CageShine"}, Case{kPrison, "ChildShine"}, Case{kStatue, "MedicineShine"}}) {
+        SCOPED_TRACE(std::string(c.resource) + " " + c.node);
+        Node& root = Build(c.resource);
+        ASSERT_NO_FATAL_FAILURE(ExpectSparkles(root, c.node));
+        root.Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace star::test
