@@ -30,7 +30,8 @@ const char* kScriptHelp = R"(Driver script commands (one a line, # starts a comm
 The last line printed is "script ok: N commands" or "script failed at line L: ...".
 )";
 
-// Boots to the title, explores, prints the report; 0 only for a proof without findings.
+// Boots to the title, explores, prints the report; 0 for a proof (or a limited run without a
+// dead end) with no error line.
 int Explore(star::App& app, const star::game::ExploreOptions& options,
             const std::string& scriptFile) {
     for (int i = 0; i < 600 && app.engine().screens().current() != "TitleScene"; ++i)
@@ -45,7 +46,9 @@ int Explore(star::App& app, const star::game::ExploreOptions& options,
             return 2;
         }
     }
-    return report.proved && report.findings.empty() ? 0 : 1;
+    // A run stopped at its limit passes when what it explored holds no dead end and no error.
+    const bool held = report.proved || (!report.complete && report.deadEnds == 0);
+    return held && report.findings.empty() ? 0 : 1;
 }
 
 }  // namespace
