@@ -6,6 +6,7 @@ tests/scenarios/island/whole_game.walk is an ordinary driver script with three a
                      answer, each bought with one video (answer picture for stages 4, 9, 12, 13),
                      and back to the game in ROOM
   HINTAGAIN n ROOM   the same for a stage whose hints are already bought
+  RESTART            a new process: the title, Continue, and the game from the save in room 2
   @W line / @R line  a line only in whole_game.star / only in whole_game_restarts.star
 The hint texts are the English ones of the catalogue (src/game/hints/hint_setting.cpp).
 
@@ -51,7 +52,7 @@ def hint_screen(stage, room, texts, bought):
              f"expect active KeyAnswer {0 if bought else 1}",
              "click ButtonHintFirst", "frames 1", f"expect text TextFirst {first}",
              "click HintFirst/ButtonMenu"]
-    video = ["frames 1", "click ButtonShow", "frames 1", "wait 6", "click AdClose", "frames 2"]
+    video = ["wait 0.5", "click ButtonShow", "frames 1", "wait 6", "click AdClose", "frames 2"]
     if not bought:
         lines += ["click ButtonHintSecond"] + video + [f"expect flag HintSecondOpen_{stage} 1"]
     lines += ["click ButtonHintSecond", "frames 1", f"expect text TextSecond {second}",
@@ -66,6 +67,10 @@ def hint_screen(stage, room, texts, bought):
     return [f"# The hint screen at stage {stage}: {note}."] + lines
 
 
+RESTART = ["restart", "wait 1", "expect scene TitleScene", "click ButtonContinue", "wait 2",
+           "expect scene GameScene", "expect room 2", "expect active Tutorial1 0"]
+
+
 def expand(variant, hints):
     out = []
     for number, line in enumerate(WALK.read_text(encoding="utf-8").splitlines(), 1):
@@ -75,7 +80,9 @@ def expand(variant, hints):
                 continue
             line = m.group(2)
         m = re.match(r"(HINT|HINTAGAIN) (\d+) (\d+)$", line.strip())
-        if m:
+        if line.strip() == "RESTART":
+            out += RESTART
+        elif m:
             stage = int(m.group(2))
             if stage not in hints:
                 sys.exit(f"{WALK}:{number}: no stage {stage}")
