@@ -11,6 +11,7 @@ tests/scenarios/island/whole_game.walk is an ordinary driver script with three a
 The hint texts are the English ones of the catalogue (src/game/hints/hint_setting.cpp).
 
 Run it after changing the walk:  tools/make_whole_game.py
+With --check it writes nothing and fails when a committed scenario differs from the walk.
 """
 import re
 import sys
@@ -93,11 +94,20 @@ def expand(variant, hints):
 
 
 def main():
+    check = sys.argv[1:] == ["--check"]
+    if sys.argv[1:] and not check:
+        sys.exit(f"usage: {sys.argv[0]} [--check]")
     hints = english_hints()
+    stale = []
     for variant, path in OUTPUTS.items():
-        path.write_text(
-            "# Written by tools/make_whole_game.py from whole_game.walk: edit that, not this.\n" +
-            expand(variant, hints), encoding="utf-8")
+        text = ("# Written by tools/make_whole_game.py from whole_game.walk: edit that, not this.\n" +
+                expand(variant, hints))
+        if not check:
+            path.write_text(text, encoding="utf-8")
+        elif not path.exists() or path.read_text(encoding="utf-8") != text:
+            stale.append(str(path.relative_to(ROOT)))
+    if stale:
+        sys.exit("not what whole_game.walk gives (run tools/make_whole_game.py): " + ", ".join(stale))
 
 
 if __name__ == "__main__":
