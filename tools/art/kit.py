@@ -26,7 +26,8 @@ Index
                  pillar's lithograph that is its clue)
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
   templates      node(), close_up(), template_files(): room templates written from the
-                 generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND
+                 generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND;
+                 room_files(): a room generator's outputs(), its pictures and templates
   output         write(), main() (the command line: --out, --preview)
 """
 
@@ -813,6 +814,25 @@ def template_files(texture, templates, pictures):
 
 
 # --- output -------------------------------------------------------------------------------
+
+
+def picture_file(pic):
+    """The SVG text of a picture a generator lists: a Pic, a Sheet, or a canvas whose
+    document() needs no size (hints.Picture)."""
+    if isinstance(pic, Pic):
+        return pic.svg()
+    if isinstance(pic, Sheet):
+        return pic.text()
+    return pic.document()
+
+
+def room_files(texture, pictures, templates):
+    """A room generator's outputs(): each of `pictures` ({sprite name: draw()}) as
+    Images/<texture>/<name>.svg, then its templates (template_files)."""
+    files = {IMAGES / texture / f"{name}.svg": picture_file(draw())
+             for name, draw in pictures.items()}
+    files.update(template_files(texture, templates, pictures))
+    return files
 
 
 def write(files, root=None):

@@ -47,7 +47,6 @@ from kit import (  # noqa: E402
     vgrad,
 )
 
-OUT_DIR = kit.IMAGES / "Room_Texture6"
 W, H = 720, 1000
 
 STONE = "#c9b79c"  # the ruins' sandstone
@@ -609,9 +608,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files("Room_Texture6", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture6", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

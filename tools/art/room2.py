@@ -46,7 +46,6 @@ from items import (  # noqa: E402
     shade,
 )
 
-OUT_DIR = Path(__file__).resolve().parents[2] / "assets" / "Images" / "Room_Texture2"
 
 SHELL_DARK = "#4a4e69"  # the giant mussel's valves
 NACRE = "#ece4f7"
@@ -784,9 +783,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files("Room_Texture2", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture2", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

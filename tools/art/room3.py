@@ -51,7 +51,6 @@ from kit import (  # noqa: E402
 )
 
 
-OUT_DIR = kit.IMAGES / "Room_Texture2"
 TEXTURE = "Room_Texture2"
 W, H = 720, 1000  # the room area
 
@@ -686,12 +685,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {}
-    for name, draw in PICTURES.items():
-        pic = draw()
-        files[OUT_DIR / f"{name}.svg"] = pic.svg() if isinstance(pic, Pic) else pic.document()
-    files.update(kit.template_files(TEXTURE, TEMPLATES, PICTURES))
-    return files
+    return kit.room_files(TEXTURE, PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -58,7 +58,6 @@ from kit import (  # noqa: E402
     vgrad,
 )
 
-OUT_DIR = kit.IMAGES / "Room_Texture3"
 W, H = 720, 1000  # the room area
 
 PATH = "#e2c391"  # the trodden paths of the crossroads
@@ -560,9 +559,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files("Room_Texture3", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture3", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -44,7 +44,6 @@ from kit import (  # noqa: E402
     YELLOW,
 )
 
-OUT_DIR = kit.IMAGES / "Room_Texture3"
 
 W, H = 720, 1000
 FUR = "#9c6644"  # the bear
@@ -638,9 +637,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files("Room_Texture3", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture3", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -49,7 +49,6 @@ from kit import (  # noqa: E402
 )
 
 TEXTURE = "Room_Texture4"
-OUT_DIR = kit.IMAGES / TEXTURE
 W, H = 720, 1000
 
 MOLE = "#6b5b4e"
@@ -647,9 +646,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files(TEXTURE, TEMPLATES, PICTURES))
-    return files
+    return kit.room_files(TEXTURE, PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -55,7 +55,6 @@ from kit import (  # noqa: E402
 )
 
 TEXTURE = "Room_Texture4"
-OUT_DIR = kit.IMAGES / TEXTURE
 
 POND = lighten(SEA_DEEP, 0.12)
 FROG = "#80b918"  # the child frog's green (items.draw_child_frog)
@@ -876,9 +875,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files(TEXTURE, TEMPLATES, PICTURES))
-    return files
+    return kit.room_files(TEXTURE, PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

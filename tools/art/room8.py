@@ -55,7 +55,6 @@ from kit import (  # noqa: E402
     sparkle,
 )
 
-OUT_DIR = kit.IMAGES / "Room_Texture5"
 W, H = 720, 1000  # the room area
 
 STONE = "#a5a58d"  # carved stone: the monument, the statue, the keys
@@ -780,9 +779,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files("Room_Texture5", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture5", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -27,7 +27,6 @@ from kit import (  # noqa: E402
     CAVE, GLOW, OUTLINE, ROCK, SEA, SEA_DEEP, SKY, WHITE, YELLOW, Pic, lighten, node, shade,
     sparkle, star_points, wave)
 
-OUT_DIR = kit.IMAGES / "Room_Texture9"
 W, H = 720, 1000  # the room area
 NIGHT = "#16264a"  # the sky beyond the skylight
 
@@ -214,12 +213,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {}
-    for name, draw in PICTURES.items():
-        pic = draw()
-        files[OUT_DIR / f"{name}.svg"] = pic.svg() if isinstance(pic, Pic) else pic.text()
-    files.update(kit.template_files("Room_Texture9", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture9", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":
