@@ -19,7 +19,7 @@ Index
   pieces         ball, cord, sparkle, highlight, star_points, twinkle, twinkle_halo, shadow,
                  pebble, wave, wavy, vgrad
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
-  bubble         the speech bubble that shows what an animal wants
+  bubble         the speech bubble that shows what an animal wants; bubble_picture, one alone
   animal faces   face_bear … face_raccoon_dog; ANIMAL_FACES (the totem pole's pictures 1-6, the
                  animal panel that is its clue and the hint screen's answer draw these);
                  ANIMAL_PICTURES and animal(c, n, …) (the treasure box's pictures 1-9 and the
@@ -421,6 +421,20 @@ class Pic(Canvas):
 
     def svg(self):
         return self.document(self.w, self.h)
+
+
+def bubble_picture(w, h, tail, draw, scale=1.0):
+    """A speech bubble alone in its `w` x `h` picture (see bubble)."""
+    c = Pic(w, h)
+    bubble(c, w, h, tail, draw, scale)
+    return c
+
+
+def arrow_picture():
+    """The way on alone in its 140 x 88 picture (see up_arrow)."""
+    c = Pic(140, 88)
+    up_arrow(c)
+    return c
 
 
 def vgrad(c, stops, gid):

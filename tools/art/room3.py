@@ -580,7 +580,7 @@ PICTURES = {
     "Room3_RaccoonDogLeft2": lambda: raccoon_dog(1, True, beetle=True),
     "Room3_RaccoonDogRight1": lambda: raccoon_dog(-1, False),
     "Room3_RaccoonDogRight2": lambda: raccoon_dog(-1, True, beetle=True),
-    "Room3_Fukidashi": lambda: bubble_pic(),
+    "Room3_Fukidashi": lambda: kit.bubble_picture(170, 150, "left", two_beetles, 1.0),
     "Room3_Steam": steam_puff,
     "Room3_Net": lambda: item_pic(items.draw_butterfly_net, 90, shadow_k=0.3),
     # close-ups
@@ -601,12 +601,6 @@ PICTURES = {
     "DetailLadybug_Background": leaf_closeup,
     "DetailLadybug_Ladybug": ladybug,
 }
-
-
-def bubble_pic():
-    c = Pic(170, 150)
-    kit.bubble(c, 170, 150, "left", two_beetles, 1.0)
-    return c
 
 
 # --- where things are: the templates ------------------------------------------------------

@@ -335,18 +335,6 @@ def room_mushroom(size, clocks):
     return c
 
 
-def monkey_bubble():
-    c = Pic(150, 140)
-    kit.bubble(c, 150, 140, "left", items.draw_banana, 0.85)
-    return c
-
-
-def up_arrow():
-    c = Pic(140, 88)
-    kit.up_arrow(c)
-    return c
-
-
 # --- close-ups -----------------------------------------------------------------------------
 
 
@@ -474,10 +462,11 @@ def gear_picture():
 PICTURES = {
     # room 4
     "Room4_Background": room_background,
-    "Room4_Arrow": up_arrow,
+    "Room4_Arrow": kit.arrow_picture,
     "Room4_Monkey1": monkey_cross,
     "Room4_Monkey2": monkey_happy,
-    "Room4_Fukidashi_Monkey": monkey_bubble,
+    "Room4_Fukidashi_Monkey":
+        lambda: kit.bubble_picture(150, 140, "left", items.draw_banana, 0.85),
     "Room4_Flower": room_flowers,
     "Room4_Firefly": firefly,
     "Room4_FireflyGlow": firefly_glow,

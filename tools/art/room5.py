@@ -462,7 +462,6 @@ def room_squirrel():
 
 def sheep_wish():
     """The sheep's bubble: something wriggles in the wool on its back."""
-    c = Pic(140, 130)
 
     def inside(c):
         wool_blob(c, 56, 64, 40, 26, 9, 0.25)
@@ -470,14 +469,7 @@ def sheep_wish():
             with c.group(f"rotate({a} {x} {y})"):
                 c.line(x, y - 10, x, y + 6, line=4)
         c.path("M 42 62 q 6 -8 14 0 q 8 8 14 0", stroke=shade(WOOL, 0.5), line=3)
-    kit.bubble(c, 140, 130, "left", inside, 0.85)
-    return c
-
-
-def bear_wish():
-    c = Pic(150, 140)
-    kit.bubble(c, 150, 140, "right", items.draw_acorn, 0.8)
-    return c
+    return kit.bubble_picture(140, 130, "left", inside, 0.85)
 
 
 def board(size):
@@ -555,8 +547,8 @@ PICTURES = {
     "Room5_Background": room_background,
     "Room5_Bear1": lambda: bear(False),
     "Room5_Bear2": lambda: bear(True),
-    "Room5_BearFukidashi": bear_wish,
-    "Room5_Arrow": lambda: _arrow(),
+    "Room5_BearFukidashi": lambda: kit.bubble_picture(150, 140, "right", items.draw_acorn, 0.8),
+    "Room5_Arrow": kit.arrow_picture,
     "Room5_Chameleons": chameleons,
     "Room5_Statue": stele_room,
     "Room5_Sheep1": lambda: sheep(False),
@@ -579,12 +571,6 @@ PICTURES = {
     **{f"DetailSheep_Base{n}": (lambda n=n: sheep_back(n)) for n in (1, 2, 3)},
     "DetailSheep_Squirrel": detail_squirrel,
 }
-
-
-def _arrow():
-    c = Pic(140, 88)
-    kit.up_arrow(c)
-    return c
 
 
 # --- where things are: the templates ------------------------------------------------------

@@ -224,12 +224,6 @@ def mole2():
     return c
 
 
-def mole_bubble():
-    c = Pic(150, 140)
-    kit.bubble(c, 150, 140, "left", items.draw_pickaxe, 0.85)
-    return c
-
-
 def statue_small():
     """The bird statue as the room shows it."""
     c = Pic(160, 280)
@@ -525,13 +519,6 @@ def tree_door_open():
     return c
 
 
-def cave_arrow():
-    """The pale chevron of a way on, in the open cave's mouth."""
-    c = Pic(140, 88)
-    kit.up_arrow(c)
-    return c
-
-
 def statue_door_closed():
     w, h = DOOR_SIZE
     c = Pic(w + 20, h + 20)
@@ -555,8 +542,8 @@ PICTURES = {
     "Room6_Rock": rock,
     "Room6_Mole1": mole1,
     "Room6_Mole2": mole2,
-    "Room6_Fukidashi_Mole": mole_bubble,
-    "Room6_CaveArrow": cave_arrow,
+    "Room6_Fukidashi_Mole": lambda: kit.bubble_picture(150, 140, "left", items.draw_pickaxe, 0.85),
+    "Room6_CaveArrow": kit.arrow_picture,  # the way on, in the open cave's mouth
     "Room6_BirdStatue": statue_small,
     "Room6_TreeDoor": tree_door_small,
     "Room6_Bird1": bird1,

@@ -715,12 +715,6 @@ def mushrooms_pic():
     return c
 
 
-def bubble_child():
-    c = Pic(170, 160)
-    kit.bubble(c, 170, 160, "left", items.draw_child_frog, 0.95)
-    return c
-
-
 PICTURES = {
     # room 7
     "Room7_Background": room_background,
@@ -754,7 +748,8 @@ PICTURES = {
     "DetailFrog_Background": frog_closeup,
     "DetailFrog_Frog": lambda: frog_pic(380),
     "DetailFrog_Child": lambda: item_pic(items.draw_child_frog, 170),
-    "DetailFrog_Fukidashi": bubble_child,
+    "DetailFrog_Fukidashi":
+        lambda: kit.bubble_picture(170, 160, "left", items.draw_child_frog, 0.95),
     "DetailFrog_MusicalNoteOne": lambda: song(True),
     "DetailFrog_MusicalNoteTwo": lambda: song(False),
     # close-up "MushRoomDoor"

@@ -178,12 +178,6 @@ def _n(v):
     return items._num(float(v))
 
 
-def up_arrow_pic():
-    c = Pic(140, 88)
-    kit.up_arrow(c)
-    return c
-
-
 # --- room 8 --------------------------------------------------------------------------------
 
 
@@ -655,7 +649,7 @@ PICTURES = {
     "Room8_Light": cave_light,
     "Room8_Shadow": cave_shadow,
     "Room8_Shadow1": cave_shadow_shapes,
-    "Room8_Arrow": up_arrow_pic,
+    "Room8_Arrow": kit.arrow_picture,
     "Room8_Monument": lambda: monument(180, 270, ivy=False),
     "Room8_Ivy": lambda: monument(180, 270, ivy=True),
     "Room8_Prison1": lambda: prison(1),

@@ -116,12 +116,6 @@ def sea(c):
     c.path(f"M 12 82 {wave(12, 100, 82, 4, 4)}", stroke=WHITE, line=3, opacity=0.8)
 
 
-def bubble():
-    c = Pic(150, 140)
-    kit.bubble(c, 150, 140, "left", sea, 0.85)
-    return c
-
-
 def star():
     """The star that rises from the stand: a glow with the fragment's star inside, drawn on a
     2 x 2 sprite so scale 120 makes it 240 px across."""
@@ -178,7 +172,7 @@ PICTURES = {
     "Room9_Stand": stand,
     "Room9_Stone": stone,
     "Room9_Jellyfish": jellyfish,
-    "Room9_Fukidashi_Jellyfish": bubble,
+    "Room9_Fukidashi_Jellyfish": lambda: kit.bubble_picture(150, 140, "left", sea, 0.85),
     "Room9_Star": star,
     "Room9_Shine": shine,
     "DetailStandStar_Background": close_up_background,
