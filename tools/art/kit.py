@@ -20,6 +20,7 @@ Index
                  pebble, wave, wavy, vgrad
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
   bubble         the speech bubble that shows what an animal wants; bubble_picture, one alone
+  item_picture   a bag item's drawing alone in a picture, over its shadow if it lies on the ground
   animal faces   face_bear … face_raccoon_dog; ANIMAL_FACES (the totem pole's pictures 1-6, the
                  animal panel that is its clue and the hint screen's answer draw these);
                  ANIMAL_PICTURES and animal(c, n, …) (the treasure box's pictures 1-9 and the
@@ -427,6 +428,17 @@ def bubble_picture(w, h, tail, draw, scale=1.0):
     """A speech bubble alone in its `w` x `h` picture (see bubble)."""
     c = Pic(w, h)
     bubble(c, w, h, tail, draw, scale)
+    return c
+
+
+def item_picture(draw, size, turn=0, shadow_under=None):
+    """A bag item's drawing (see Canvas.item) alone in its `size` x `size` picture, turned by
+    `turn` degrees; over a shadow at (y, rx, ry), parts of `size`, when one is given."""
+    c = Pic(size, size)
+    if shadow_under:
+        y, rx, ry = shadow_under
+        shadow(c, size / 2, size * y, size * rx, size * ry)
+    c.item(draw, size / 2, size / 2, size, turn=turn)
     return c
 
 

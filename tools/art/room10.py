@@ -313,12 +313,6 @@ def mouse(w=170, h=150):
     return c
 
 
-def item_pic(draw, size, box=None):
-    c = Pic(box or size, box or size)
-    c.item(draw, (box or size) / 2, (box or size) / 2, size)
-    return c
-
-
 # --- close-up "Door" -----------------------------------------------------------------------
 
 CLOSE_DOOR_W, CLOSE_DOOR_H = 520, 800
@@ -512,7 +506,7 @@ PICTURES = {
     "Room10_Ivy": room_ivy,
     "Room10_Mouse": mouse,
     "Room10_Fukidashi_Mouse": lambda: kit.bubble_picture(150, 140, "left", items.draw_cheese, 0.8),
-    "Room10_Spring": lambda: item_pic(items.draw_mainspring, 70),
+    "Room10_Spring": lambda: kit.item_picture(items.draw_mainspring, 70),
     "Room10_Shine": lambda: kit.corner_shine(110, 100),
     "Room10_Arrow": down_marker,
     # close-up "Door"

@@ -337,14 +337,6 @@ def two_beetles(c):
     c.item(items.draw_beetle, 88, 60, 54)
 
 
-def item_pic(draw, size, turn=0, shadow_k=0.0):
-    c = Pic(size, size)
-    if shadow_k:
-        shadow(c, size / 2, size * 0.86, size * shadow_k, size * 0.06)
-    c.item(draw, size / 2, size / 2, size, turn=turn)
-    return c
-
-
 # --- close-up "TotemPole" ------------------------------------------------------------------
 
 
@@ -571,10 +563,10 @@ PICTURES = {
     # room 3
     "Room3_Background": room_background,
     "Room3_Tree": tree,
-    "Room3_TreeBeetle": lambda: item_pic(items.draw_beetle, 54, turn=-20),
+    "Room3_TreeBeetle": lambda: kit.item_picture(items.draw_beetle, 54, turn=-20),
     "Room3_TotemPoleBody1": lambda: totem_body(False),
     "Room3_TotemPoleBody2": lambda: totem_body(True),
-    "Room3_IceAxe": lambda: item_pic(items.draw_pickaxe, 88),
+    "Room3_IceAxe": lambda: kit.item_picture(items.draw_pickaxe, 88),
     "Room3_Stump": stump_in_room,
     "Room3_RaccoonDogLeft1": lambda: raccoon_dog(1, False),
     "Room3_RaccoonDogLeft2": lambda: raccoon_dog(1, True, beetle=True),
@@ -582,7 +574,8 @@ PICTURES = {
     "Room3_RaccoonDogRight2": lambda: raccoon_dog(-1, True, beetle=True),
     "Room3_Fukidashi": lambda: kit.bubble_picture(170, 150, "left", two_beetles, 1.0),
     "Room3_Steam": steam_puff,
-    "Room3_Net": lambda: item_pic(items.draw_butterfly_net, 90, shadow_k=0.3),
+    "Room3_Net": lambda: kit.item_picture(items.draw_butterfly_net, 90,
+                                         shadow_under=(0.86, 0.3, 0.06)),
     # close-ups
     "DetailTotemPole_Background": totem_closeup,
     **{f"DetailTotemPole_Panel{v}": (lambda v=v: totem_panel(v)) for v in FACES},

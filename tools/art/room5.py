@@ -472,13 +472,6 @@ def sheep_wish():
     return kit.bubble_picture(140, 130, "left", inside, 0.85)
 
 
-def board(size):
-    c = Pic(size, size)
-    shadow(c, size / 2, size * 0.72, size * 0.44, size * 0.07)
-    c.item(items.draw_wooden_board, size / 2, size / 2, size)
-    return c
-
-
 def sheep_background():
     """The sheep up close: grass, its head looking round at the left."""
     c = Pic(W, H)
@@ -555,7 +548,8 @@ PICTURES = {
     "Room5_Sheep2": lambda: sheep(True),
     "Room5_SheepFukidashi": sheep_wish,
     "Room5_Squirrel": room_squirrel,
-    "Room5_Board": lambda: board(96),
+    "Room5_Board": lambda: kit.item_picture(items.draw_wooden_board, 96,
+                                            shadow_under=(0.72, 0.44, 0.07)),
     "Room5_Shine": lambda: kit.corner_shine(120, 100),
     # close-up "Statue"
     "DetailStatue_Background": statue_background,
