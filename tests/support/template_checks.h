@@ -7,7 +7,8 @@
 //                      its origin lands
 //   ReadSvg / Count    a room picture's SVG text; how often a text stands in it
 //   kRed …             the colours the clues are drawn in (tools/art/kit.py)
-//   Walk / Below       every node below a root; the node at a name or slash path below it
+//   Walk / Below       every node below a root; the node at a name or slash path below it;
+//                      DrawnAfter, which of two is drawn over the other
 //   Fit / Hotspot      how a tap area must lie over its picture; a hotspot and its picture;
 //                      Over / CloseUpFrames, the hotspots that are their own pictures
 //   TemplateTest       GameTest that builds templates and checks tables of Hotspot, the room
@@ -37,6 +38,10 @@ struct Edges {
     bool Inside(const Edges& o, float slack = 0.5f) const {
         return left >= o.left - slack && right <= o.right + slack && bottom >= o.bottom - slack &&
                top <= o.top + slack;
+    }
+    // They share some area (touching edges do not count).
+    bool Overlaps(const Edges& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
     }
 };
 
@@ -91,6 +96,15 @@ inline constexpr const char* kWhite = "#f8f9fa";
 inline void Walk(Node& n, std::vector<Node*>& out) {
     out.push_back(&n);
     for (Node* c : n.children()) Walk(*c, out);
+}
+
+// `top` is drawn after `under` (both below `root`), so it takes the taps where they overlap.
+inline bool DrawnAfter(Node& root, Node* under, Node* top) {
+    std::vector<Node*> all;
+    Walk(root, all);
+    const auto a = std::find(all.begin(), all.end(), under);
+    const auto b = std::find(all.begin(), all.end(), top);
+    return a != all.end() && b != all.end() && a < b;
 }
 
 // The node at a name or slash path below `root` ("Hole/Shine"), or nullptr.

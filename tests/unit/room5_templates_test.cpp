@@ -105,7 +105,7 @@ TEST_F(Room5TemplatesTest, TheBoardLiesClearOfTheSheepsTapArea) {
     ASSERT_TRUE(shine && sheep && shine->hitArea() && sheep->hitArea());
     const Edges a = WorldEdges(*shine, *shine->hitArea());
     const Edges b = WorldEdges(*sheep, *sheep->hitArea());
-    EXPECT_TRUE(a.left >= b.right || a.right <= b.left || a.bottom >= b.top || a.top <= b.bottom);
+    EXPECT_FALSE(a.Overlaps(b));
 }
 
 TEST_F(Room5TemplatesTest, TheSquirrelIsDrawnOverTheOpenedWool) {

@@ -28,9 +28,6 @@ class Room6TemplatesTest : public TemplateTest {
         n.SetPosition(was);
         return e;
     }
-    static bool Overlap(const Edges& a, const Edges& b) {
-        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-    }
 };
 
 TEST_F(Room6TemplatesTest, TheMoleStrikesFromBesideTheRockAndWalksIntoTheCave) {
@@ -81,12 +78,12 @@ TEST_F(Room6TemplatesTest, NothingToTapLiesUnderTheDownArrow) {
     for (Node* n : all) {
         if (!n->hitArea()) continue;
         SCOPED_TRACE(n->Path());
-        EXPECT_FALSE(Overlap(WorldEdges(*n, *n->hitArea()), arrow));
+        EXPECT_FALSE(WorldEdges(*n, *n->hitArea()).Overlaps(arrow));
     }
     // Nor where the mole waits, walks or strikes.
     Node* mole = Below(root, "Mole/Mole2");
     ASSERT_TRUE(mole && mole->LocalRect());
-    EXPECT_FALSE(Overlap(WorldEdges(*mole, *mole->LocalRect()), arrow));
+    EXPECT_FALSE(WorldEdges(*mole, *mole->LocalRect()).Overlaps(arrow));
     root.Destroy();
 }
 

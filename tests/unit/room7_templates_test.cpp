@@ -61,11 +61,8 @@ TEST_F(Room7TemplatesTest, TheSeedLiesWhereTheFrogsAnimationsMoveIt) {
     const Edges drawnSeed = WorldEdges(*seed, *seed->LocalRect());
     EXPECT_NEAR(drawnSeed.right - drawnSeed.left, seed->LocalRect()->size.x, 0.01f);  // 1:1
     EXPECT_TRUE(drawnSeed.Inside(WorldEdges(*bud, *bud->LocalRect())));
-    std::vector<Node*> order;
-    Walk(root, order);
-    const auto index = [&](Node* n) { return std::find(order.begin(), order.end(), n); };
-    EXPECT_LT(index(front), index(seed));  // the spat-out seed lies on top of the bank
-    EXPECT_LT(index(seed), index(bud));    // the bud hides it until the flower opens
+    EXPECT_TRUE(DrawnAfter(root, front, seed));  // the spat-out seed lies on top of the bank
+    EXPECT_TRUE(DrawnAfter(root, seed, bud));    // the bud hides it until the flower opens
 
     seed->SetPosition({0, 0.5f, -4});
     EXPECT_NEAR(At(*seed).x, At(*tongue).x, 0.01f);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,15 +23,6 @@ constexpr const char* kStatue = "Prefabs/Room8/Detail_StatueFrogQuest";
 
 std::string ReadSvg(const std::string& sprite) {
     return test::ReadSvg("Room_Texture5", sprite);
-}
-
-// `top` is drawn after `under` (both below `root`), so it takes the taps where they overlap.
-bool DrawnAfter(Node& root, Node* under, Node* top) {
-    std::vector<Node*> all;
-    Walk(root, all);
-    const auto a = std::find(all.begin(), all.end(), under);
-    const auto b = std::find(all.begin(), all.end(), top);
-    return a != all.end() && b != all.end() && a < b;
 }
 
 class Room8TemplatesTest : public TemplateTest {};
