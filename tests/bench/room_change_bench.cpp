@@ -1,11 +1,20 @@
-// A room change on the game screen, without its fade: the old room goes, the new one (150
-// nodes) is built and activated, with its node registry, display rules and hotspots.
+// A room change on the game screen, without its fade: the old room goes, the new one is built
+// from its template and activated (node registry, arrows, display rules, hotspots, the
+// animations its flags start).
+//
+// Index
+//   ChangeRoom / Quietly      the change itself; a benchmark's process state, reset around it
+//   BM_RoomChange150Nodes     a made-up room of the usual shape, 150 nodes, two of them in turn
+//   BM_RoomChangeInto         a room of the island as it ships, in the states in kIsland
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -23,6 +32,33 @@ namespace star {
 namespace {
 
 using game::UserData;
+
+// What the room change does while the screen is black, and the next frame, in which the new
+// room activates and the old one is freed.
+void ChangeRoom(Engine& engine, game::GameManager& gm, int room) {
+    const std::vector<Node*> old = gm.room->children();
+    for (Node* n : old) n->Destroy();
+    UserData::nowRoomNumber = room;
+    gm.SetRoom();
+    engine.RunFrame();
+}
+
+// Runs `body` with the log silenced and the game's process state fresh before and after.
+template <class Body>
+void Quietly(Body&& body) {
+    const LogSink previous = SetLogSink([](LogLevel, std::string_view) {});
+    game::ResetProcessState();
+    std::forward<Body>(body)();
+    game::ResetProcessState();
+    SetLogSink(previous);
+}
+
+// Loads the game screen and lets it settle; nullptr when it has no game manager.
+game::GameManager* LoadGameScreen(Engine& engine) {
+    engine.screens().Load("GameScene");
+    for (int i = 0; i < 3; ++i) engine.RunFrame();
+    return game::GameManager::Find();
+}
 
 constexpr int kGroups = 37;  // root + background + 37 groups of 4 = 150 nodes
 
@@ -88,9 +124,7 @@ void BM_RoomChange150Nodes(benchmark::State& state) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << RoomJson(room);
     }
-    const LogSink previous = SetLogSink([](LogLevel, std::string_view) {});
-    game::ResetProcessState();
-    {
+    Quietly([&] {
         Engine engine;
         game::RegisterGameTypes(engine.registry());
         engine.registry().Register<BenchRoom>("BenchRoom");
@@ -98,30 +132,91 @@ void BM_RoomChange150Nodes(benchmark::State& state) {
         UserData::SetFlag("TutorialFinish", true);
         for (int g = 0; g < kGroups; g += 2)
             UserData::SetFlag("BenchDone" + std::to_string(g), true);
-        engine.screens().Load("GameScene");
-        for (int i = 0; i < 3; ++i) engine.RunFrame();
-        game::GameManager* gm = game::GameManager::Find();
+        game::GameManager* gm = LoadGameScreen(engine);
+        if (!gm) {
+            state.SkipWithError("no game screen");
+            return;
+        }
         BenchRoom::activations = 0;
         int room = 2;
         for (auto _ : state) {
             room = 3 - room;
-            // What the room change does while the screen is black, and the next frame, in
-            // which the new room activates and the old one is freed.
-            const std::vector<Node*> old = gm->room->children();
-            for (Node* n : old) n->Destroy();
-            UserData::nowRoomNumber = room;
-            gm->SetRoom();
-            engine.RunFrame();
+            ChangeRoom(engine, *gm, room);
         }
         if (BenchRoom::activations != static_cast<int>(state.iterations()))
             state.SkipWithError("a room did not activate within its frame");
         state.counters["nodes"] = static_cast<double>(engine.tree().Count());
-    }
-    game::ResetProcessState();
-    SetLogSink(previous);
+    });
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RoomChange150Nodes)->Unit(benchmark::kMicrosecond);
+
+// A room of the island in one state of the game: the flags and counts set before the change.
+struct IslandCase {
+    int room;
+    const char* state;
+    std::vector<const char*> flags;
+    std::vector<std::pair<const char*, int>> ints;
+};
+
+const std::vector<IslandCase> kIsland = {
+    // Half-way through the clearing: one beetle given (the steam puffs), the totem pole solved
+    // and its pickaxe fallen, so most display rules have something to do.
+    {3,
+     "MidGame",
+     {"GetItemBeetle1", "UseItemBeetle1", "TotemPoleQuestClear", "IceAxAnimationEnd"},
+     {{"BeetleUseCount", 1}}},
+    // The monkey in the way; then every flag of the room (monkey gone, firefly caught,
+    // mushroom grown).
+    {4, "Fresh", {"IsHint"}, {}},
+    {4,
+     "AllFlags",
+     {"IsHint", "UseItemBanana", "MonkeyDelete", "GetItemFirefly", "GetItemCrystal"},
+     {}},
+    // At the start of the game; late in it (the bear gone, the sheep with its board).
+    {5, "Fresh", {}, {}},
+    {5, "Late", {"UseItemAcorn", "StumpBoxQuestClear", "GetItemFrogChild", "OnClickSquirrel"}, {}},
+};
+
+// Into the case's room from room 2 and back, each a whole change; only the way in is timed.
+void BM_RoomChangeInto(benchmark::State& state, const IslandCase& c) {
+    Quietly([&] {
+        Engine engine;
+        game::RegisterGameTypes(engine.registry());
+        engine.SetAssets(AssetRoots{{STARISLE_SOURCE_ASSETS}});
+        UserData::SetFlag("TutorialFinish", true);
+        for (const char* flag : c.flags) UserData::SetFlag(flag, true);
+        for (const auto& [key, value] : c.ints) UserData::SetInt(key, value);
+        game::GameManager* gm = LoadGameScreen(engine);
+        const std::string built = "Room" + std::to_string(c.room) + "(Clone)";
+        if (!gm || !game::GameManager::HasRoom(c.room)) {
+            state.SkipWithError("no game screen, or no template for the room");
+            return;
+        }
+        ChangeRoom(engine, *gm, c.room);
+        if (!engine.tree().Find(built)) {
+            state.SkipWithError("the room was not built");
+            return;
+        }
+        state.counters["nodes"] = static_cast<double>(engine.tree().Count());
+        ChangeRoom(engine, *gm, 2);
+        for (auto _ : state) {
+            ChangeRoom(engine, *gm, c.room);
+            state.PauseTiming();
+            ChangeRoom(engine, *gm, 2);
+            state.ResumeTiming();
+        }
+    });
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const IslandCase& c : kIsland)
+        benchmark::RegisterBenchmark(
+            ("BM_RoomChangeInto/Room" + std::to_string(c.room) + "/" + c.state).c_str(),
+            [&c](benchmark::State& state) { BM_RoomChangeInto(state, c); })
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 }  // namespace
 }  // namespace star

@@ -3,9 +3,14 @@
 //
 // Index
 //   Edges              a rectangle by its edges, in the template's coordinates (origin, y up)
-//   WorldEdges         the edges of a node's local rectangle after its world transform
-//   Walk / Below       every node below a root; the node at a name or slash path below it
-//   Fit / Hotspot      how a tap area must lie over its picture; a hotspot and its picture
+//   WorldEdges / At    the edges of a node's local rectangle after its world transform; where
+//                      its origin lands
+//   ReadSvg / Count    a room picture's SVG text; how often a text stands in it
+//   kRed …             the colours the clues are drawn in (tools/art/kit.py)
+//   Walk / Below       every node below a root; the node at a name or slash path below it;
+//                      DrawnAfter, which of two is drawn over the other
+//   Fit / Hotspot      how a tap area must lie over its picture; a hotspot and its picture;
+//                      Over / CloseUpFrames, the hotspots that are their own pictures
 //   TemplateTest       GameTest that builds templates and checks tables of Hotspot, the room
 //                      area and the sparkles of things to take
 #pragma once
@@ -13,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +38,10 @@ struct Edges {
     bool Inside(const Edges& o, float slack = 0.5f) const {
         return left >= o.left - slack && right <= o.right + slack && bottom >= o.bottom - slack &&
                top <= o.top + slack;
+    }
+    // They share some area (touching edges do not count).
+    bool Overlaps(const Edges& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
     }
 };
 
@@ -50,10 +62,49 @@ inline Edges WorldEdges(const Node& n, const Rect& local) {
     return e;
 }
 
+// Where `n`'s origin lands in the template's coordinates.
+inline Vec2 At(const Node& n) {
+    return n.WorldTransform().Apply({0, 0});
+}
+
+// The SVG text of the picture `sprite` in the texture folder `texture` ("Room_Texture3"), or
+// "" when there is none.
+inline std::string ReadSvg(const std::string& texture, const std::string& sprite) {
+    std::ifstream in(std::string(STARISLE_SOURCE_ASSETS) + "/Images/" + texture + "/" + sprite +
+                     ".svg");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// How many times `what` stands in `text`, overlaps counted.
+inline int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// The colours the clues are drawn in, as the art kit writes them.
+inline constexpr const char* kRed = "#e63946";
+inline constexpr const char* kBlue = "#277da1";
+inline constexpr const char* kYellow = "#f9c74f";
+inline constexpr const char* kGreen = "#43aa8b";
+inline constexpr const char* kPurple = "#7b2cbf";
+inline constexpr const char* kWhite = "#f8f9fa";
+
 // `n` and everything below it, depth first, into `out`.
 inline void Walk(Node& n, std::vector<Node*>& out) {
     out.push_back(&n);
     for (Node* c : n.children()) Walk(*c, out);
+}
+
+// `top` is drawn after `under` (both below `root`), so it takes the taps where they overlap.
+inline bool DrawnAfter(Node& root, Node* under, Node* top) {
+    std::vector<Node*> all;
+    Walk(root, all);
+    const auto a = std::find(all.begin(), all.end(), under);
+    const auto b = std::find(all.begin(), all.end(), top);
+    return a != all.end() && b != all.end() && a < b;
 }
 
 // The node at a name or slash path below `root` ("Hole/Shine"), or nullptr.
@@ -81,6 +132,21 @@ struct Hotspot {
     const char* picture;
     Fit fit = Fit::On;
 };
+
+// Hotspots of `resource` that take taps over themselves: each name is both.
+inline std::vector<Hotspot> Over(const char* resource, std::initializer_list<const char*> names) {
+    std::vector<Hotspot> out;
+    for (const char* name : names) out.push_back({resource, name, name, Fit::On});
+    return out;
+}
+
+// What every close-up has: its close button and the background that covers what lies under.
+inline std::vector<Hotspot> CloseUpFrames(std::initializer_list<const char*> closeUps) {
+    std::vector<Hotspot> out;
+    for (const char* resource : closeUps)
+        for (const Hotspot& h : Over(resource, {"ButtonBatsu", "Background"})) out.push_back(h);
+    return out;
+}
 
 class TemplateTest : public GameTest {
   protected:

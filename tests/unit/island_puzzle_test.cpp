@@ -1,7 +1,7 @@
-// The puzzle machinery, played on fixtures of four kinds of puzzle: the clock (one sprite per
-// digit, restoring, opens with a prize), the barrel (one angle per value, back to a parent
-// close-up), the mussel (a sequence of presses kept in memory) and the right wall (toggles kept
-// as booleans, opened by an item, its own leave action).
+// The puzzle machinery, played on four kinds of puzzle: room 4's own clock (one sprite per
+// digit, restoring, opens with a prize) and fixtures of the barrel (one angle per value, back to
+// a parent close-up), the mussel (a sequence of presses kept in memory) and the right wall
+// (toggles kept as booleans, opened by an item, its own leave action).
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "game/foundation/atlas_sprite.h"
 #include "game/island/puzzle_script.h"
+#include "game/island/room4/detail_clock_quest_controller.h"
 #include "support/island_fixture.h"
 
 namespace star::test {
@@ -20,30 +21,6 @@ namespace {
 using game::Hotspot;
 using game::PuzzleScript;
 using game::UserData;
-
-class FixtureClockController : public PuzzleScript {
-  public:
-    FixtureClockController()
-        : PuzzleScript(
-              {.solvedFlag = "ClockQuestClear",
-               .answer = {0, 0, 0, 0, 0},
-               .correctAnswer = {0, 8, 6, 5, 2},
-               .low = 0,
-               .high = 9,
-               .stored = Stored(&UserData::GetClockQuestAnswer, &UserData::SetClockQuestAnswer),
-               .display = SpritePerValue(3, "DetailClockQuest_Panel"),
-               .openOnSolve = true}) {}
-    void GetItemGear() { TakeItem(29, "GetItemGear"); }
-
-  protected:
-    std::vector<Hotspot> ItemHotspots() override {
-        return {Take("Gear", [this] { GetItemGear(); })};
-    }
-    game::DisplayRules Rules() override {
-        return {When("ClockQuestClear").Hide("Clock1").Show("ClockOpen").Hide("ButtonOK"),
-                When("GetItemGear").Hide("Gear")};
-    }
-};
 
 class FixtureBarrelController : public PuzzleScript {
   public:
@@ -146,7 +123,6 @@ class IslandPuzzleTest : public IslandTest {
   protected:
     IslandPuzzleTest() {
         ComponentRegistry& r = engine.registry();
-        r.Register<FixtureClockController>("FixtureClockController");
         r.Register<FixtureBarrelController>("FixtureBarrelController");
         r.Register<FixtureMusselController>("FixtureMusselController");
         r.Register<FixtureRightWallController>("FixtureRightWallController");
@@ -275,7 +251,8 @@ TEST_F(IslandPuzzleTest, HalfEnteredValuesSurviveClosingAndRestarting) {
     Restart();  // a new process keeps only the store
     Start("Clock");
     EXPECT_EQ(Digits(), (std::vector<int>{0, 4, 0, 2}));
-    EXPECT_EQ(Script<FixtureClockController>("Clock")->answer, (std::vector<int>{0, 0, 4, 0, 2}));
+    EXPECT_EQ(Script<game::DetailClockQuestController>("Clock")->answer,
+              (std::vector<int>{0, 0, 4, 0, 2}));
 }
 
 TEST_F(IslandPuzzleTest, InputsWrapAtTheTopOfTheirRange) {

@@ -1,8 +1,8 @@
-// The templates of room 10 and its four close-ups: hotspots take taps where their pictures
-// are, the doorway is where the leaves close it, the barrel's panels stand in the crab's two
-// rows, the pillar's plates rest where the script puts them back, and the things to take
-// sparkle. The nodes the scripts name, their starting visibility and the room area are
-// checked for every room by room_templates_test.cpp.
+// The templates of room 10 and its four close-ups: the doorway is where the leaves close it,
+// the barrel's panels stand in the crab's two rows, and the pillar's plates rest where the
+// script puts them back. The nodes the scripts name, their starting visibility and the room
+// area are checked for every room by room_templates_test.cpp; its hotspots and things to take
+// by room_hotspots_templates_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,8 @@ namespace star::test {
 namespace {
 
 constexpr const char* kRoom = "Prefabs/Room10/Room10";
-constexpr const char* kDoor = "Prefabs/Room10/Detail_Door";
-constexpr const char* kIvy = "Prefabs/Room10/Detail_Ivy";
 constexpr const char* kBarrel = "Prefabs/Room10/Detail_BarrelQuest";
 constexpr const char* kPillar = "Prefabs/Room10/Detail_Pillar";
-const std::vector<const char*> kCloseUps = {kDoor, kIvy, kBarrel, kPillar};
 
 class Room10TemplatesTest : public TemplateTest {
   protected:
@@ -35,35 +32,6 @@ class Room10TemplatesTest : public TemplateTest {
         return n && n->hitArea() ? WorldEdges(*n, *n->hitArea()) : Edges{};
     }
 };
-
-TEST_F(Room10TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
-    using enum Fit;
-    std::vector<Hotspot> cases = {
-        {kRoom, "PillarCollider", "PillarCollider", On},
-        {kRoom, "Barrel", "Ivy", On},  // the bush the barrel sits in
-        {kRoom, "Mouse", "Mouse", On},
-        {kRoom, "MouseShine", "Spring", Around},
-        {kRoom, "Arrow", "Arrow", On},
-        {kDoor, "GearCollider", "Gear", On},
-        {kDoor, "SpringCollider", "Spring", On},
-        {kIvy, "Ivy", "Ivy", On},
-        {kIvy, "Barrel", "Barrel", On},
-        {kIvy, "BarrelCollider", "BarrelHole", On},  // the lock's plate, where the hole opens
-        {kBarrel, "ButtonOK", "ButtonOK", On},
-        {kPillar, "HoleCollider", "Hole", On},
-        {kPillar, "HoleCollider", "Tablet", On},
-    };
-    for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"})
-        cases.push_back({kBarrel, panel, panel, On});
-    for (const char* plate :
-         {"StonePlate/Panel1", "StonePlate/Panel2", "StonePlate/Panel3", "StonePlate/Panel4"})
-        cases.push_back({kPillar, plate, plate, On});
-    for (const char* resource : kCloseUps) {
-        cases.push_back({resource, "ButtonBatsu", "ButtonBatsu", On});
-        cases.push_back({resource, "Background", "Background", On});  // covers what lies under
-    }
-    ExpectHotspots(cases);
-}
 
 TEST_F(Room10TemplatesTest, TheDoorwayIsWhereTheClosedLeavesStandAndTheyEndBehindTheJambs) {
     Node& root = Build(kRoom);
@@ -99,7 +67,7 @@ TEST_F(Room10TemplatesTest, TheBarrelPanelsStandInTwoRowsOfThreeAsTheCrabsFace) 
         Node* panel = Below(root, "Panel" + std::to_string(n));
         ASSERT_TRUE(panel);
         EXPECT_FLOAT_EQ(panel->rotation().z, 0);  // "<" until the stored turn is shown
-        at.push_back(panel->WorldTransform().Apply({0, 0}));
+        at.push_back(At(*panel));
     }
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {
@@ -121,19 +89,6 @@ TEST_F(Room10TemplatesTest, ThePlatesRestWhereTheScriptPutsThemBack) {
         ASSERT_TRUE(plate && plate->sprite());
         EXPECT_EQ(plate->position(), game::DetailPillarController::panelPosition[n]);
         EXPECT_EQ(plate->sprite()->name, "DetailPillar_Panel" + std::to_string(n));
-    }
-}
-
-TEST_F(Room10TemplatesTest, ThingsToTakeSparkle) {
-    struct Case {
-        const char* resource;
-        const char* node;
-    };
-    for (const Case& c : {Case{kRoom, "MouseShine"}, Case{kIvy, "BarrelHole/Shine"}}) {
-        SCOPED_TRACE(std::string(c.resource) + " " + c.node);
-        Node& root = Build(c.resource);
-        ASSERT_NO_FATAL_FAILURE(ExpectSparkles(root, c.node));
-        root.Destroy();
     }
 }
 

@@ -1,14 +1,12 @@
-// The templates of room 3 and its five close-ups: hotspots take taps where their pictures are,
-// the totem pole and the stump box are laid out as their clues read, the pickaxe drops from the
-// bird to the foot of the pole, the steam hangs at the fuming raccoon dog's head, and the things
-// to take sparkle. The nodes the scripts name, their starting visibility and the room area are
-// checked for every room by room_templates_test.cpp.
+// The templates of room 3 and its five close-ups: the totem pole and the stump box are laid
+// out as their clues read, the raccoon dogs share one tap area, the pickaxe drops from the bird
+// to the foot of the pole and the steam hangs at the fuming raccoon dog's head. The nodes the
+// scripts name, their starting visibility and the room area are checked for every room by
+// room_templates_test.cpp; its hotspots and things to take by room_hotspots_templates_test.cpp.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,57 +18,17 @@ namespace {
 
 constexpr const char* kRoom = "Prefabs/Room3/Room3";
 constexpr const char* kTotem = "Prefabs/Room3/Detail_TotemPole";
-constexpr const char* kStump = "Prefabs/Room3/Detail_Stump";
 constexpr const char* kLock = "Prefabs/Room3/Detail_StumpBoxQuest";
-constexpr const char* kBeetle = "Prefabs/Room3/Detail_Beetle";
-constexpr const char* kLadybug = "Prefabs/Room3/Detail_Ladybug";
-const std::vector<const char*> kCloseUps = {kTotem, kStump, kLock, kBeetle, kLadybug};
 
 std::string Button(int colour, int button) {
     return "Button" + std::to_string(colour) + "_" + std::to_string(button);
 }
 
 std::string ReadSvg(const std::string& sprite) {
-    std::ifstream in(std::string(STARISLE_SOURCE_ASSETS) + "/Images/Room_Texture2/" + sprite +
-                     ".svg");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-Vec2 At(Node& n) {
-    return n.WorldTransform().Apply({0, 0});
+    return test::ReadSvg("Room_Texture2", sprite);
 }
 
 class Room3TemplatesTest : public TemplateTest {};
-
-TEST_F(Room3TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
-    using enum Fit;
-    std::vector<Hotspot> cases = {
-        {kRoom, "TreeCollider", "TreeCollider", On},
-        {kRoom, "TotemPoleHead", "TotemPoleBody1", On},
-        {kRoom, "IceAxe", "IceAxe", On},
-        {kRoom, "Stump", "Stump", On},
-        {kRoom, "RaccoonDogShine", "Net", Around},
-        {kStump, "BoxClose", "BoxClose", On},
-        {kStump, "Paper", "Paper", On},
-        {kStump, "Ladybug", "Ladybug", On},
-        {kBeetle, "Beetle", "Beetle", On},
-        {kBeetle, "BeetleCollider", "BeetleCollider", On},
-        {kTotem, "ButtonOK", "ButtonOK", On},
-        {kLock, "ButtonOK", "ButtonOK", On},
-    };
-    for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4"})
-        cases.push_back({kTotem, panel, panel, On});
-    for (const char* button : {"Button1_1", "Button1_2", "Button2_1", "Button2_2", "Button3_1",
-                               "Button3_2", "Button4_1", "Button4_2"})
-        cases.push_back({kLock, button, button, On});
-    for (const char* resource : kCloseUps) {
-        cases.push_back({resource, "ButtonBatsu", "ButtonBatsu", On});
-        cases.push_back({resource, "Background", "Background", On});  // covers what lies under
-    }
-    ExpectHotspots(cases);
-}
 
 TEST_F(Room3TemplatesTest, TheRaccoonDogsShareOneTapAreaAndTheSteamHangsAtTheLeftOnesHead) {
     Node& root = Build(kRoom);
@@ -161,20 +119,6 @@ TEST_F(Room3TemplatesTest, TheStumpBoxRowsAreRedBlueYellowGreenWithLeftThenRight
         const size_t found = lid.find(colour, at);
         ASSERT_NE(found, std::string::npos);
         at = found;
-    }
-}
-
-TEST_F(Room3TemplatesTest, ThingsToTakeSparkle) {
-    struct Case {
-        const char* resource;
-        const char* node;
-    };
-    for (const Case& c :
-         {Case{kRoom, "TreeShine"}, Case{kRoom, "RaccoonDogShine"}, Case{kStump, "PaperShine"}}) {
-        SCOPED_TRACE(std::string(c.resource) + " " + c.node);
-        Node& root = Build(c.resource);
-        ASSERT_NO_FATAL_FAILURE(ExpectSparkles(root, c.node));
-        root.Destroy();
     }
 }
 

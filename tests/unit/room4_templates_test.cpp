@@ -1,14 +1,12 @@
-// The templates of room 4 and its three close-ups: hotspots take taps where their pictures are
-// (the one mushroom tap area serves the small and the grown mushroom), the flowers and the
-// clocks are drawn as their clues read, and the things to take sparkle. The nodes the scripts
-// name, their starting visibility and the room area are checked for every room by
-// room_templates_test.cpp.
+// The templates of room 4 and its three close-ups: the flowers and the clocks are drawn as
+// their clues read. The nodes the scripts name, their starting visibility and the room area are
+// checked for every room by room_templates_test.cpp; its hotspots (the one mushroom tap area
+// serves the small and the grown mushroom) and things to take by
+// room_hotspots_templates_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,54 +16,14 @@
 namespace star::test {
 namespace {
 
-constexpr const char* kRoom = "Prefabs/Room4/Room4";
-constexpr const char* kMushRoom = "Prefabs/Room4/Detail_MushRoom";
 constexpr const char* kFlower = "Prefabs/Room4/Detail_Flower";
 constexpr const char* kClock = "Prefabs/Room4/Detail_Clock";
 
-constexpr const char* kRed = "#e63946";
-constexpr const char* kBlue = "#277da1";
-constexpr const char* kYellow = "#f9c74f";
-constexpr const char* kGreen = "#43aa8b";
-
 std::string ReadSvg(const std::string& sprite) {
-    std::ifstream in(std::string(STARISLE_SOURCE_ASSETS) + "/Images/Room_Texture3/" + sprite +
-                     ".svg");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
+    return test::ReadSvg("Room_Texture3", sprite);
 }
 
 class Room4TemplatesTest : public TemplateTest {};
-
-TEST_F(Room4TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
-    using enum Fit;
-    std::vector<Hotspot> cases = {
-        {kRoom, "Arrow", "Arrow", On},
-        {kRoom, "Flower", "Flower", On},
-        {kRoom, "Monkey1", "Monkey1", On},
-        {kRoom, "Firefly", "Firefly", On},
-        // One tap area for the mushroom, small or grown.
-        {kRoom, "MushRoomCollider", "MushRoom1", Around},
-        {kRoom, "MushRoomCollider", "MushRoom2", On},
-        {kMushRoom, "MushRoom2", "MushRoom2", On},
-        {kClock, "Gear", "Gear", On},
-        {kClock, "ButtonOK", "ButtonOK", On},
-    };
-    for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4"})
-        cases.push_back({kClock, panel, panel, On});
-    for (const char* resource : {kMushRoom, kFlower, kClock}) {
-        cases.push_back({resource, "ButtonBatsu", "ButtonBatsu", On});
-        cases.push_back({resource, "Background", "Background", On});  // covers what lies under
-    }
-    ExpectHotspots(cases);
-}
 
 TEST_F(Room4TemplatesTest, TheFlowersShowTheBoxsHeightsAndTheGiantFlowersPetals) {
     struct Flower {
@@ -127,7 +85,7 @@ TEST_F(Room4TemplatesTest, TheClocksHandsEndInTheirColoursAndShapes) {
         SCOPED_TRACE(c.panel);
         Node* panel = Below(root, c.panel);
         ASSERT_TRUE(panel);
-        at.push_back(panel->WorldTransform().Apply({0, 0}));
+        at.push_back(At(*panel));
         Node* hand = Below(root, std::string(c.panel) + "/Hand");
         ASSERT_TRUE(hand && hand->sprite());
         EXPECT_EQ(hand->sprite()->name, "DetailClockQuest_Hand" + std::to_string(i + 1));
@@ -155,19 +113,6 @@ TEST_F(Room4TemplatesTest, TheClocksHandsEndInTheirColoursAndShapes) {
     for (int v = 0; v <= 9; ++v) {
         const std::string svg = ReadSvg("DetailClockQuest_Panel" + std::to_string(v));
         EXPECT_NE(svg.find(">" + std::to_string(v) + "</text>"), std::string::npos) << v;
-    }
-}
-
-TEST_F(Room4TemplatesTest, ThingsToTakeSparkle) {
-    struct Case {
-        const char* resource;
-        const char* node;
-    };
-    for (const Case& c : {Case{kRoom, "FireflyGlow"}, Case{kClock, "GearShine"}}) {
-        SCOPED_TRACE(std::string(c.resource) + " " + c.node);
-        Node& root = Build(c.resource);
-        ASSERT_NO_FATAL_FAILURE(ExpectSparkles(root, c.node));
-        root.Destroy();
     }
 }
 

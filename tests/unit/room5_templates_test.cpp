@@ -1,14 +1,12 @@
-// The templates of room 5 and its two close-ups: hotspots take taps where their pictures are,
-// the stele's dials sit where the ladybug has its spots and read alike in opposite
-// orientations, the chameleons keep their clue's order, and the things to take sparkle. The
-// nodes the scripts name, their starting visibility and the room area are checked for every
-// room by room_templates_test.cpp.
+// The templates of room 5 and its two close-ups: the stele's dials sit where the ladybug has
+// its spots and read alike in opposite orientations, the chameleons keep their clue's order,
+// and the board lies where it can be tapped. The nodes the scripts name, their starting
+// visibility and the room area are checked for every room by room_templates_test.cpp; its
+// hotspots and things to take by room_hotspots_templates_test.cpp.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,11 +21,7 @@ constexpr const char* kStatue = "Prefabs/Room5/Detail_Statue";
 constexpr const char* kSheep = "Prefabs/Room5/Detail_Sheep";
 
 std::string ReadSvg(const std::string& sprite) {
-    std::ifstream in(std::string(STARISLE_SOURCE_ASSETS) + "/Images/Room_Texture3/" + sprite +
-                     ".svg");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return test::ReadSvg("Room_Texture3", sprite);
 }
 
 std::string Dial(int n) {
@@ -35,25 +29,6 @@ std::string Dial(int n) {
 }
 
 class Room5TemplatesTest : public TemplateTest {};
-
-TEST_F(Room5TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
-    using enum Fit;
-    std::vector<Hotspot> cases = {
-        {kRoom, "Statue", "Statue", On},       {kRoom, "Bear1", "Bear1", On},
-        {kRoom, "Arrow", "Arrow", On},         {kRoom, "SheepCollider", "Sheep1", On},
-        {kRoom, "Shine", "Board", Around},     {kStatue, "Shovel", "OldShovel", Around},
-        {kStatue, "ButtonOK", "ButtonOK", On}, {kSheep, "Base1", "Base1", On},
-        {kSheep, "Base2", "Base2", On},        {kSheep, "Base3", "Base3", On},
-        {kSheep, "Squirrel", "Squirrel", On},
-    };
-    for (const char* dial : {"Dial1", "Dial2", "Dial3", "Dial4", "Dial5"})
-        cases.push_back({kStatue, dial, dial, On});
-    for (const char* resource : {kStatue, kSheep}) {
-        cases.push_back({resource, "ButtonBatsu", "ButtonBatsu", On});
-        cases.push_back({resource, "Background", "Background", On});  // covers what lies under
-    }
-    ExpectHotspots(cases);
-}
 
 TEST_F(Room5TemplatesTest, TheDialsSitWhereTheLadybugHasItsSpots) {
     Node& root = Build(kStatue);
@@ -63,7 +38,7 @@ TEST_F(Room5TemplatesTest, TheDialsSitWhereTheLadybugHasItsSpots) {
         ASSERT_TRUE(dial && dial->sprite());
         EXPECT_EQ(dial->sprite()->name, "DetailStatue_Dial");
         EXPECT_FLOAT_EQ(dial->rotation().z, 0);
-        at.push_back(dial->WorldTransform().Apply({0, 0}));
+        at.push_back(At(*dial));
     }
     // Upper left, upper right, centre, lower left, lower right.
     EXPECT_LT(at[0].x, at[2].x);
@@ -122,21 +97,15 @@ TEST_F(Room5TemplatesTest, TheChameleonsStandRedBlueYellowGreenFromTheLeft) {
     EXPECT_EQ(emblems, (std::vector<std::string>{"circle", "4 corners", "4 corners", "3 corners"}));
 }
 
-TEST_F(Room5TemplatesTest, ThingsToTakeSparkleAndLieWhereTheyCanBeTapped) {
-    for (const auto& [resource, node] : {std::pair{kRoom, "Shine"}, std::pair{kStatue, "Shovel"}}) {
-        SCOPED_TRACE(std::string(resource) + " " + node);
-        Node& root = Build(resource);
-        ASSERT_NO_FATAL_FAILURE(ExpectSparkles(root, node));
-        root.Destroy();
-    }
-    // The board lies clear of the sheep's tap area, which is drawn over it.
+// The board lies clear of the sheep's tap area, which is drawn over it.
+TEST_F(Room5TemplatesTest, TheBoardLiesClearOfTheSheepsTapArea) {
     Node& room = Build(kRoom);
     Node* shine = Below(room, "Shine");
     Node* sheep = Below(room, "SheepCollider");
     ASSERT_TRUE(shine && sheep && shine->hitArea() && sheep->hitArea());
     const Edges a = WorldEdges(*shine, *shine->hitArea());
     const Edges b = WorldEdges(*sheep, *sheep->hitArea());
-    EXPECT_TRUE(a.left >= b.right || a.right <= b.left || a.bottom >= b.top || a.top <= b.bottom);
+    EXPECT_FALSE(a.Overlaps(b));
 }
 
 TEST_F(Room5TemplatesTest, TheSquirrelIsDrawnOverTheOpenedWool) {

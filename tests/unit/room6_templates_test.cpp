@@ -1,8 +1,9 @@
-// The templates of room 6 and its close-ups: hotspots take taps where their pictures are, the
-// mole's walk (fixed in Room6Controller::MoleAnimation) ends at the rock and in the cave mouth,
-// the statue's one eye hotspot covers both eyes, the insect extract sparkles, and nothing the
-// player taps lies under the down arrow. The nodes the scripts name, their starting visibility
-// and the room area are checked for every room by room_templates_test.cpp.
+// The templates of room 6 and its close-ups: the mole's walk (fixed in
+// Room6Controller::MoleAnimation) ends at the rock and in the cave mouth, the statue's one eye
+// hotspot covers both eyes, and nothing the player taps lies under the down arrow. The nodes
+// the scripts name, their starting visibility and the room area are checked for every room by
+// room_templates_test.cpp; its hotspots and the insect extract's sparkle by
+// room_hotspots_templates_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr const char* kRoom6 = "Prefabs/Room6/Room6";
 constexpr const char* kStatue = "Prefabs/Room6/Detail_BirdStatue";
-constexpr const char* kPanel = "Prefabs/Room6/Detail_BirdStatuePanel";
-constexpr const char* kTreeDoor = "Prefabs/Room6/Detail_TreeDoor";
 
 class Room6TemplatesTest : public TemplateTest {
   protected:
@@ -29,27 +28,7 @@ class Room6TemplatesTest : public TemplateTest {
         n.SetPosition(was);
         return e;
     }
-    static bool Overlap(const Edges& a, const Edges& b) {
-        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-    }
 };
-
-TEST_F(Room6TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
-    const std::vector<Hotspot> cases = {
-        {kRoom6, "BirdStatue", "BirdStatue"},
-        {kRoom6, "TreeDoorCollider", "TreeDoorCollider"},
-        {kRoom6, "Mole1", "Mole1"},
-        {kRoom6, "Bird1Image", "Bird1Image"},
-        {kRoom6, "BirdArrow", "BirdArrow"},
-        {kRoom6, "CaveCollider", "CaveCollider", Fit::Around},  // the whole cave mouth
-        {kStatue, "AnimalPanel", "AnimalPanel"},
-        {kTreeDoor, "DoorClose", "DoorClose"},
-        {kTreeDoor, "Honey", "Honey"},
-        {kPanel, "ButtonBatsu", "ButtonBatsu"},
-        {kPanel, "Background", "Background"},  // covers the room under the close-up
-    };
-    ExpectHotspots(cases);
-}
 
 TEST_F(Room6TemplatesTest, TheMoleStrikesFromBesideTheRockAndWalksIntoTheCave) {
     Node& root = Build(kRoom6);
@@ -90,12 +69,6 @@ TEST_F(Room6TemplatesTest, OneEyeHotspotTakesBothRedBalls) {
     root.Destroy();
 }
 
-TEST_F(Room6TemplatesTest, TheInsectExtractSparkles) {
-    Node& root = Build(kTreeDoor);
-    ASSERT_NO_FATAL_FAILURE(ExpectSparkles(root, "Honey/HoneyShine"));
-    root.Destroy();
-}
-
 TEST_F(Room6TemplatesTest, NothingToTapLiesUnderTheDownArrow) {
     // The game screen's down arrow, in room coordinates (GameScene: DownButton, 140 x 88).
     const Edges arrow{-70, 70, -492, -404};
@@ -105,12 +78,12 @@ TEST_F(Room6TemplatesTest, NothingToTapLiesUnderTheDownArrow) {
     for (Node* n : all) {
         if (!n->hitArea()) continue;
         SCOPED_TRACE(n->Path());
-        EXPECT_FALSE(Overlap(WorldEdges(*n, *n->hitArea()), arrow));
+        EXPECT_FALSE(WorldEdges(*n, *n->hitArea()).Overlaps(arrow));
     }
     // Nor where the mole waits, walks or strikes.
     Node* mole = Below(root, "Mole/Mole2");
     ASSERT_TRUE(mole && mole->LocalRect());
-    EXPECT_FALSE(Overlap(WorldEdges(*mole, *mole->LocalRect()), arrow));
+    EXPECT_FALSE(WorldEdges(*mole, *mole->LocalRect()).Overlaps(arrow));
     root.Destroy();
 }
 

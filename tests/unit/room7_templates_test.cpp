@@ -1,12 +1,11 @@
-// The templates of room 7 and its five close-ups: hotspots take taps where their pictures are,
-// the seed's places are where the giant frog's animations move it, the two locks and the clue
-// pictures read as their puzzles need, and the things to take sparkle. The nodes the scripts
-// name, their starting visibility and the room area are checked for every room by
-// room_templates_test.cpp.
+// The templates of room 7 and its five close-ups: the seed's places are where the giant frog's
+// animations move it, and the two locks and the clue pictures read as their puzzles need. The
+// nodes the scripts name, their starting visibility and the room area are checked for every
+// room by room_templates_test.cpp; its hotspots and things to take by
+// room_hotspots_templates_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,26 +17,11 @@ namespace star::test {
 namespace {
 
 constexpr const char* kRoom = "Prefabs/Room7/Room7";
-constexpr const char* kFence = "Prefabs/Room7/Detail_Fence";
-constexpr const char* kFrog = "Prefabs/Room7/Detail_Frog";
-constexpr const char* kDoor = "Prefabs/Room7/Detail_MushRoomDoor";
 constexpr const char* kDoorLock = "Prefabs/Room7/Detail_MushRoomDoorQuest";
 constexpr const char* kFlowerLock = "Prefabs/Room7/Detail_BigFlowerQuest";
-const std::vector<const char*> kCloseUps = {kFence, kFrog, kDoor, kDoorLock, kFlowerLock};
-
-constexpr const char* kRed = "#e63946";
-constexpr const char* kBlue = "#277da1";
-constexpr const char* kYellow = "#f9c74f";
-constexpr const char* kGreen = "#43aa8b";
-constexpr const char* kPurple = "#7b2cbf";
-constexpr const char* kWhite = "#f8f9fa";
 
 std::string ReadSvg(const std::string& sprite) {
-    std::ifstream in(std::string(STARISLE_SOURCE_ASSETS) + "/Images/Room_Texture4/" + sprite +
-                     ".svg");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return test::ReadSvg("Room_Texture4", sprite);
 }
 
 // True when every text of `inOrder` appears in `svg`, each after the one before.
@@ -61,35 +45,7 @@ bool HasWhiteShape(const std::string& svg, const std::string& tag) {
     return false;
 }
 
-Vec2 WorldAt(const Node& n) {
-    return n.WorldTransform().Apply({0, 0});
-}
-
 class Room7TemplatesTest : public TemplateTest {};
-
-TEST_F(Room7TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
-    using enum Fit;
-    std::vector<Hotspot> cases = {
-        {kRoom, "FenceCollider", "Fence1", On},  {kRoom, "FenceCollider", "Fence2", On},
-        {kRoom, "Frog1", "Frog1", On},           {kRoom, "MushRoom", "MushRoom", On},
-        {kRoom, "Flower1", "Flower1", On},       {kRoom, "Bridge1", "Bridge1", On},
-        {kRoom, "FrogPond1", "FrogPond1", On},   {kRoom, "Seed", "Seed", Around},
-        {kRoom, "Raccoon1", "Raccoon1", On},     {kRoom, "RaccoonShine", "Lithograph", Around},
-        {kFence, "Board1", "Board1", On},        {kFence, "Board2", "Board2", On},
-        {kFence, "RedBall", "RedBall", On},      {kFrog, "Frog", "Frog", On},
-        {kDoor, "DoorClose", "DoorClose", On},   {kDoor, "RedBall", "Ball", Around},
-        {kDoorLock, "ButtonOK", "ButtonOK", On}, {kFlowerLock, "ButtonOK", "ButtonOK", On},
-    };
-    for (const char* panel : {"Panel1", "Panel2", "Panel3"})
-        cases.push_back({kDoorLock, panel, panel, On});
-    for (const char* centre : {"Center1", "Center2", "Center3", "Center4"})
-        cases.push_back({kFlowerLock, centre, centre, On});
-    for (const char* resource : kCloseUps) {
-        cases.push_back({resource, "ButtonBatsu", "ButtonBatsu", On});
-        cases.push_back({resource, "Background", "Background", On});  // covers what lies under
-    }
-    ExpectHotspots(cases);
-}
 
 // The animations move the seed in their own units: (0, 0.5) is the frog's mouth, where its
 // tongue starts, and (-1.3, -2.2) the near bank below the water. Before the flower opens, the
@@ -105,15 +61,12 @@ TEST_F(Room7TemplatesTest, TheSeedLiesWhereTheFrogsAnimationsMoveIt) {
     const Edges drawnSeed = WorldEdges(*seed, *seed->LocalRect());
     EXPECT_NEAR(drawnSeed.right - drawnSeed.left, seed->LocalRect()->size.x, 0.01f);  // 1:1
     EXPECT_TRUE(drawnSeed.Inside(WorldEdges(*bud, *bud->LocalRect())));
-    std::vector<Node*> order;
-    Walk(root, order);
-    const auto index = [&](Node* n) { return std::find(order.begin(), order.end(), n); };
-    EXPECT_LT(index(front), index(seed));  // the spat-out seed lies on top of the bank
-    EXPECT_LT(index(seed), index(bud));    // the bud hides it until the flower opens
+    EXPECT_TRUE(DrawnAfter(root, front, seed));  // the spat-out seed lies on top of the bank
+    EXPECT_TRUE(DrawnAfter(root, seed, bud));    // the bud hides it until the flower opens
 
     seed->SetPosition({0, 0.5f, -4});
-    EXPECT_NEAR(WorldAt(*seed).x, WorldAt(*tongue).x, 0.01f);
-    EXPECT_NEAR(WorldAt(*seed).y, WorldAt(*tongue).y, 0.01f);
+    EXPECT_NEAR(At(*seed).x, At(*tongue).x, 0.01f);
+    EXPECT_NEAR(At(*seed).y, At(*tongue).y, 0.01f);
     seed->SetPosition({-1.3f, -2.2f, -4});
     const Edges onBank = WorldEdges(*seed, *seed->LocalRect());
     EXPECT_LT(onBank.top, -250.0f);
@@ -138,9 +91,9 @@ TEST_F(Room7TemplatesTest, TheLocksReadAsTheirCluesDo) {
         EXPECT_NE(
             ReadSvg("DetailBigFlowerQuest_Panel" + std::to_string(n)).find(centreColours[n - 1]),
             std::string::npos);
-        const Vec2 c = WorldAt(*centre);
-        const Vec2 top = WorldAt(*Below(flowers, "Panel" + std::to_string(n) + "_1"));
-        const Vec2 right = WorldAt(*Below(flowers, "Panel" + std::to_string(n) + "_3"));
+        const Vec2 c = At(*centre);
+        const Vec2 top = At(*Below(flowers, "Panel" + std::to_string(n) + "_1"));
+        const Vec2 right = At(*Below(flowers, "Panel" + std::to_string(n) + "_3"));
         EXPECT_NEAR(top.x, c.x, 0.5f);
         EXPECT_GT(top.y, c.y);
         EXPECT_GT(right.x, c.x);
@@ -151,16 +104,16 @@ TEST_F(Room7TemplatesTest, TheLocksReadAsTheirCluesDo) {
             EXPECT_EQ(petal->sprite()->name, "DetailBigFlowerQuest_PanelBase");
         }
     }
-    const Vec2 f1 = WorldAt(*Below(flowers, "Center1")), f2 = WorldAt(*Below(flowers, "Center2"));
-    const Vec2 f3 = WorldAt(*Below(flowers, "Center3"));
+    const Vec2 f1 = At(*Below(flowers, "Center1")), f2 = At(*Below(flowers, "Center2"));
+    const Vec2 f3 = At(*Below(flowers, "Center3"));
     EXPECT_LT(f1.x, f2.x);
     EXPECT_GT(f1.y, f3.y);
 
     // The colour lock: panels left to right; values 1-6 white, blue, yellow, purple, green,
     // red. The mushrooms beside the door grow purple, red, yellow from the left (4, 6, 3).
     Node& door = Build(kDoorLock);
-    EXPECT_LT(WorldAt(*Below(door, "Panel1")).x, WorldAt(*Below(door, "Panel2")).x);
-    EXPECT_LT(WorldAt(*Below(door, "Panel2")).x, WorldAt(*Below(door, "Panel3")).x);
+    EXPECT_LT(At(*Below(door, "Panel1")).x, At(*Below(door, "Panel2")).x);
+    EXPECT_LT(At(*Below(door, "Panel2")).x, At(*Below(door, "Panel3")).x);
     const char* doorColours[] = {kWhite, kBlue, kYellow, kPurple, kGreen, kRed};
     for (int v = 1; v <= 6; ++v)
         EXPECT_NE(
@@ -173,20 +126,6 @@ TEST_F(Room7TemplatesTest, TheLocksReadAsTheirCluesDo) {
     EXPECT_TRUE(AppearsInOrder(ReadSvg("DetailFrog_MusicalNoteOne"), {kRed, kBlue}));
     EXPECT_TRUE(AppearsInOrder(ReadSvg("DetailFrog_MusicalNoteTwo"), {kYellow, kGreen}));
     EXPECT_TRUE(AppearsInOrder(ReadSvg("DetailFence_Fence"), {">8<", ">3<", ">1<", ">5<"}));
-}
-
-TEST_F(Room7TemplatesTest, ThingsToTakeSparkle) {
-    struct Case {
-        const char* resource;
-        const char* node;
-    };
-    for (const Case& c : {Case{kRoom, "SeedShine"}, Case{kRoom, "RaccoonShine"},
-                          Case{kFence, "Board2Shine"}, Case{kDoor, "RedBall"}}) {
-        SCOPED_TRACE(std::string(c.resource) + " " + c.node);
-        Node& root = Build(c.resource);
-        ASSERT_NO_FATAL_FAILURE(ExpectSparkles(root, c.node));
-        root.Destroy();
-    }
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
-// The templates of room 8 and its five close-ups: hotspots take taps where their pictures are,
-// what must not be reached yet lies under what covers it (the dark, the ivy, the fence), the
-// crystals and the statue's keys are laid out as their clues read, and the things to take
-// sparkle. The nodes the scripts name, their starting visibility and the room area are checked
-// for every room by room_templates_test.cpp.
+// The templates of room 8 and its five close-ups: what must not be reached yet lies under what
+// covers it (the dark, the ivy, the fence), and the crystals and the statue's keys are laid out
+// as their clues read. The nodes the scripts name, their starting visibility and the room area
+// are checked for every room by room_templates_test.cpp; its hotspots and things to take by
+// room_hotspots_templates_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,62 +19,13 @@ constexpr const char* kRoom = "Prefabs/Room8/Room8";
 constexpr const char* kMonument = "Prefabs/Room8/Detail_Monument";
 constexpr const char* kPrison = "Prefabs/Room8/Detail_Prison";
 constexpr const char* kLock = "Prefabs/Room8/Detail_PrisonQuest";
-constexpr const char* kMural = "Prefabs/Room8/Detail_Mural";
 constexpr const char* kStatue = "Prefabs/Room8/Detail_StatueFrogQuest";
-const std::vector<const char*> kCloseUps = {kMonument, kPrison, kLock, kMural, kStatue};
 
 std::string ReadSvg(const std::string& sprite) {
-    std::ifstream in(std::string(STARISLE_SOURCE_ASSETS) + "/Images/Room_Texture5/" + sprite +
-                     ".svg");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-Vec2 Centre(Node& n) {
-    return n.WorldTransform().Apply({0, 0});
-}
-
-// `top` is drawn after `under` (both below `root`), so it takes the taps where they overlap.
-bool DrawnAfter(Node& root, Node* under, Node* top) {
-    std::vector<Node*> all;
-    Walk(root, all);
-    const auto a = std::find(all.begin(), all.end(), under);
-    const auto b = std::find(all.begin(), all.end(), top);
-    return a != all.end() && b != all.end() && a < b;
+    return test::ReadSvg("Room_Texture5", sprite);
 }
 
 class Room8TemplatesTest : public TemplateTest {};
-
-TEST_F(Room8TemplatesTest, HotspotsTakeTapsOverTheirPictures) {
-    using enum Fit;
-    std::vector<Hotspot> cases = {
-        {kRoom, "Shadow", "Shadow", On},
-        {kRoom, "Cage", "Cage", On},
-        {kRoom, "Arrow", "Arrow", On},
-        {kRoom, "Monument", "Monument", On},
-        {kRoom, "PrisonCollider", "Prison1", On},
-        {kRoom, "StatueFrog", "StatueFrog", On},
-        {kMonument, "Ivy", "Ivy", On},
-        {kMonument, "PanelCollider", "Ivy", On},  // the panel the ivy covers
-        {kPrison, "Base", "Base", On},
-        {kPrison, "LightBack", "LightBack", On},
-        {kPrison, "Child", "Child", On},
-        {kPrison, "Fense", "Fense", On},
-        {kLock, "ButtonOK", "ButtonOK", On},
-        {kStatue, "Medicine", "Medicine", On},
-        {kStatue, "ButtonOK", "ButtonOK", On},
-    };
-    for (const char* wheel : {"Panel1", "Panel2", "Panel3", "Panel4"})
-        cases.push_back({kLock, wheel, wheel, On});
-    for (const char* key : {"Panel0", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"})
-        cases.push_back({kStatue, key, key, On});
-    for (const char* resource : kCloseUps) {
-        cases.push_back({resource, "ButtonBatsu", "ButtonBatsu", On});
-        cases.push_back({resource, "Background", "Background", On});
-    }
-    ExpectHotspots(cases);
-}
 
 TEST_F(Room8TemplatesTest, InTheDarkOnlyTheLanternOnTheFloorIsWithinReach) {
     Node& root = Build(kRoom);
@@ -120,7 +68,7 @@ TEST_F(Room8TemplatesTest, TheCrystalsStandAsTheClocksHandsWithTheirShapesAndDig
     Node* panel = Below(root, "PanelCollider");
     ASSERT_TRUE(panel && panel->hitArea());
     const Edges area = WorldEdges(*panel, *panel->hitArea());
-    const Vec2 middle = Centre(*panel);
+    const Vec2 middle = At(*panel);
     struct Case {
         const char* node;
         float side, height;  // -1 left / +1 right, +1 upper / -1 lower
@@ -135,7 +83,7 @@ TEST_F(Room8TemplatesTest, TheCrystalsStandAsTheClocksHandsWithTheirShapesAndDig
         ASSERT_TRUE(crystal && crystal->sprite());
         EXPECT_FALSE(crystal->hitArea());  // taps go through to the panel
         EXPECT_EQ(crystal->color().a, 0);
-        const Vec2 at = Centre(*crystal);
+        const Vec2 at = At(*crystal);
         EXPECT_GT((at.x - middle.x) * c.side, 0);
         EXPECT_GT((at.y - middle.y) * c.height, 0);
         EXPECT_TRUE(WorldEdges(*crystal, *crystal->LocalRect()).Inside(area, 10));
@@ -150,13 +98,13 @@ TEST_F(Room8TemplatesTest, TheStatuesKeysAndEyesAreAsTheFrogsSongReads) {
     Node* half = Below(root, "Panel0");
     Node* quarter = Below(root, "Panel1");
     ASSERT_TRUE(half && quarter);
-    EXPECT_EQ(Centre(*half).x, Centre(*quarter).x);  // the board's key lies in its place
-    EXPECT_EQ(Centre(*half).y, Centre(*quarter).y);
+    EXPECT_EQ(At(*half).x, At(*quarter).x);  // the board's key lies in its place
+    EXPECT_EQ(At(*half).y, At(*quarter).y);
     for (int n = 2; n <= 6; ++n) {  // the half-note key at the upper left
         Node* key = Below(root, "Panel" + std::to_string(n));
         ASSERT_TRUE(key);
-        EXPECT_LE(Centre(*half).x, Centre(*key).x) << n;
-        EXPECT_GE(Centre(*half).y, Centre(*key).y) << n;
+        EXPECT_LE(At(*half).x, At(*key).x) << n;
+        EXPECT_GE(At(*half).y, At(*key).y) << n;
     }
     const char* eyes[] = {"#e63946", "#277da1", "#f9c74f", "#43aa8b"};  // Eye1..Eye4
     for (int i = 1; i <= 4; ++i)
@@ -165,27 +113,13 @@ TEST_F(Room8TemplatesTest, TheStatuesKeysAndEyesAreAsTheFrogsSongReads) {
             << i;
     // The notes entered run left to right, Panel1 .. Panel4 of the lock likewise.
     for (int i = 1; i < 4; ++i)
-        EXPECT_LT(Centre(*Below(root, "MusicalNote" + std::to_string(i))).x,
-                  Centre(*Below(root, "MusicalNote" + std::to_string(i + 1))).x);
+        EXPECT_LT(At(*Below(root, "MusicalNote" + std::to_string(i))).x,
+                  At(*Below(root, "MusicalNote" + std::to_string(i + 1))).x);
     root.Destroy();
     Node& lock = Build(kLock);
     for (int i = 1; i < 4; ++i)
-        EXPECT_LT(Centre(*Below(lock, "Panel" + std::to_string(i))).x,
-                  Centre(*Below(lock, "Panel" + std::to_string(i + 1))).x);
-}
-
-TEST_F(Room8TemplatesTest, ThingsToTakeSparkle) {
-    struct Case {
-        const char* resource;
-        const char* node;
-    };
-    for (const Case& c :
-         {Case{kRoom, "CageShine"}, Case{kPrison, "ChildShine"}, Case{kStatue, "MedicineShine"}}) {
-        SCOPED_TRACE(std::string(c.resource) + " " + c.node);
-        Node& root = Build(c.resource);
-        ASSERT_NO_FATAL_FAILURE(ExpectSparkles(root, c.node));
-        root.Destroy();
-    }
+        EXPECT_LT(At(*Below(lock, "Panel" + std::to_string(i))).x,
+                  At(*Below(lock, "Panel" + std::to_string(i + 1))).x);
 }
 
 }  // namespace

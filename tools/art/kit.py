@@ -19,14 +19,16 @@ Index
   pieces         ball, cord, sparkle, highlight, star_points, twinkle, twinkle_halo, shadow,
                  pebble, wave, wavy, vgrad
   scenery        palm, palm_fronds, sky_cloud, puffy_cloud, haze_band, chest, corner_shine
-  bubble         the speech bubble that shows what an animal wants
+  bubble         the speech bubble that shows what an animal wants; bubble_picture, one alone
+  item_picture   a bag item's drawing alone in a picture, over its shadow if it lies on the ground
   animal faces   face_bear … face_raccoon_dog; ANIMAL_FACES (the totem pole's pictures 1-6, the
                  animal panel that is its clue and the hint screen's answer draw these);
                  ANIMAL_PICTURES and animal(c, n, …) (the treasure box's pictures 1-9 and the
                  pillar's lithograph that is its clue)
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
   templates      node(), close_up(), template_files(): room templates written from the
-                 generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND
+                 generator's list; CLOSE_BUTTON, OK_BUTTON, SHINE, CLOSE_UP_BACKGROUND;
+                 room_files(): a room generator's outputs(), its pictures and templates
   output         write(), main() (the command line: --out, --preview)
 """
 
@@ -422,6 +424,31 @@ class Pic(Canvas):
         return self.document(self.w, self.h)
 
 
+def bubble_picture(w, h, tail, draw, scale=1.0):
+    """A speech bubble alone in its `w` x `h` picture (see bubble)."""
+    c = Pic(w, h)
+    bubble(c, w, h, tail, draw, scale)
+    return c
+
+
+def item_picture(draw, size, turn=0, shadow_under=None):
+    """A bag item's drawing (see Canvas.item) alone in its `size` x `size` picture, turned by
+    `turn` degrees; over a shadow at (y, rx, ry), parts of `size`, when one is given."""
+    c = Pic(size, size)
+    if shadow_under:
+        y, rx, ry = shadow_under
+        shadow(c, size / 2, size * y, size * rx, size * ry)
+    c.item(draw, size / 2, size / 2, size, turn=turn)
+    return c
+
+
+def arrow_picture():
+    """The way on alone in its 140 x 88 picture (see up_arrow)."""
+    c = Pic(140, 88)
+    up_arrow(c)
+    return c
+
+
 def vgrad(c, stops, gid):
     """A top-to-bottom gradient through (offset, colour) stops."""
     if gid not in c._defs:
@@ -813,6 +840,25 @@ def template_files(texture, templates, pictures):
 
 
 # --- output -------------------------------------------------------------------------------
+
+
+def picture_file(pic):
+    """The SVG text of a picture a generator lists: a Pic, a Sheet, or a canvas whose
+    document() needs no size (hints.Picture)."""
+    if isinstance(pic, Pic):
+        return pic.svg()
+    if isinstance(pic, Sheet):
+        return pic.text()
+    return pic.document()
+
+
+def room_files(texture, pictures, templates):
+    """A room generator's outputs(): each of `pictures` ({sprite name: draw()}) as
+    Images/<texture>/<name>.svg, then its templates (template_files)."""
+    files = {IMAGES / texture / f"{name}.svg": picture_file(draw())
+             for name, draw in pictures.items()}
+    files.update(template_files(texture, templates, pictures))
+    return files
 
 
 def write(files, root=None):

@@ -47,7 +47,6 @@ from kit import (  # noqa: E402
     vgrad,
 )
 
-OUT_DIR = kit.IMAGES / "Room_Texture6"
 W, H = 720, 1000
 
 STONE = "#c9b79c"  # the ruins' sandstone
@@ -314,18 +313,6 @@ def mouse(w=170, h=150):
     return c
 
 
-def bubble_cheese():
-    c = Pic(150, 140)
-    kit.bubble(c, 150, 140, "left", items.draw_cheese, 0.8)
-    return c
-
-
-def item_pic(draw, size, box=None):
-    c = Pic(box or size, box or size)
-    c.item(draw, (box or size) / 2, (box or size) / 2, size)
-    return c
-
-
 # --- close-up "Door" -----------------------------------------------------------------------
 
 CLOSE_DOOR_W, CLOSE_DOOR_H = 520, 800
@@ -518,8 +505,8 @@ PICTURES = {
     "Room10_Barrel": room_barrel,
     "Room10_Ivy": room_ivy,
     "Room10_Mouse": mouse,
-    "Room10_Fukidashi_Mouse": bubble_cheese,
-    "Room10_Spring": lambda: item_pic(items.draw_mainspring, 70),
+    "Room10_Fukidashi_Mouse": lambda: kit.bubble_picture(150, 140, "left", items.draw_cheese, 0.8),
+    "Room10_Spring": lambda: kit.item_picture(items.draw_mainspring, 70),
     "Room10_Shine": lambda: kit.corner_shine(110, 100),
     "Room10_Arrow": down_marker,
     # close-up "Door"
@@ -609,9 +596,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files("Room_Texture6", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture6", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

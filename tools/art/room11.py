@@ -27,7 +27,6 @@ from kit import (  # noqa: E402
     BLUE, CAVE, GLOW, OUTLINE, ROCK, SAND, WHITE, WOOD, YELLOW, Pic, lighten, node, shade,
     sparkle)
 
-OUT_DIR = kit.IMAGES / "Room_Texture11"
 PANEL_DIR = kit.IMAGES / "Room_Texture6"
 W, H = 720, 1000  # the room area
 STONE = "#b7a98f"  # the ruins' sandstone
@@ -343,9 +342,8 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
+    files = kit.room_files("Room_Texture11", PICTURES, TEMPLATES)
     files.update({PANEL_DIR / f"{name}.svg": draw().svg() for name, draw in PANELS.items()})
-    files.update(kit.template_files("Room_Texture11", TEMPLATES, PICTURES))
     return files
 
 

@@ -46,7 +46,6 @@ from items import (  # noqa: E402
     shade,
 )
 
-OUT_DIR = Path(__file__).resolve().parents[2] / "assets" / "Images" / "Room_Texture2"
 
 SHELL_DARK = "#4a4e69"  # the giant mussel's valves
 NACRE = "#ece4f7"
@@ -338,12 +337,6 @@ def mussel_open():
     return c
 
 
-def star_ball(size):
-    c = Pic(size, size)
-    c.item(items.draw_star_ball, size / 2, size / 2, size)
-    return c
-
-
 # --- close-ups: shared -------------------------------------------------------------------
 
 
@@ -489,13 +482,6 @@ def hull_hole(lit):
                                ((24, 160), (66, 156))):
         c.path(f"M {x1} {y1} L {x2} {y2}", stroke=OUTLINE, line=10)
         c.path(f"M {x1} {y1} L {x2} {y2}", stroke=lighten(WOOD, 0.35), line=5)
-    return c
-
-
-def cheese(size):
-    c = Pic(size, size)
-    shadow(c, size / 2, size * 0.82, size * 0.42, size * 0.06)
-    c.item(items.draw_cheese, size / 2, size / 2, size)
     return c
 
 
@@ -656,7 +642,7 @@ PICTURES = {
     "Room2_Shell": room_shell,
     "Room2_MusselClose": lambda: mussel_closed(220),
     "Room2_MusselOpen": mussel_open,
-    "Room2_MusselPearl": lambda: star_ball(78),
+    "Room2_MusselPearl": lambda: kit.item_picture(items.draw_star_ball, 78),
     "Shine": lambda: kit.corner_shine(120, 100),
     "ShineLarge": lambda: kit.corner_shine(220, 200),
     # close-ups
@@ -673,7 +659,8 @@ PICTURES = {
     "DetailShip_Background": hull_closeup,
     "DetailShip_HoleCollider": lambda: hull_hole(False),
     "DetailShip_Hole": lambda: hull_hole(True),
-    "DetailShip_Cheese": lambda: cheese(180),
+    "DetailShip_Cheese": lambda: kit.item_picture(items.draw_cheese, 180,
+                                                 shadow_under=(0.82, 0.42, 0.06)),
     "DetailBox_BoxClose": box_closed,
     "DetailBox_BoxOpen": box_open,
     "DetailBox_BoxFront": box_front,
@@ -784,9 +771,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files("Room_Texture2", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture2", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -51,7 +51,6 @@ from kit import (  # noqa: E402
 )
 
 
-OUT_DIR = kit.IMAGES / "Room_Texture2"
 TEXTURE = "Room_Texture2"
 W, H = 720, 1000  # the room area
 
@@ -338,14 +337,6 @@ def two_beetles(c):
     c.item(items.draw_beetle, 88, 60, 54)
 
 
-def item_pic(draw, size, turn=0, shadow_k=0.0):
-    c = Pic(size, size)
-    if shadow_k:
-        shadow(c, size / 2, size * 0.86, size * shadow_k, size * 0.06)
-    c.item(draw, size / 2, size / 2, size, turn=turn)
-    return c
-
-
 # --- close-up "TotemPole" ------------------------------------------------------------------
 
 
@@ -572,18 +563,19 @@ PICTURES = {
     # room 3
     "Room3_Background": room_background,
     "Room3_Tree": tree,
-    "Room3_TreeBeetle": lambda: item_pic(items.draw_beetle, 54, turn=-20),
+    "Room3_TreeBeetle": lambda: kit.item_picture(items.draw_beetle, 54, turn=-20),
     "Room3_TotemPoleBody1": lambda: totem_body(False),
     "Room3_TotemPoleBody2": lambda: totem_body(True),
-    "Room3_IceAxe": lambda: item_pic(items.draw_pickaxe, 88),
+    "Room3_IceAxe": lambda: kit.item_picture(items.draw_pickaxe, 88),
     "Room3_Stump": stump_in_room,
     "Room3_RaccoonDogLeft1": lambda: raccoon_dog(1, False),
     "Room3_RaccoonDogLeft2": lambda: raccoon_dog(1, True, beetle=True),
     "Room3_RaccoonDogRight1": lambda: raccoon_dog(-1, False),
     "Room3_RaccoonDogRight2": lambda: raccoon_dog(-1, True, beetle=True),
-    "Room3_Fukidashi": lambda: bubble_pic(),
+    "Room3_Fukidashi": lambda: kit.bubble_picture(170, 150, "left", two_beetles, 1.0),
     "Room3_Steam": steam_puff,
-    "Room3_Net": lambda: item_pic(items.draw_butterfly_net, 90, shadow_k=0.3),
+    "Room3_Net": lambda: kit.item_picture(items.draw_butterfly_net, 90,
+                                         shadow_under=(0.86, 0.3, 0.06)),
     # close-ups
     "DetailTotemPole_Background": totem_closeup,
     **{f"DetailTotemPole_Panel{v}": (lambda v=v: totem_panel(v)) for v in FACES},
@@ -602,12 +594,6 @@ PICTURES = {
     "DetailLadybug_Background": leaf_closeup,
     "DetailLadybug_Ladybug": ladybug,
 }
-
-
-def bubble_pic():
-    c = Pic(170, 150)
-    kit.bubble(c, 170, 150, "left", two_beetles, 1.0)
-    return c
 
 
 # --- where things are: the templates ------------------------------------------------------
@@ -686,12 +672,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {}
-    for name, draw in PICTURES.items():
-        pic = draw()
-        files[OUT_DIR / f"{name}.svg"] = pic.svg() if isinstance(pic, Pic) else pic.document()
-    files.update(kit.template_files(TEXTURE, TEMPLATES, PICTURES))
-    return files
+    return kit.room_files(TEXTURE, PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -58,7 +58,6 @@ from kit import (  # noqa: E402
     vgrad,
 )
 
-OUT_DIR = kit.IMAGES / "Room_Texture3"
 W, H = 720, 1000  # the room area
 
 PATH = "#e2c391"  # the trodden paths of the crossroads
@@ -336,18 +335,6 @@ def room_mushroom(size, clocks):
     return c
 
 
-def monkey_bubble():
-    c = Pic(150, 140)
-    kit.bubble(c, 150, 140, "left", items.draw_banana, 0.85)
-    return c
-
-
-def up_arrow():
-    c = Pic(140, 88)
-    kit.up_arrow(c)
-    return c
-
-
 # --- close-ups -----------------------------------------------------------------------------
 
 
@@ -475,10 +462,11 @@ def gear_picture():
 PICTURES = {
     # room 4
     "Room4_Background": room_background,
-    "Room4_Arrow": up_arrow,
+    "Room4_Arrow": kit.arrow_picture,
     "Room4_Monkey1": monkey_cross,
     "Room4_Monkey2": monkey_happy,
-    "Room4_Fukidashi_Monkey": monkey_bubble,
+    "Room4_Fukidashi_Monkey":
+        lambda: kit.bubble_picture(150, 140, "left", items.draw_banana, 0.85),
     "Room4_Flower": room_flowers,
     "Room4_Firefly": firefly,
     "Room4_FireflyGlow": firefly_glow,
@@ -560,9 +548,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files("Room_Texture3", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture3", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

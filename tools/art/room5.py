@@ -44,7 +44,6 @@ from kit import (  # noqa: E402
     YELLOW,
 )
 
-OUT_DIR = kit.IMAGES / "Room_Texture3"
 
 W, H = 720, 1000
 FUR = "#9c6644"  # the bear
@@ -463,7 +462,6 @@ def room_squirrel():
 
 def sheep_wish():
     """The sheep's bubble: something wriggles in the wool on its back."""
-    c = Pic(140, 130)
 
     def inside(c):
         wool_blob(c, 56, 64, 40, 26, 9, 0.25)
@@ -471,21 +469,7 @@ def sheep_wish():
             with c.group(f"rotate({a} {x} {y})"):
                 c.line(x, y - 10, x, y + 6, line=4)
         c.path("M 42 62 q 6 -8 14 0 q 8 8 14 0", stroke=shade(WOOL, 0.5), line=3)
-    kit.bubble(c, 140, 130, "left", inside, 0.85)
-    return c
-
-
-def bear_wish():
-    c = Pic(150, 140)
-    kit.bubble(c, 150, 140, "right", items.draw_acorn, 0.8)
-    return c
-
-
-def board(size):
-    c = Pic(size, size)
-    shadow(c, size / 2, size * 0.72, size * 0.44, size * 0.07)
-    c.item(items.draw_wooden_board, size / 2, size / 2, size)
-    return c
+    return kit.bubble_picture(140, 130, "left", inside, 0.85)
 
 
 def sheep_background():
@@ -556,15 +540,16 @@ PICTURES = {
     "Room5_Background": room_background,
     "Room5_Bear1": lambda: bear(False),
     "Room5_Bear2": lambda: bear(True),
-    "Room5_BearFukidashi": bear_wish,
-    "Room5_Arrow": lambda: _arrow(),
+    "Room5_BearFukidashi": lambda: kit.bubble_picture(150, 140, "right", items.draw_acorn, 0.8),
+    "Room5_Arrow": kit.arrow_picture,
     "Room5_Chameleons": chameleons,
     "Room5_Statue": stele_room,
     "Room5_Sheep1": lambda: sheep(False),
     "Room5_Sheep2": lambda: sheep(True),
     "Room5_SheepFukidashi": sheep_wish,
     "Room5_Squirrel": room_squirrel,
-    "Room5_Board": lambda: board(96),
+    "Room5_Board": lambda: kit.item_picture(items.draw_wooden_board, 96,
+                                            shadow_under=(0.72, 0.44, 0.07)),
     "Room5_Shine": lambda: kit.corner_shine(120, 100),
     # close-up "Statue"
     "DetailStatue_Background": statue_background,
@@ -580,12 +565,6 @@ PICTURES = {
     **{f"DetailSheep_Base{n}": (lambda n=n: sheep_back(n)) for n in (1, 2, 3)},
     "DetailSheep_Squirrel": detail_squirrel,
 }
-
-
-def _arrow():
-    c = Pic(140, 88)
-    kit.up_arrow(c)
-    return c
 
 
 # --- where things are: the templates ------------------------------------------------------
@@ -638,9 +617,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files("Room_Texture3", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture3", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

@@ -49,7 +49,6 @@ from kit import (  # noqa: E402
 )
 
 TEXTURE = "Room_Texture4"
-OUT_DIR = kit.IMAGES / TEXTURE
 W, H = 720, 1000
 
 MOLE = "#6b5b4e"
@@ -222,12 +221,6 @@ def mole2():
     mole_body(c, 70, 82, happy=False)
     mole_paw(c, 104, 80)
     mole_paw(c, 112, 98)
-    return c
-
-
-def mole_bubble():
-    c = Pic(150, 140)
-    kit.bubble(c, 150, 140, "left", items.draw_pickaxe, 0.85)
     return c
 
 
@@ -526,13 +519,6 @@ def tree_door_open():
     return c
 
 
-def cave_arrow():
-    """The pale chevron of a way on, in the open cave's mouth."""
-    c = Pic(140, 88)
-    kit.up_arrow(c)
-    return c
-
-
 def statue_door_closed():
     w, h = DOOR_SIZE
     c = Pic(w + 20, h + 20)
@@ -556,8 +542,8 @@ PICTURES = {
     "Room6_Rock": rock,
     "Room6_Mole1": mole1,
     "Room6_Mole2": mole2,
-    "Room6_Fukidashi_Mole": mole_bubble,
-    "Room6_CaveArrow": cave_arrow,
+    "Room6_Fukidashi_Mole": lambda: kit.bubble_picture(150, 140, "left", items.draw_pickaxe, 0.85),
+    "Room6_CaveArrow": kit.arrow_picture,  # the way on, in the open cave's mouth
     "Room6_BirdStatue": statue_small,
     "Room6_TreeDoor": tree_door_small,
     "Room6_Bird1": bird1,
@@ -647,9 +633,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files(TEXTURE, TEMPLATES, PICTURES))
-    return files
+    return kit.room_files(TEXTURE, PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

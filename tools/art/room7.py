@@ -55,7 +55,6 @@ from kit import (  # noqa: E402
 )
 
 TEXTURE = "Room_Texture4"
-OUT_DIR = kit.IMAGES / TEXTURE
 
 POND = lighten(SEA_DEEP, 0.12)
 FROG = "#80b918"  # the child frog's green (items.draw_child_frog)
@@ -376,12 +375,7 @@ def tongue():
     return c
 
 
-def item_pic(draw, size, turn=0, shadow_under=True):
-    c = Pic(size, size)
-    if shadow_under:
-        shadow(c, size / 2, size * 0.9, size * 0.36, size * 0.05)
-    c.item(draw, size / 2, size / 2, size, turn=turn)
-    return c
+LYING = (0.9, 0.36, 0.05)  # the shadow of a thing lying on the ground (kit.item_picture)
 
 
 def raccoon(c, scrub):
@@ -716,12 +710,6 @@ def mushrooms_pic():
     return c
 
 
-def bubble_child():
-    c = Pic(170, 160)
-    kit.bubble(c, 170, 160, "left", items.draw_child_frog, 0.95)
-    return c
-
-
 PICTURES = {
     # room 7
     "Room7_Background": room_background,
@@ -736,33 +724,35 @@ PICTURES = {
     "Room7_FrogPond1": lambda: giant_frog(False),
     "Room7_FrogPond2": lambda: giant_frog(True),
     "Room7_FrogPondTongue": tongue,
-    "Room7_Seed": lambda: item_pic(items.draw_star_ball, 72, shadow_under=False),
+    "Room7_Seed": lambda: kit.item_picture(items.draw_star_ball, 72),
     "Room7_Frog1": lambda: frog_pic(150),
-    "Room7_Frog2": lambda: item_pic(items.draw_child_frog, 78),
+    "Room7_Frog2": lambda: kit.item_picture(items.draw_child_frog, 78, shadow_under=LYING),
     "Room7_Raccoon1": lambda: raccoon_pic(False),
     "Room7_Raccoon2": lambda: raccoon_pic(True),
     "Room7_Bubble": bubbles,
-    "Room7_Lithograph": lambda: item_pic(items.draw_lithograph, 84),
+    "Room7_Lithograph": lambda: kit.item_picture(items.draw_lithograph, 84, shadow_under=LYING),
     "Room7_Shine": lambda: kit.corner_shine(110, 100),
     # close-up "Fence"
     "DetailFence_Background": lambda: meadow_closeup(760),
     "DetailFence_Fence": fence_back,
     "DetailFence_Board1": fence_board,
     "DetailFence_Board2": fence_board_loose,
-    "DetailFence_RedBall": lambda: item_pic(items.draw_red_ball, 130, shadow_under=False),
+    "DetailFence_RedBall": lambda: kit.item_picture(items.draw_red_ball, 130),
     "DetailFence_Shine": lambda: kit.corner_shine(200, 300),
     # close-up "Frog"
     "DetailFrog_Background": frog_closeup,
     "DetailFrog_Frog": lambda: frog_pic(380),
-    "DetailFrog_Child": lambda: item_pic(items.draw_child_frog, 170),
-    "DetailFrog_Fukidashi": bubble_child,
+    "DetailFrog_Child": lambda: kit.item_picture(items.draw_child_frog, 170, shadow_under=LYING),
+    "DetailFrog_Fukidashi":
+        lambda: kit.bubble_picture(170, 160, "left", items.draw_child_frog, 0.95),
     "DetailFrog_MusicalNoteOne": lambda: song(True),
     "DetailFrog_MusicalNoteTwo": lambda: song(False),
     # close-up "MushRoomDoor"
     "DetailMushRoomDoor_Background": mush_wall,
     "DetailMushRoomDoor_DoorWay": doorway,
     "DetailMushRoomDoor_DoorClose": door_closed,
-    "DetailMushRoomDoor_RedBall": lambda: item_pic(items.draw_red_ball, 120),
+    "DetailMushRoomDoor_RedBall":
+        lambda: kit.item_picture(items.draw_red_ball, 120, shadow_under=LYING),
     "DetailMushRoomDoor_Shine": lambda: kit.corner_shine(170, 160),
     "DetailMushRoomDoor_Mushrooms": mushrooms_pic,
     # close-up "MushRoomDoorQuest"
@@ -876,9 +866,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files(TEXTURE, TEMPLATES, PICTURES))
-    return files
+    return kit.room_files(TEXTURE, PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

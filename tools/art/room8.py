@@ -55,7 +55,6 @@ from kit import (  # noqa: E402
     sparkle,
 )
 
-OUT_DIR = kit.IMAGES / "Room_Texture5"
 W, H = 720, 1000  # the room area
 
 STONE = "#a5a58d"  # carved stone: the monument, the statue, the keys
@@ -177,12 +176,6 @@ def note(c, kind, cx, cy, s, head=OUTLINE, stroke=OUTLINE):
 
 def _n(v):
     return items._num(float(v))
-
-
-def up_arrow_pic():
-    c = Pic(140, 88)
-    kit.up_arrow(c)
-    return c
 
 
 # --- room 8 --------------------------------------------------------------------------------
@@ -656,7 +649,7 @@ PICTURES = {
     "Room8_Light": cave_light,
     "Room8_Shadow": cave_shadow,
     "Room8_Shadow1": cave_shadow_shapes,
-    "Room8_Arrow": up_arrow_pic,
+    "Room8_Arrow": kit.arrow_picture,
     "Room8_Monument": lambda: monument(180, 270, ivy=False),
     "Room8_Ivy": lambda: monument(180, 270, ivy=True),
     "Room8_Prison1": lambda: prison(1),
@@ -780,9 +773,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {OUT_DIR / f"{name}.svg": draw().svg() for name, draw in PICTURES.items()}
-    files.update(kit.template_files("Room_Texture5", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture5", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

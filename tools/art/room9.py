@@ -27,7 +27,6 @@ from kit import (  # noqa: E402
     CAVE, GLOW, OUTLINE, ROCK, SEA, SEA_DEEP, SKY, WHITE, YELLOW, Pic, lighten, node, shade,
     sparkle, star_points, wave)
 
-OUT_DIR = kit.IMAGES / "Room_Texture9"
 W, H = 720, 1000  # the room area
 NIGHT = "#16264a"  # the sky beyond the skylight
 
@@ -117,12 +116,6 @@ def sea(c):
     c.path(f"M 12 82 {wave(12, 100, 82, 4, 4)}", stroke=WHITE, line=3, opacity=0.8)
 
 
-def bubble():
-    c = Pic(150, 140)
-    kit.bubble(c, 150, 140, "left", sea, 0.85)
-    return c
-
-
 def star():
     """The star that rises from the stand: a glow with the fragment's star inside, drawn on a
     2 x 2 sprite so scale 120 makes it 240 px across."""
@@ -179,7 +172,7 @@ PICTURES = {
     "Room9_Stand": stand,
     "Room9_Stone": stone,
     "Room9_Jellyfish": jellyfish,
-    "Room9_Fukidashi_Jellyfish": bubble,
+    "Room9_Fukidashi_Jellyfish": lambda: kit.bubble_picture(150, 140, "left", sea, 0.85),
     "Room9_Star": star,
     "Room9_Shine": shine,
     "DetailStandStar_Background": close_up_background,
@@ -214,12 +207,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {}
-    for name, draw in PICTURES.items():
-        pic = draw()
-        files[OUT_DIR / f"{name}.svg"] = pic.svg() if isinstance(pic, Pic) else pic.text()
-    files.update(kit.template_files("Room_Texture9", TEMPLATES, PICTURES))
-    return files
+    return kit.room_files("Room_Texture9", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":
