@@ -508,6 +508,18 @@ class Explorer {
         Settle();
     }
 
+    // Arrows, passages, close-ups and close buttons never read the selection, and it survives
+    // them: tapping them with an item selected reaches what tapping without it does.
+    bool SelectionBlind(const std::string& path) const {
+        Node* n = FindPath(path);
+        if (!n) return false;
+        if (!n->Get<ClickEventBase>()) return n->Get<Button>() != nullptr;
+        SceneScript* script = n->GetInParents<SceneScript>();
+        const std::optional<HotspotKind> kind = script ? script->KindOf(n->name()) : std::nullopt;
+        return kind == HotspotKind::Passage || kind == HotspotKind::CloseUp ||
+               kind == HotspotKind::Close;
+    }
+
     std::vector<Action> ActionsOf(const State& st) {
         std::vector<Action> actions;
         const std::vector<std::string> taps = Tappables();
@@ -516,7 +528,8 @@ class Explorer {
         selections.insert(selections.end(), bag.begin(), bag.end());
         for (int sel : selections)
             for (const std::string& path : taps)
-                actions.push_back({.kind = Action::Kind::Tap, .node = path, .item = sel});
+                if (sel == 0 || !SelectionBlind(path))
+                    actions.push_back({.kind = Action::Kind::Tap, .node = path, .item = sel});
         GameManager* gm = GameManager::Find();
         if (gm && gm->itemSetting)
             for (int a : bag)
