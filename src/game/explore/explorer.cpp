@@ -135,6 +135,7 @@ struct State {
     int depth = 0;
     std::vector<int> next;
     bool expanded = false;
+    bool replay = false;  // opening its close-up again changes progress: rebuilt by replaying
 };
 
 constexpr int kQuietFrames = 20;  // past the 0.3 s first-click wait
@@ -446,7 +447,7 @@ class Explorer {
         auto rebuild = [&] {
             const bool wasRecording = recording_;
             recording_ = false;  // a script never needs it: the first candidate is the known one
-            Restore(from.snap);
+            Rebuild(static_cast<int>(&from - states_.data()));
             for (const std::string& t : taps) Tap(FindPath(t));
             recording_ = wasRecording;
             dirty = false;
@@ -564,18 +565,45 @@ class Explorer {
         return id;
     }
 
+    // Rebuilds state `id`. A close-up whose opening changes progress (one that hands over an
+    // item as it opens) is not opened again: the state is rebuilt from the nearest state
+    // before it that rebuilds faithfully, by playing the actions that led from there.
+    void Rebuild(int id) {
+        State& st = states_[id];
+        if (!st.replay) {
+            Restore(st.snap);
+            if (KeyOf(Take()) == st.key) return;
+            st.replay = true;
+        }
+        std::vector<int> path;
+        int from = id;
+        for (; from >= 0 && (from == id || states_[from].replay); from = states_[from].parent)
+            path.push_back(from);
+        if (from < 0) {
+            NewGame();
+        } else {
+            Restore(states_[from].snap);
+        }
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            const State& step = states_[*it];
+            Execute(step.via, states_[step.parent]);
+        }
+        if (KeyOf(Take()) != st.key)
+            Found("could not rebuild this state (reached " + KeyOf(Take()) + ")");
+    }
+
     void Expand(int id) {
         currentKey_ = states_[id].key;
         currentDetail_ = states_[id].snap.detail;
         currentAction_ = "rebuilding the state";
-        Restore(states_[id].snap);
+        Rebuild(id);
         const std::vector<Action> actions = ActionsOf(states_[id]);
         const std::vector<std::string> viewBefore = Tappables();
         bool fresh = true;
         for (const Action& a : actions) {
             if (!fresh) {
                 currentAction_ = "rebuilding the state";
-                Restore(states_[id].snap);
+                Rebuild(id);
             }
             currentAction_ = Describe(a);
             ++actions_;
@@ -713,6 +741,11 @@ ExploreReport Explorer::Run() {
         report.deadEnd = states_[nearest].key;
         report.script = ScriptTo(nearest);
     }
+    std::set<std::string> reached;
+    for (const State& st : states_)
+        for (const auto& [key, value] : st.snap.values)
+            if (value != 0 && ProgressKey(key)) reached.insert(key);
+    report.reached.assign(reached.begin(), reached.end());
     report.findings = findings_;
     for (const std::string& d : unsolvable_)
         report.findings.push_back(
@@ -742,6 +775,9 @@ std::string ExploreReport::Text() const {
             << "driver script into it:\n"
             << script;
     }
+    out << "progress reached (" << reached.size() << " keys):";
+    for (const std::string& key : reached) out << " " << key;
+    out << "\n";
     out << "findings: " << findings.size() << "\n";
     for (const ExploreFinding& f : findings)
         out << "  " << f.line << "\n    first in " << f.state << ", while " << f.action

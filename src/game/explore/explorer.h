@@ -62,6 +62,7 @@ struct ExploreReport {
     int deadEnds = 0;       // states from which the ending cannot be reached
     std::string deadEnd;    // the nearest dead end's description
     std::string script;     // a driver script from a new game into it
+    std::vector<std::string> reached;  // every progress key set in some state
     std::vector<ExploreFinding> findings;
     // The whole report as text (figures, verdict, script, findings).
     std::string Text() const;
