@@ -747,11 +747,9 @@ ExploreReport Explorer::Run() {
             if (value != 0 && ProgressKey(key)) reached.insert(key);
     report.reached.assign(reached.begin(), reached.end());
     report.findings = findings_;
-    for (const std::string& d : unsolvable_)
-        report.findings.push_back(
-            {"close-up " + d, "enter the right answer",
-             "note: the right answer could not be tapped in from some state (its inputs or "
-             "\"ButtonOK\" were not all there)"});
+    // Not faults: a puzzle whose inputs are not all there yet (the frog's key 1 before the
+    // board) cannot take its answer in that state.
+    report.unsolvedPuzzles.assign(unsolvable_.begin(), unsolvable_.end());
     report.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return report;
@@ -778,6 +776,11 @@ std::string ExploreReport::Text() const {
     out << "progress reached (" << reached.size() << " keys):";
     for (const std::string& key : reached) out << " " << key;
     out << "\n";
+    if (!unsolvedPuzzles.empty()) {
+        out << "puzzles whose answer could not be tapped in some state (an input not shown yet):";
+        for (const std::string& d : unsolvedPuzzles) out << " " << d;
+        out << "\n";
+    }
     out << "findings: " << findings.size() << "\n";
     for (const ExploreFinding& f : findings)
         out << "  " << f.line << "\n    first in " << f.state << ", while " << f.action

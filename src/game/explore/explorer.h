@@ -56,13 +56,14 @@ struct ExploreReport {
     int states = 0;
     long actions = 0;
     double seconds = 0;
-    int endings = 0;        // states on the ending screen ("ClearScene")
-    bool complete = false;  // every reachable state was explored
-    bool proved = false;    // complete, and the ending is reachable from every state
-    int deadEnds = 0;       // states from which the ending cannot be reached
-    std::string deadEnd;    // the nearest dead end's description
-    std::string script;     // a driver script from a new game into it
+    int endings = 0;                   // states on the ending screen ("ClearScene")
+    bool complete = false;             // every reachable state was explored
+    bool proved = false;               // complete, and the ending is reachable from every state
+    int deadEnds = 0;                  // states from which the ending cannot be reached
+    std::string deadEnd;               // the nearest dead end's description
+    std::string script;                // a driver script from a new game into it
     std::vector<std::string> reached;  // every progress key set in some state
+    std::vector<std::string> unsolvedPuzzles;  // close-ups whose answer could not be entered
     std::vector<ExploreFinding> findings;
     // The whole report as text (figures, verdict, script, findings).
     std::string Text() const;
