@@ -75,6 +75,8 @@ struct Snapshot {
     int room = 0;
     std::string detail;  // the open close-up ("Crab"), or ""
     std::string screen;
+    // What can be tapped: a close-up's own counters (the sheep's wool) change it unstored.
+    size_t view = 0;
 };
 
 struct Action {
@@ -121,6 +123,7 @@ std::string KeyOf(const Snapshot& s) {
     const std::vector<int> bag = BagOf(s.values);
     for (size_t i = 0; i < bag.size(); ++i) k << (i ? " " : "") << bag[i];
     k << "]";
+    if (s.view) k << ", view " << std::hex << (s.view & 0xffffff) << std::dec;
     for (const auto& [key, value] : s.values)
         if (value != 0 && ProgressKey(key))
             k << ", " << key << (value == 1 ? "" : "=" + std::to_string(value));
@@ -302,7 +305,12 @@ class Explorer {
         s.values = prefs_->values;
         s.screen = e_.screens().current();
         s.room = UserData::nowRoomNumber;
-        if (s.screen == "GameScene") s.detail = OpenDetail();
+        if (s.screen == "GameScene") {
+            s.detail = OpenDetail();
+            std::string view;
+            for (const std::string& path : Tappables()) view += path + "\n";
+            s.view = std::hash<std::string>{}(view);
+        }
         return s;
     }
 
@@ -574,6 +582,7 @@ class Explorer {
             Restore(st.snap);
             if (KeyOf(Take()) == st.key) return;
             st.replay = true;
+            ++replays_;
         }
         std::vector<int> path;
         int from = id;
@@ -671,6 +680,7 @@ class Explorer {
     std::unordered_map<std::string, int> ids_;
     std::deque<int> queue_;
     long actions_ = 0;
+    int replays_ = 0;  // states rebuilt by replaying
 };
 
 ExploreReport Explorer::Run() {
@@ -698,7 +708,7 @@ ExploreReport Explorer::Run() {
         Expand(id);
         if (progress_ && (id + 1) % 100 == 0)
             *progress_ << "explored " << id + 1 << " of " << states_.size() << " states, "
-                       << actions_ << " actions\n"
+                       << actions_ << " actions, " << replays_ << " rebuilt by replaying\n"
                        << std::flush;
     }
     inState_ = false;
