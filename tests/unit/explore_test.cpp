@@ -75,7 +75,9 @@ TEST_F(ExplorerTest, FindsTheDeadEndOrProvesTheEnding) {
         } else {
             // Key taken and swallowed: nothing opens the door any more.
             EXPECT_EQ(r.deadEnds, 1) << r.Text();
-            EXPECT_EQ(r.deadEnd, "room 2, bag [], GetItemKey, UseItemTrap");
+            EXPECT_TRUE(r.deadEnd.starts_with("room 2, bag [], view ") &&
+                        r.deadEnd.ends_with(", GetItemKey, UseItemTrap"))
+                << r.deadEnd;
             const size_t key = r.script.find("click Key");
             const size_t select = r.script.find("click ItemButton_1", key);
             const size_t trap = r.script.find("click Trap", select);
