@@ -9,10 +9,12 @@
 //   ProgressKey     whether a stored key is part of the progress that identifies a state
 //
 // What a state is. The stored values minus the keys ProgressKey leaves out, the bag as a set
-// of item numbers, the current room and the open close-up. Each state keeps the first stored
-// snapshot that reached it; the explorer rebuilds a state by writing that snapshot into the
-// store and opening the game screen as a return from the hint screen does ("IsHint"), then the
-// close-up, exactly as a player finds it after a visit to the hints.
+// of item numbers, the current room, the open close-up and what can be tapped there. Each state
+// keeps the first stored snapshot that reached it; the explorer rebuilds a state by writing
+// that snapshot into the store and opening the game screen as a return from the hint screen
+// does ("IsHint"), then the close-up. When that gives another state (a close-up that hands over
+// an item as it opens, or an unstored counter of the close-up), the state is rebuilt by playing
+// the actions into it from the nearest state before it that rebuilds faithfully.
 //
 // What a player can do in a state (every action starts from the rebuilt state, nothing
 // selected, and ends when fades and animations are over and every popup is closed):
