@@ -1,7 +1,8 @@
-// The explorer on a one-room fixture island: a key opens the door to the ship, and a trap
-// swallows the key when it is used there. With the trap swallowing it the explorer must find
-// the dead end and the way into it; with the trap giving the key back it must prove the ending
-// reachable. A cracked bell writes an error line, which it must report.
+// The explorer on a one-room fixture island: a key, found by parting a bush twice (a count the
+// room keeps only in memory; the bush looks parted after the first tap), opens the door to the
+// ship, and a trap swallows the key when it is used there. With the trap swallowing it the explorer
+// must find the dead end and the way into it; with the trap giving the key back it must prove the
+// ending reachable. A cracked bell writes an error line, which it must report.
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
@@ -24,10 +25,21 @@ class ExplorerFixtureRoom : public game::RoomScript {
   public:
     static inline bool trapSwallowsKey = true;
     ExplorerFixtureRoom() : RoomScript(2, "N") {}
+    int bushTaps = 0;  // not stored: a new visit finds the bush closed again
 
   protected:
     std::vector<game::Hotspot> Hotspots() override {
         return {
+            Other("Bush",
+                  [this] {
+                      ++bushTaps;
+                      ChangeImagesByFlag();
+                  }),
+            Other("Bush2",
+                  [this] {
+                      ++bushTaps;
+                      ChangeImagesByFlag();
+                  }),
             Take("Key", [this] { TakeItem(4, "GetItemKey"); }),
             Use("Trap", [this] { UseItem(4, "UseItemTrap", "", {.consume = trapSwallowsKey}); }),
             Use("Door", [this] { UseItem(4, "UseItemDoor", "mono_in"); }),
@@ -36,7 +48,9 @@ class ExplorerFixtureRoom : public game::RoomScript {
         };
     }
     game::DisplayRules Rules() override {
-        return {When("GetItemKey").Hide("Key"), When("UseItemDoor").Hide("Door").Show("Ship")};
+        return {When([this] { return bushTaps == 1; }).Hide("Bush").Show("Bush2"),
+                When([this] { return bushTaps >= 2; }).Hide("Bush2").Show("Key"),
+                When("GetItemKey").Hide("Key"), When("UseItemDoor").Hide("Door").Show("Ship")};
     }
 };
 
@@ -78,7 +92,9 @@ TEST_F(ExplorerTest, FindsTheDeadEndOrProvesTheEnding) {
             EXPECT_TRUE(r.deadEnd.starts_with("room 2, bag [], view ") &&
                         r.deadEnd.ends_with(", GetItemKey, UseItemTrap"))
                 << r.deadEnd;
-            const size_t key = r.script.find("click Key");
+            const size_t bush = r.script.find("click Bush");
+            const size_t key = r.script.find("click Key", r.script.find("click Bush2", bush + 1));
+            EXPECT_NE(bush, std::string::npos) << r.script;
             const size_t select = r.script.find("click ItemButton_1", key);
             const size_t trap = r.script.find("click Trap", select);
             EXPECT_NE(key, std::string::npos) << r.script;
