@@ -59,8 +59,7 @@ void AddGameScreenHooks(GameHooks& hooks) {
     hooks.enterRoom = [](int room) -> std::string {
         GameManager* gm = GameManager::Find();
         if (!gm) return "goto needs the game screen (start or continue a game first)";
-        if (!GameManager::HasRoom(room))
-            return "room " + std::to_string(room) + " has no template";
+        if (!GameManager::HasRoom(room)) return "room " + std::to_string(room) + " has no template";
         UserData::nowRoomNumber = room;
         gm->ChangeRoom(room);
         return "";
