@@ -13,6 +13,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -84,9 +86,16 @@ void DefaultSize(int& w, int& h) {
 
 class WindowFrontEnd final : public FrontEnd {
   public:
-    static std::unique_ptr<WindowFrontEnd> Create(std::string& error) {
+    static std::unique_ptr<WindowFrontEnd> Create(const AppOptions& options, std::string& error) {
         auto self = std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd());
-        if (!self->Open(error)) return nullptr;
+        if (options.frameTrace) {
+            self->trace_.reset(std::fopen(options.frameTrace->c_str(), "w"));
+            if (!self->trace_) {
+                error = "cannot write the frame trace " + options.frameTrace->string();
+                return nullptr;
+            }
+        }
+        if (!self->Open(options.windowWidth, options.windowHeight, error)) return nullptr;
         return self;
     }
 
@@ -122,6 +131,10 @@ class WindowFrontEnd final : public FrontEnd {
         {
             std::lock_guard lock(watchMutex_);
             watchEngine_ = &engine;
+        }
+        if (trace_) {
+            std::fputs("loop\n", trace_.get());
+            std::fflush(trace_.get());
         }
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         uint64_t last = SDL_GetPerformanceCounter();
@@ -204,7 +217,7 @@ class WindowFrontEnd final : public FrontEnd {
   private:
     WindowFrontEnd() = default;
 
-    bool Open(std::string& error) {
+    bool Open(int w, int h, std::string& error) {
         // Phones: the game is portrait only.
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
         video_ = std::make_unique<VideoSubsystem>();
@@ -213,8 +226,7 @@ class WindowFrontEnd final : public FrontEnd {
                     "); run with --headless --script FILE";
             return false;
         }
-        int w = 0, h = 0;
-        DefaultSize(w, h);
+        if (w <= 0 || h <= 0) DefaultSize(w, h);
         window_.reset(SDL_CreateWindow("Star Isle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window_) {
@@ -257,6 +269,7 @@ class WindowFrontEnd final : public FrontEnd {
 
     // Frame step 1: every pending event.
     void Pump() {
+        frameStart_ = SDL_GetPerformanceCounter();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             eventArrived_ = true;
@@ -382,16 +395,33 @@ class WindowFrontEnd final : public FrontEnd {
             if (changed) pacer_.Invalidate();  // draw it once the window is back
             return;
         }
-        if (!changed || w <= 0 || h <= 0) return;
+        if (!changed || w <= 0 || h <= 0) return Trace();
         if (engine_->screens().Settling()) {
             // A screen loaded this frame still shows its template (the Japanese sprites, say)
             // until its scripts run: keep the last picture one more frame.
             pacer_.Invalidate();
-            return;
+            return Trace();
         }
         tree_->Draw(*engine_, viewport);
         SDL_RenderPresent(renderer_.get());
         presented_ = true;
+        Trace();
+    }
+
+    // The frame's line in the trace: wall-clock end (ns), cost from its first step (µs),
+    // presented, and the screen it showed.
+    void Trace() {
+        if (!trace_) return;
+        const uint64_t end = SDL_GetPerformanceCounter();
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double us = frameStart_ ? (end - frameStart_) * 1e6 /
+                                            static_cast<double>(SDL_GetPerformanceFrequency())
+                                      : 0;
+        std::fprintf(trace_.get(), "%lld %.0f %d %s\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, us,
+                     presented_ ? 1 : 0, engine_->screens().current().c_str());
+        std::fflush(trace_.get());
     }
 
     // SDL event watch: runs as the event is posted, possibly on another thread.
@@ -409,6 +439,11 @@ class WindowFrontEnd final : public FrontEnd {
         return 1;
     }
 
+    struct FileCloser {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> trace_;
+    uint64_t frameStart_ = 0;
     std::unique_ptr<VideoSubsystem> video_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
@@ -433,8 +468,8 @@ class WindowFrontEnd final : public FrontEnd {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeWindowFrontEnd(std::string& error) {
-    return WindowFrontEnd::Create(error);
+std::unique_ptr<FrontEnd> MakeWindowFrontEnd(const AppOptions& options, std::string& error) {
+    return WindowFrontEnd::Create(options, error);
 }
 
 }  // namespace star
