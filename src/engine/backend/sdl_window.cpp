@@ -11,6 +11,9 @@
 // frame's commit makes the pause's own writes durable too.
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -45,6 +48,8 @@ constexpr double kVsyncShortFrame = 0.75;
 // sparkles): it runs at kAmbientFps, which looks the same and halves the battery it costs.
 constexpr double kAmbientAfterSeconds = 2.0;
 constexpr double kAmbientFps = 30;
+// Frames the window may keep its last picture while what it is to show is rasterised ahead.
+constexpr int kMaxHeldFrames = 20;
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -87,6 +92,12 @@ void DefaultSize(int& w, int& h) {
 class WindowFrontEnd final : public FrontEnd {
   public:
     static std::unique_ptr<WindowFrontEnd> Create(const AppOptions& options, std::string& error) {
+#ifdef __GLIBC__
+        // Rasters are large and short-lived on their way to a texture: mapped on their own,
+        // their memory goes back to the system when freed, rather than staying in the heap as
+        // glibc's self-raising threshold would have it.
+        mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
         auto self = std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd());
         if (options.frameTrace) {
             self->trace_.reset(std::fopen(options.frameTrace->c_str(), "w"));
@@ -102,6 +113,7 @@ class WindowFrontEnd final : public FrontEnd {
     ~WindowFrontEnd() override {
         SDL_DelEventWatch(&WindowFrontEnd::Watch, this);
         tree_.reset();
+        composite_.reset();
         renderer_.reset();
         window_.reset();
     }
@@ -114,10 +126,17 @@ class WindowFrontEnd final : public FrontEnd {
         }
         engine.SetEventPump([this] { Pump(); });
         engine.SetRenderHook([this] { AfterFrame(); });
+        engine.SetDrawAheadHook([this](const TemplateNode& tmpl, const Affine& parentWorld) {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+            if (w > 0 && h > 0)
+                tree_->DrawAhead(*engine_, tmpl, parentWorld,
+                                 FitViewport(w, h, engine_->canvasMatch()));
+        });
         // Rasters are cached by sprite address; a new engine's sprites may reuse old addresses.
         tree_->ClearCache();
         pointer_.Reset();
-        pacer_.Invalidate();
+        Invalidate();
         // The screens' fitting scripts read the display when they start.
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
@@ -176,7 +195,7 @@ class WindowFrontEnd final : public FrontEnd {
         const int w = size.x > 0 ? static_cast<int>(size.x) : kReferenceWidth;
         const int h = size.y > 0 ? static_cast<int>(size.y) : kReferenceHeight;
         SDL_Renderer* r = renderer_.get();
-        pacer_.Invalidate();  // the back buffer no longer holds the last frame
+        Invalidate();  // the back buffer no longer holds the last frame
         SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!shot)
             return std::string("screenshot: no memory for the picture (") + SDL_GetError() + ")";
@@ -306,10 +325,12 @@ class WindowFrontEnd final : public FrontEnd {
                 return;
             case SDL_RENDER_DEVICE_RESET:
                 tree_->ClearCache();  // every texture is gone
-                pacer_.Invalidate();
+                composite_.reset();
+                Invalidate();
                 return;
             case SDL_RENDER_TARGETS_RESET:
-                pacer_.Invalidate();
+                tree_->Forget();  // the kept frame is gone
+                Invalidate();
                 return;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullScreen();
@@ -329,10 +350,10 @@ class WindowFrontEnd final : public FrontEnd {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 // Taken from the event, so pointer events queued before it map with the old size.
                 windowSize_ = {static_cast<float>(w.data1), static_cast<float>(w.data2)};
-                pacer_.Invalidate();
+                Invalidate();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
-                pacer_.Invalidate();
+                Invalidate();
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 minimized_ = true;
@@ -343,7 +364,7 @@ class WindowFrontEnd final : public FrontEnd {
             case SDL_WINDOWEVENT_SHOWN:
                 if (minimized_) {
                     minimized_ = false;
-                    pacer_.Invalidate();
+                    Invalidate();
                     LeaveBackground();
                 }
                 break;
@@ -373,7 +394,7 @@ class WindowFrontEnd final : public FrontEnd {
         const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
         if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             LogWarn(std::string("window: cannot change full screen (") + SDL_GetError() + ")");
-        pacer_.Invalidate();
+        Invalidate();
     }
 
     // Frame step 7: after the frame's commit, draw when the picture changed.
@@ -392,20 +413,67 @@ class WindowFrontEnd final : public FrontEnd {
         eventArrived_ = false;
         presented_ = false;
         if (minimized_) {
-            if (changed) pacer_.Invalidate();  // draw it once the window is back
+            if (changed) Invalidate();  // draw it once the window is back
             return;
         }
         if (!changed || w <= 0 || h <= 0) return Trace();
         if (engine_->screens().Settling()) {
             // A screen loaded this frame still shows its template (the Japanese sprites, say)
             // until its scripts run: keep the last picture one more frame.
-            pacer_.Invalidate();
+            Invalidate();
             return Trace();
         }
-        tree_->Draw(*engine_, viewport);
-        SDL_RenderPresent(renderer_.get());
-        presented_ = true;
+        if (DrawFrame(viewport, w, h)) {
+            SDL_RenderPresent(renderer_.get());
+            presented_ = true;
+        }
         Trace();
+    }
+
+    // The frame is kept in a target texture, and only what changed on it is redrawn: ambient
+    // motion (a drifting cloud) then costs its own rectangle, not the whole picture. Returns
+    // whether there is a new picture to present.
+    bool DrawFrame(const Viewport& viewport, int w, int h) {
+        SDL_Renderer* r = renderer_.get();
+        if (!composite_ || compositeW_ != w || compositeH_ != h) {
+            composite_.reset();
+            if (SDL_RenderTargetSupported(r))
+                composite_.reset(
+                    SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+            compositeW_ = w;
+            compositeH_ = h;
+            tree_->Forget();
+            if (composite_) SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
+        }
+        const bool due = presentDue_;
+        presentDue_ = false;
+        if (!composite_ || SDL_SetRenderTarget(r, composite_.get()) != 0) {
+            tree_->Draw(*engine_, viewport);
+            tree_->Forget();
+            return true;
+        }
+        // A picture still being rasterised ahead keeps the last frame on screen a little
+        // (the fade's black, usually) rather than stall the loop on it.
+        bool held = false;
+        const bool redrawn =
+            tree_->DrawChanges(*engine_, viewport, heldFrames_ < kMaxHeldFrames ? &held : nullptr);
+        SDL_SetRenderTarget(r, nullptr);
+        if (held) {
+            ++heldFrames_;
+            Invalidate();
+            presentDue_ = due;
+            return false;
+        }
+        heldFrames_ = 0;
+        if (!redrawn && !due) return false;
+        SDL_RenderCopy(r, composite_.get(), nullptr, nullptr);
+        return true;
+    }
+
+    // The next frame is drawn and presented whatever changed (resize, expose, screenshot).
+    void Invalidate() {
+        pacer_.Invalidate();
+        presentDue_ = true;
     }
 
     // The frame's line in the trace: wall-clock end (ns), cost from its first step (µs),
@@ -448,6 +516,10 @@ class WindowFrontEnd final : public FrontEnd {
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     std::unique_ptr<TreeRenderer> tree_;
+    std::unique_ptr<SDL_Texture, TextureDeleter> composite_;  // the last frame, kept
+    int compositeW_ = 0, compositeH_ = 0;
+    bool presentDue_ = true;
+    int heldFrames_ = 0;
     Engine* engine_ = nullptr;
     std::mutex watchMutex_;
     Engine* watchEngine_ = nullptr;  // guarded by watchMutex_
