@@ -98,6 +98,7 @@ TEST_F(RenderChangesTest, RedrawingWhatChangedEndsAsAFullRedraw) {
     const struct {
         const char* what;
         std::function<void()> change;
+        bool stays = false;  // less than a pixel of drift: the last picture stays
     } steps[] = {
         {"first frame", [] {}},
         {"nothing changed", [] {}},
@@ -140,13 +141,15 @@ TEST_F(RenderChangesTest, RedrawingWhatChangedEndsAsAFullRedraw) {
          }},
     };
     KeptTarget kept;
+    Pixels last;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
         const Pixels changed = kept.Changes(engine);
-        const Pixels full = RenderToPixels(engine, kW, kH, 1, Canvas::Renderer);
-        const Compare c = Compare::Of(changed, full, 0);
+        const Pixels want = step.stays ? last : RenderToPixels(engine, kW, kH, 1, Canvas::Renderer);
+        const Compare c = Compare::Of(changed, want, 0);
         EXPECT_EQ(c.matching, 1.0) << "worst channel difference " << c.worst;
+        last = changed;
     }
 }
 

@@ -84,8 +84,12 @@ struct Item {
     bool backdrop = false;  // reaches out into the letterbox bars
     SDL_Rect bounds{};      // output pixels it may touch (filtering's fringe included)
     uint64_t key = 0;       // the node, and whether this is its sprite or its text
-    uint64_t look = 0;
+    uint64_t look = 0;      // all but where its centre lies
 };
+
+// A picture that only slid less than this (output pixels) since it was painted stays where it
+// was painted: slow ambient drift is redrawn, and presented, a whole pixel at a time.
+constexpr float kSlidePx = 1.0f;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     return (h ^ v) * 0x100000001b3ull;
@@ -250,7 +254,7 @@ struct TreeRenderer::Impl {
         Item item{&image, quad, c, backdrop, BoundsOf(quad), key, 1469598103934665603ull};
         uint64_t& h = item.look;
         h = Mix(h, image.serial);
-        for (float v : {quad.center.x, quad.center.y, quad.u.x, quad.u.y, quad.v.x, quad.v.y})
+        for (float v : {quad.u.x, quad.u.y, quad.v.x, quad.v.y})
             h = Mix(h, static_cast<uint64_t>(Fixed(v)));
         h = Mix(h, (uint64_t{c.r} << 24) | (uint64_t{c.g} << 16) | (uint64_t{c.b} << 8) | c.a);
         h = Mix(h, backdrop);
@@ -292,7 +296,8 @@ struct TreeRenderer::Impl {
     }
 
     static bool Same(const Item& a, const Item& b) {
-        return a.key == b.key && a.look == b.look && SDL_RectEquals(&a.bounds, &b.bounds);
+        return a.key == b.key && a.look == b.look && a.quad.center.x == b.quad.center.x &&
+               a.quad.center.y == b.quad.center.y;
     }
 
     // Most of the picture changed, but maybe only over a part that held still (a fade's cover
@@ -325,14 +330,14 @@ struct TreeRenderer::Impl {
     }
 
     // What differs on the output between the last painted frame and this one.
-    std::vector<SDL_Rect> Damage() const {
+    std::vector<SDL_Rect> Damage() {
         std::unordered_map<uint64_t, size_t> before;
         before.reserve(painted.size());
         for (size_t i = 0; i < painted.size(); ++i) before.emplace(painted[i].key, i);
         std::vector<SDL_Rect> rects;
         std::vector<bool> seen(painted.size(), false);
         for (size_t i = 0; i < items.size(); ++i) {
-            const Item& now = items[i];
+            Item& now = items[i];
             const auto it = before.find(now.key);
             if (it == before.end()) {
                 rects.push_back(now.bounds);
@@ -341,10 +346,16 @@ struct TreeRenderer::Impl {
             const size_t j = it->second;
             seen[j] = true;
             const Item& was = painted[j];
-            // Same picture, same place, and the same picture beneath it in drawing order.
-            const bool same = was.look == now.look && SDL_RectEquals(&was.bounds, &now.bounds) &&
+            // Same picture, (nearly) the same place, and the same picture beneath it.
+            const bool same = was.look == now.look &&
+                              std::abs(was.quad.center.x - now.quad.center.x) < kSlidePx &&
+                              std::abs(was.quad.center.y - now.quad.center.y) < kSlidePx &&
                               (i == 0 ? j == 0 : j > 0 && painted[j - 1].key == items[i - 1].key);
-            if (same) continue;
+            if (same) {
+                now.quad.center = was.quad.center;  // drawn where it was painted
+                now.bounds = was.bounds;
+                continue;
+            }
             rects.push_back(now.bounds);
             rects.push_back(was.bounds);
         }
