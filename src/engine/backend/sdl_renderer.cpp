@@ -90,6 +90,8 @@ struct Item {
 // A picture that only slid less than this (output pixels) since it was painted stays where it
 // was painted: slow ambient drift is redrawn, and presented, a whole pixel at a time.
 constexpr float kSlidePx = 1.0f;
+// Frames without a new layer after one that was never reused.
+constexpr uint64_t kLayerPatience = 8;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     return (h ^ v) * 0x100000001b3ull;
@@ -159,6 +161,8 @@ struct TreeRenderer::Impl {
     bool paintedValid = false;
     std::vector<Item> layered;  // what the canvas's layer holds
     SDL_Rect layeredOutput{};
+    uint64_t layerMade = 0;  // the frame it was painted in
+    int layerUses = 1;       // frames it was copied back in since
     Viewport viewport;
     SDL_Rect frameRect{};
     SDL_Rect outputRect{};
@@ -317,12 +321,19 @@ struct TreeRenderer::Impl {
             while (still < items.size() && still < painted.size() &&
                    Same(items[still], painted[still]))
                 ++still;
+            // A layer made last frame and never reused means the picture keeps changing low
+            // down (a room animating under its fade): painting it plainly is cheaper then.
+            if (layerUses == 0 && frame - layerMade < kLayerPatience) return false;
             if (still == 0 || still >= items.size() || !canvas->BeginLayer()) return false;
             Paint(outputRect, 0, still);
             canvas->EndLayer();
             layered.assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(still));
             layeredOutput = outputRect;
             base = still;
+            layerMade = frame;
+            layerUses = 0;
+        } else {
+            ++layerUses;
         }
         canvas->DrawLayer();
         Paint(outputRect, base, items.size(), true);
