@@ -30,7 +30,7 @@ constexpr uint64_t kTextIdleFrames = 600;
 // its pace while the next room arrives.
 constexpr double kUploadMsPerFrame = 6;
 // The raster cache holds this many screens' worth of pixels at most (bounded both ways).
-constexpr int64_t kBudgetScreens = 12;
+constexpr int64_t kBudgetScreens = 8;
 constexpr int64_t kBudgetMin = 4 << 20, kBudgetMax = 32 << 20;
 constexpr size_t kFontSizesKept = 24;
 
