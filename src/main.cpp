@@ -1,5 +1,6 @@
 // starisle — play Star Isle in a window, or run a driver script headless.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -27,6 +28,7 @@ const char* kScriptHelp = R"(Driver script commands (one a line, # starts a comm
   set KEY V              write a stored value as if saved earlier
   give N                 put item N into the bag
   goto N                 walk into room N as a passage does (a stand-in for rooms not built)
+  play                   (window only) hand over to the window's own loop until it is closed
 The last line printed is "script ok: N commands" or "script failed at line L: ...".
 )";
 
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Star Isle: an island escape game. Without options it opens a window."};
     cli.footer(kScriptHelp);
     cli.set_version_flag("--version", std::string("starisle ") + star::EngineVersion());
-    std::string script, dataDir, lang, settings, logFile, assets, shots, exploreScript;
+    std::string script, dataDir, lang, settings, logFile, assets, shots, window, trace,
+        exploreScript;
     bool explore = false;
     star::game::ExploreOptions exploreOptions;
     cli.add_flag("--headless", options.headless, "run without a window (needs --script)");
@@ -74,6 +77,17 @@ int main(int argc, char** argv) {
     cli.add_option("--log", logFile, "write the log to this file");
     cli.add_option("--assets", assets, "assets directory")->check(CLI::ExistingDirectory);
     cli.add_option("--screenshot-dir", shots, "directory for relative screenshot paths");
+    cli.add_option("--window", window, "window size in pixels, WxH (default 450x800)")
+        ->check([](const std::string& v) -> std::string {
+            int w = 0, h = 0;
+            char end = 0;
+            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &end) != 2 || w < 16 || h < 16 ||
+                w > 8192 || h > 8192)
+                return "expected WxH between 16 and 8192, for example 1080x1920";
+            return "";
+        });
+    cli.add_option("--frame-trace", trace,
+                   "write one line per window frame: end time (ns), cost (us), presented");
     cli.add_flag("--explore", explore,
                  "play every action from a new game and prove the ending stays reachable "
                  "(headless; exit status 1 on a dead end or an error line)");
@@ -105,6 +119,9 @@ int main(int argc, char** argv) {
     set(logFile, options.logFile);
     set(assets, options.assetsDir);
     set(shots, options.screenshotDir);
+    set(trace, options.frameTrace);
+    if (!window.empty())
+        std::sscanf(window.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight);
     if (options.script && !options.headless) {
         // A script in a window runs the same commands against the real window.
     }

@@ -92,7 +92,7 @@ bool App::Prepare() {
         frontEnd_ = MakeHeadlessFrontEnd();
     } else {
         std::string error;
-        frontEnd_ = MakeWindowFrontEnd(error);
+        frontEnd_ = MakeWindowFrontEnd(options_, error);
         if (!frontEnd_) {
             std::cerr << "starisle: " << error << "\n";
             return false;

@@ -36,6 +36,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshotDir;
     std::string argv0;
     std::string bootScreen = "BootScene";
+    // The window's size in pixels (0: the portrait default fitted to the display).
+    int windowWidth = 0, windowHeight = 0;
+    // One line per window frame: when it ended, what it cost, whether it was presented.
+    std::optional<std::filesystem::path> frameTrace;
 };
 
 // What the game layer provides. Every member may be empty while the game lacks it.
@@ -70,7 +74,7 @@ class FrontEnd {
 };
 
 // Creates the window front end, or nullptr with `error` set when none can be made.
-std::unique_ptr<FrontEnd> MakeWindowFrontEnd(std::string& error);
+std::unique_ptr<FrontEnd> MakeWindowFrontEnd(const AppOptions& options, std::string& error);
 // Creates the headless front end (renders only for screenshots).
 std::unique_ptr<FrontEnd> MakeHeadlessFrontEnd();
 

@@ -248,6 +248,11 @@ class Runner {
                 throw Failure{"goto needs the game screen, which is not built"};
             if (std::string e = app_.hooks().enterRoom(room); !e.empty()) throw Failure{e};
             engine().RunFrame();
+        } else if (cmd == "play") {
+            Need(w, 1, "play");
+            if (app_.options().headless)
+                throw Failure{"play needs a window (run without --headless)"};
+            app_.frontEnd().RunLoop(engine());
         } else {
             throw Failure{"unknown command \"" + cmd + "\" (see starisle --help for the commands)"};
         }

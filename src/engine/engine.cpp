@@ -147,4 +147,30 @@ void Engine::RemovePauseListener(int id) {
     std::erase_if(pauseListeners_, [id](const auto& p) { return p.first == id; });
 }
 
+void Engine::DrawAhead(std::string_view resource, std::string_view within, std::string_view layer) {
+    if (!drawAhead_ || !templates().Exists(resource) || !templates().Exists(within)) return;
+    std::string error;
+    const TemplateNode* at = templates().Get(within, error);
+    if (!at) return;
+    Affine world = Affine::FromTRS(at->pos, at->rot.z, at->scale);
+    for (size_t start = 0; at && start <= layer.size();) {
+        const size_t slash = std::min(layer.find('/', start), layer.size());
+        const std::string_view name = layer.substr(start, slash - start);
+        const auto it = std::find_if(at->children.begin(), at->children.end(),
+                                     [&](const TemplateNode& c) { return c.name == name; });
+        at = it == at->children.end() ? nullptr : &*it;
+        if (at) world = world * Affine::FromTRS(at->pos, at->rot.z, at->scale);
+        start = slash + 1;
+    }
+    if (!at) return;
+    if (const TemplateNode* tmpl = templates().Get(resource, error)) drawAhead_(*tmpl, world);
+}
+
+void Engine::DrawAhead(std::string_view resource, const Node* parent) {
+    if (!drawAhead_ || !templates().Exists(resource)) return;
+    std::string error;
+    if (const TemplateNode* tmpl = templates().Get(resource, error))
+        drawAhead_(*tmpl, parent ? parent->WorldTransform() : Affine{});
+}
+
 }  // namespace star

@@ -39,6 +39,8 @@ class ScreenManager;
 class SpriteLibrary;
 class TaskScheduler;
 class TemplateLibrary;
+struct TemplateNode;
+class Node;
 class TweenService;
 class Component;
 struct AssetRoots;
@@ -121,6 +123,16 @@ class Engine {
     void SetEventPump(std::function<void()> pump) { eventPump_ = std::move(pump); }
     // Render hook of step 7.
     void SetRenderHook(std::function<void()> render) { renderHook_ = std::move(render); }
+    // Rasterising ahead. A front end that draws sets the hook; DrawAhead hands it template
+    // `resource` and the world transform of `parent` (nullptr: built as a screen), so the
+    // pictures are ready when the template is built (in a fade's time). Nothing a script can
+    // observe changes; an unknown template is left for its Instantiate to report.
+    using DrawAheadHook = std::function<void(const TemplateNode&, const Affine& parentWorld)>;
+    void SetDrawAheadHook(DrawAheadHook hook) { drawAhead_ = std::move(hook); }
+    void DrawAhead(std::string_view resource, const Node* parent = nullptr);
+    // The same under the node at slash path `layer` of template `within`, as that template
+    // places it when built as a screen (for what a screen builds as soon as it is shown).
+    void DrawAhead(std::string_view resource, std::string_view within, std::string_view layer);
 
     // Pause/resume of the application (going to and returning from the background).
     void SetPaused(bool paused);
@@ -153,6 +165,7 @@ class Engine {
     std::string language_ = "English";
     std::function<void()> eventPump_;
     std::function<void()> renderHook_;
+    DrawAheadHook drawAhead_;
     std::vector<std::pair<int, PauseListener>> pauseListeners_;
     int nextPauseListener_ = 1;
     std::vector<Component*> updateScratch_;

@@ -70,6 +70,7 @@ class CanvasImage {
     virtual ~CanvasImage() = default;
     int w = 0, h = 0;
     bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
+    uint64_t serial = 0;  // unique per canvas: a picture made anew differs even at the same address
 };
 
 class Canvas {
@@ -78,6 +79,8 @@ class Canvas {
     virtual SDL_Point OutputSize() const = 0;
     // The largest picture side the canvas accepts.
     virtual int MaxImageSide() const = 0;
+    // Whether a picture of one colour stays exactly that colour scaled up, to its edges.
+    virtual bool ScalesFlat() const { return false; }
     // Replaces the pixels of `rect` (no blending).
     virtual void Fill(const SDL_Rect& rect, SDL_Color color) = 0;
     // Clips every later drawing to `rect` (nullptr: the whole output).
@@ -88,6 +91,13 @@ class Canvas {
     virtual void Draw(const CanvasImage& image, const Quad& quad, SDL_Color tint) = 0;
     // The frame is complete (drop what this frame did not use).
     virtual void EndFrame() {}
+    // A kept layer the size of the output: painted once, copied back under what changes.
+    // BeginLayer sends later drawing into it (false: this canvas has none); EndLayer sends it
+    // back to the output; DrawLayer copies the layer over the whole output; DropLayer frees it.
+    virtual bool BeginLayer() { return false; }
+    virtual void EndLayer() {}
+    virtual void DrawLayer() {}
+    virtual void DropLayer() {}
 };
 
 std::unique_ptr<Canvas> MakeRendererCanvas(SDL_Renderer* renderer);

@@ -28,6 +28,7 @@ class RendererCanvas final : public Canvas {
         return size;
     }
     int MaxImageSide() const override { return maxSide_; }
+    bool ScalesFlat() const override { return true; }  // textures clamp to their edge
 
     void Fill(const SDL_Rect& rect, SDL_Color c) override {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -44,6 +45,7 @@ class RendererCanvas final : public Canvas {
         image->w = argb->w;
         image->h = argb->h;
         image->opaque = IsOpaque(*argb);
+        image->serial = ++serial_;
         return image;
     }
 
@@ -86,9 +88,34 @@ class RendererCanvas final : public Canvas {
                           nullptr, quad.r < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
 
+    bool BeginLayer() override {
+        const SDL_Point size = OutputSize();
+        if (!SDL_RenderTargetSupported(renderer_) || size.x <= 0 || size.y <= 0) return false;
+        int w = 0, h = 0;
+        if (layer_) SDL_QueryTexture(layer_.get(), nullptr, nullptr, &w, &h);
+        if (!layer_ || w != size.x || h != size.y) {
+            layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+            if (!layer_) return false;
+            SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
+        }
+        output_ = SDL_GetRenderTarget(renderer_);
+        return SDL_SetRenderTarget(renderer_, layer_.get()) == 0;
+    }
+    void EndLayer() override { SDL_SetRenderTarget(renderer_, output_); }
+    void DrawLayer() override {
+        if (!layer_) return;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, layer_.get(), nullptr, nullptr);
+    }
+    void DropLayer() override { layer_.reset(); }
+
   private:
+    TexturePtr layer_;
+    SDL_Texture* output_ = nullptr;  // the target drawing returns to after the layer
     SDL_Renderer* renderer_;
     int maxSide_ = 4096;
+    uint64_t serial_ = 0;
 };
 
 }  // namespace

@@ -117,21 +117,30 @@ FontLibrary::FontLibrary() {
         return;
     }
     ttfReady_ = true;
-    files_ = FindFonts();
-    if (!files_)
-        LogError(
-            "text cannot be drawn: no font covering Japanese was found through fontconfig "
-            "(install fonts-ipaexfont-gothic)");
+    // FindFonts uses a private fontconfig configuration only: safe beside the main thread.
+    finding_ = std::async(std::launch::async, FindFonts);
+}
+
+const std::optional<FontFiles>& FontLibrary::Files() {
+    if (finding_.valid()) {
+        files_ = finding_.get();
+        if (!files_)
+            LogError(
+                "text cannot be drawn: no font covering Japanese was found through fontconfig "
+                "(install fonts-ipaexfont-gothic)");
+    }
+    return files_;
 }
 
 FontLibrary::~FontLibrary() {
+    if (finding_.valid()) finding_.wait();
     for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.font);
     fonts_.clear();
     if (ttfReady_) TTF_Quit();
 }
 
 TTF_Font* FontLibrary::Get(int pixels, bool bold) {
-    if (!files_) return nullptr;
+    if (!Files()) return nullptr;
     pixels = std::clamp(pixels, 1, 512);
     const auto key = std::make_pair(pixels, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) {

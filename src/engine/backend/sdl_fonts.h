@@ -4,13 +4,15 @@
 // Index
 //   FontFiles    the regular face and, when installed, a real bold face
 //   FindFonts    asks fontconfig for a face that covers Japanese
-//   FontLibrary  keeps SDL_ttf initialised while alive and caches TTF_Font per (size, bold)
+//   FontLibrary  keeps SDL_ttf initialised while alive and caches TTF_Font per (size, bold);
+//                the fontconfig lookup runs beside start-up and is waited for at the first text
 #pragma once
 
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,14 +35,14 @@ std::optional<FontFiles> FindFonts();
 
 class FontLibrary {
   public:
-    FontLibrary();  // looks the font up once; logs when there is none
+    FontLibrary();  // starts looking the font up on a thread of its own (fontconfig is slow)
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // The font at `pixels` em size (clamped to 1..512), or nullptr when no font could be opened.
     TTF_Font* Get(int pixels, bool bold);
-    bool available() const { return files_.has_value(); }
+    bool available() { return Files().has_value(); }
     // Closes all but the `keep` most recently used sizes (animated text sizes open many).
     void Trim(size_t keep);
 
@@ -49,7 +51,11 @@ class FontLibrary {
         TTF_Font* font = nullptr;
         uint64_t lastUse = 0;
     };
+    // The lookup's answer, waited for on first use; logs when there is no font.
+    const std::optional<FontFiles>& Files();
+
     bool ttfReady_ = false;
+    std::future<std::optional<FontFiles>> finding_;
     std::optional<FontFiles> files_;
     std::map<std::pair<int, bool>, Entry> fonts_;
     uint64_t uses_ = 0;

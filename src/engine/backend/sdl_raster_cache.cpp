@@ -1,7 +1,10 @@
 #include "engine/backend/sdl_raster_cache.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/backend/sdl_fonts.h"
 #include "engine/log.h"
@@ -10,15 +13,20 @@
 namespace star::sdl {
 namespace {
 
-constexpr size_t kRastersPerSprite = 3;     // sizes kept per picture (normal, animated, …)
-constexpr uint64_t kIdleFrames = 600;       // unused this long (10 s at 60 fps): freed
-constexpr int64_t kPixelBudget = 32 << 20;  // 128 MB of ARGB rasters at most
+constexpr size_t kRastersPerSprite = 3;  // sizes kept per picture (normal, animated, …)
+constexpr uint64_t kIdleFrames = 600;    // unused this long (10 s at 60 fps): freed
+constexpr uint64_t kKeepFrames = 3600;   // made ahead and not drawn: kept for a minute
+constexpr int kMaxWorkers = 3;
+constexpr int kFlatSide = kFlatRasterSide;
 constexpr float kAnimatedHeadroom = 1.15f;  // an animated size rasterises this much larger
 constexpr float kReuseBelow = 0.9f, kReuseAbove = 1.3f;  // raster / wanted ratios reused
 
 }  // namespace
 
 RasterCache::RasterCache(Canvas& canvas, FontLibrary& fonts) : canvas_(canvas), fonts_(fonts) {}
+RasterCache::~RasterCache() {
+    workers_.reset();  // before the entries their jobs name
+}
 
 size_t RasterCache::rasterCount() const {
     size_t n = 0;
@@ -33,31 +41,62 @@ void RasterCache::Fail(Entry& entry, const Sprite& sprite, const std::string& wh
                  "): " + why);
 }
 
+RasterCache::Entry& RasterCache::EntryOf(const std::shared_ptr<const Sprite>& sprite) {
+    Entry& entry = entries_[sprite.get()];
+    if (entry.sprite.lock() != sprite) {  // new, or another sprite now at a freed address
+        for (size_t i = entry.rasters.size(); i-- > 0;) Evict(entry, i);
+        for (const auto& [w, h] : entry.pending)
+            if (workers_) workers_->Unqueue(sprite.get(), w, h);
+        entry = Entry{};
+        entry.sprite = sprite;
+    }
+    return entry;
+}
+
+bool RasterCache::LoadDoc(Entry& entry, const Sprite& sprite, std::unique_ptr<SvgDocument> doc) {
+    if (entry.doc) return true;
+    std::string error;
+    entry.doc = doc ? std::move(doc) : SvgDocument::Load(sprite.file, error);
+    if (!entry.doc) {
+        Fail(entry, sprite, error);
+        return false;
+    }
+    if (entry.doc->rotatedText())
+        LogWarn("sprite " + sprite.resource + ": rotated or skewed <text> is drawn upright");
+    return true;
+}
+
 const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int w, int h,
                                bool settled) {
     const int maxSide = std::min(4096, canvas_.MaxImageSide());
     w = std::clamp(w, 1, maxSide);
     h = std::clamp(h, 1, maxSide);
-    Entry& entry = entries_[sprite.get()];
-    if (entry.sprite.lock() != sprite) {  // new, or another sprite now at a freed address
-        for (size_t i = entry.rasters.size(); i-- > 0;) Evict(entry, i);
-        entry = Entry{};
-        entry.sprite = sprite;
-    }
+    Entry& entry = EntryOf(sprite);
     if (entry.failed) return nullptr;
-    if (!entry.doc) {
-        std::string error;
-        entry.doc = SvgDocument::Load(sprite->file, error);
-        if (!entry.doc) {
-            Fail(entry, *sprite, error);
-            return nullptr;
-        }
-        if (entry.doc->rotatedText())
-            LogWarn("sprite " + sprite->resource + ": rotated or skewed <text> is drawn upright");
-    }
     Raster* pick = nullptr;
     for (Raster& r : entry.rasters)
         if (r.w == w && r.h == h) pick = &r;
+    if (!pick && std::find(entry.pending.begin(), entry.pending.end(), std::pair{w, h}) !=
+                     entry.pending.end()) {
+        // On its way from a worker: take it rather than draw it twice.
+        if (holding_) {
+            const auto isIt = [&](const RasterDone& d) { return d.job.Is(sprite.get(), w, h); };
+            if (workers_)
+                for (RasterDone& d : workers_->Take()) ready_.push_back(std::move(d));
+            if (std::none_of(ready_.begin(), ready_.end(), isIt)) {
+                held_ = true;
+                return nullptr;
+            }
+        }
+        if (const Raster* r = Finish(entry, *sprite, w, h)) return r;
+        if (entry.failed) return nullptr;
+    }
+    if (!LoadDoc(entry, *sprite, nullptr)) return nullptr;
+    if (!pick && entry.doc->flat() && canvas_.ScalesFlat()) {
+        for (Raster& r : entry.rasters)
+            if (r.w == kFlatSide && r.h == kFlatSide) pick = &r;
+        if (!pick) return Make(entry, *sprite, kFlatSide, kFlatSide);
+    }
     if (!pick && !settled) {
         // While the size animates, a raster a little larger or smaller looks the same.
         float best = 0;
@@ -82,6 +121,94 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
     return pick;
 }
 
+void RasterCache::Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h) {
+    if (!sprite) return;
+    const int maxSide = std::min(4096, canvas_.MaxImageSide());
+    w = std::clamp(w, 1, maxSide);
+    h = std::clamp(h, 1, maxSide);
+    Entry& entry = EntryOf(sprite);
+    if (entry.failed) return;
+    if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) w = h = kFlatSide;
+    for (Raster& r : entry.rasters)
+        if (r.w == w && r.h == h) {
+            r.keepUntil = frame_ + kKeepFrames;
+            return;
+        }
+    if (std::find(entry.pending.begin(), entry.pending.end(), std::pair{w, h}) !=
+        entry.pending.end())
+        return;
+    if (!workers_) {
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        workers_ = std::make_unique<RasterWorkers>(std::clamp(cores - 1, 1, kMaxWorkers));
+    }
+    entry.pending.emplace_back(w, h);
+    workers_->Push({sprite.get(), sprite->file, w, h, canvas_.ScalesFlat(), batch_});
+}
+
+const Raster* RasterCache::Finish(Entry& entry, const Sprite& sprite, int w, int h) {
+    const Sprite* key = &sprite;
+    auto isIt = [&](const RasterDone& d) { return d.job.Is(key, w, h); };
+    auto ready = std::find_if(ready_.begin(), ready_.end(), isIt);
+    if (ready == ready_.end() && workers_) {
+        if (workers_->Unqueue(key, w, h)) {
+            std::erase(entry.pending, std::pair{w, h});
+            return nullptr;  // not started: the caller draws it now
+        }
+        workers_->WaitFor(key, w, h);
+        for (RasterDone& d : workers_->Take()) ready_.push_back(std::move(d));
+        ready = std::find_if(ready_.begin(), ready_.end(), isIt);
+    }
+    if (ready == ready_.end()) {
+        std::erase(entry.pending, std::pair{w, h});
+        return nullptr;
+    }
+    RasterDone done = std::move(*ready);
+    ready_.erase(ready);
+    Raster* r = Accept(done);
+    if (r) r->lastUse = frame_;
+    return r;
+}
+
+Raster* RasterCache::Accept(RasterDone& done) {
+    const auto it = entries_.find(done.job.key);
+    if (it == entries_.end()) return nullptr;  // its sprite went away
+    Entry& entry = it->second;
+    const auto size = std::pair{done.job.w, done.job.h};
+    if (std::find(entry.pending.begin(), entry.pending.end(), size) == entry.pending.end())
+        return nullptr;  // asked for by a sprite that has gone since
+    std::erase(entry.pending, size);
+    const auto sprite = entry.sprite.lock();
+    if (!sprite || entry.failed || sprite->file != done.job.file) return nullptr;
+    const int w = done.shapes ? done.shapes->w : done.job.w,
+              h = done.shapes ? done.shapes->h : done.job.h;
+    for (Raster& r : entry.rasters)
+        if (r.w == w && r.h == h) return &r;
+    if (!done.shapes) {
+        if (!done.doc) LoadDoc(entry, *sprite, nullptr);  // reports the file's fault
+        if (!entry.failed) Fail(entry, *sprite, done.error);
+        return nullptr;
+    }
+    if (!LoadDoc(entry, *sprite, std::move(done.doc))) return nullptr;
+    if (!entry.doc->texts().empty()) entry.doc->DrawText(*done.shapes, fonts_);
+    Raster* r = Add(entry, *sprite, std::move(done.shapes), w, h);
+    if (r) {
+        r->lastUse = 0;  // made ahead: not drawn yet
+        r->keepUntil = frame_ + kKeepFrames;
+    }
+    return r;
+}
+
+void RasterCache::Poll(double budgetMs) {
+    if (!workers_) return;
+    for (RasterDone& d : workers_->Take()) ready_.push_back(std::move(d));
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const uint64_t start = SDL_GetPerformanceCounter();
+    size_t used = 0;
+    while (used < ready_.size() && (SDL_GetPerformanceCounter() - start) * 1000 / freq < budgetMs)
+        Accept(ready_[used++]);
+    ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(used));
+}
+
 const Raster* RasterCache::Make(Entry& entry, const Sprite& sprite, int w, int h) {
     std::string error;
     SurfacePtr surface = entry.doc->Rasterise(w, h, fonts_, error);
@@ -89,6 +216,10 @@ const Raster* RasterCache::Make(Entry& entry, const Sprite& sprite, int w, int h
         Fail(entry, sprite, error);
         return nullptr;
     }
+    return Add(entry, sprite, std::move(surface), w, h);
+}
+
+Raster* RasterCache::Add(Entry& entry, const Sprite& sprite, SurfacePtr surface, int w, int h) {
     const int rw = surface->w, rh = surface->h;
     std::unique_ptr<CanvasImage> image = canvas_.MakeImage(std::move(surface));
     if (!image) {
@@ -123,19 +254,28 @@ void RasterCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
         for (size_t i = e.rasters.size(); i-- > 0;)
-            if (e.rasters[i].lastUse + kIdleFrames < frame_) Evict(e, i);
-        if (e.rasters.empty() && e.sprite.expired())
+            if (std::max(e.rasters[i].lastUse + kIdleFrames, e.rasters[i].keepUntil) < frame_)
+                Evict(e, i);
+        if (e.rasters.empty() && e.pending.empty() && e.sprite.expired())
             it = entries_.erase(it);
         else
             ++it;
     }
-    while (pixels_ > kPixelBudget) {
+    // Over budget: what was drawn or asked for longest ago goes first.
+    auto older = [](const Raster& a, const Raster& b) {
+        const uint64_t ta =
+            std::max(a.lastUse, a.keepUntil > kKeepFrames ? a.keepUntil - kKeepFrames : 0);
+        const uint64_t tb =
+            std::max(b.lastUse, b.keepUntil > kKeepFrames ? b.keepUntil - kKeepFrames : 0);
+        return ta < tb;
+    };
+    while (pixels_ > budget_) {
         Entry* victimEntry = nullptr;
         size_t victim = 0;
         for (auto& [key, e] : entries_)
             for (size_t i = 0; i < e.rasters.size(); ++i)
                 if (e.rasters[i].lastUse < frame_ &&
-                    (!victimEntry || e.rasters[i].lastUse < victimEntry->rasters[victim].lastUse)) {
+                    (!victimEntry || older(e.rasters[i], victimEntry->rasters[victim]))) {
                     victimEntry = &e;
                     victim = i;
                 }
@@ -146,6 +286,8 @@ void RasterCache::EndFrame() {
 }
 
 void RasterCache::Clear() {
+    workers_.reset();
+    ready_.clear();
     entries_.clear();
     pixels_ = 0;
 }

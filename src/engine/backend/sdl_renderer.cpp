@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backdrop.h"
 #include "engine/backend/sdl_canvas.h"
@@ -15,6 +17,7 @@
 #include "engine/backend/sdl_text.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
+#include "engine/template.h"
 
 namespace star {
 namespace {
@@ -23,6 +26,12 @@ constexpr float kRefW = 720, kRefH = 1280;
 constexpr SDL_Color kLetterbox{0x1b, 0x1b, 0x1b, 0xff};
 constexpr SDL_Color kFrame{0, 0, 0, 0xff};  // behind a screen that leaves gaps
 constexpr uint64_t kTextIdleFrames = 600;
+// Rasters made ahead are uploaded as textures for about this long per frame, so a fade keeps
+// its pace while the next room arrives.
+constexpr double kUploadMsPerFrame = 6;
+// The raster cache holds this many screens' worth of pixels at most (bounded both ways).
+constexpr int64_t kBudgetScreens = 8;
+constexpr int64_t kBudgetMin = 4 << 20, kBudgetMax = 32 << 20;
 constexpr size_t kFontSizesKept = 24;
 
 uint64_t KeyOf(NodeId id) {
@@ -64,6 +73,70 @@ Viewport FitViewport(int outputW, int outputH, float match) {
 
 using sdl::Quad;
 
+namespace {
+
+// One picture of the frame, resolved: what is drawn where. `look` hashes everything that
+// decides its pixels, so an equal look over equal bounds draws the same.
+struct Item {
+    const sdl::CanvasImage* image = nullptr;
+    Quad quad;
+    SDL_Color tint{};
+    bool backdrop = false;  // reaches out into the letterbox bars
+    SDL_Rect bounds{};      // output pixels it may touch (filtering's fringe included)
+    uint64_t key = 0;       // the node, and whether this is its sprite or its text
+    uint64_t look = 0;      // all but where its centre lies
+};
+
+// A picture that only slid less than this (output pixels) since it was painted stays where it
+// was painted: slow ambient drift is redrawn, and presented, a whole pixel at a time.
+constexpr float kSlidePx = 1.0f;
+// Frames without a new layer after one that was never reused.
+constexpr uint64_t kLayerPatience = 8;
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    return (h ^ v) * 0x100000001b3ull;
+}
+
+int64_t Fixed(float v) {
+    return static_cast<int64_t>(std::lround(v * 64));
+}
+
+SDL_Rect BoundsOf(const Quad& q) {
+    const float ex = (std::abs(q.u.x) + std::abs(q.v.x)) / 2,
+                ey = (std::abs(q.u.y) + std::abs(q.v.y)) / 2;
+    const int x0 = static_cast<int>(std::floor(q.center.x - ex)) - 2,
+              y0 = static_cast<int>(std::floor(q.center.y - ey)) - 2,
+              x1 = static_cast<int>(std::ceil(q.center.x + ex)) + 2,
+              y1 = static_cast<int>(std::ceil(q.center.y + ey)) + 2;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+int64_t Area(const SDL_Rect& r) {
+    return static_cast<int64_t>(r.w) * r.h;
+}
+
+// Joins rectangles that overlap or whose union wastes little, so a few clipped passes redraw
+// what changed without drawing the same sprite many times over.
+std::vector<SDL_Rect> Coalesce(std::vector<SDL_Rect> rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                SDL_Rect u;
+                SDL_UnionRect(&rects[i], &rects[j], &u);
+                if (SDL_HasIntersection(&rects[i], &rects[j]) ||
+                    Area(u) * 3 <= (Area(rects[i]) + Area(rects[j])) * 4) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+    }
+    return rects;
+}
+
+}  // namespace
+
 struct TreeRenderer::Impl {
     explicit Impl(std::unique_ptr<sdl::Canvas> c) : canvas(std::move(c)), rasters(*canvas, fonts) {}
 
@@ -80,6 +153,16 @@ struct TreeRenderer::Impl {
         bool changed = false;  // differed from the frame before
     };
     std::unordered_map<uint64_t, Drawn> lastSizes, sizes;
+    std::vector<Item> items;
+    // The frame DrawChanges last left in its target (its images stay alive: any of them
+    // dropped since is a changed look, and its pointer is never drawn through).
+    std::vector<Item> painted;
+    SDL_Rect paintedOutput{};
+    bool paintedValid = false;
+    std::vector<Item> layered;  // what the canvas's layer holds
+    SDL_Rect layeredOutput{};
+    uint64_t layerMade = 0;  // the frame it was painted in
+    int layerUses = 1;       // frames it was copied back in since
     Viewport viewport;
     SDL_Rect frameRect{};
     SDL_Rect outputRect{};
@@ -122,9 +205,7 @@ struct TreeRenderer::Impl {
         sizes[key] = {node.sprite().get(), w, h, changed};
         const sdl::Raster* raster = rasters.Get(node.sprite(), w, h, settled);
         if (!raster) return;
-        if (backdrop) canvas->SetClip(nullptr);
-        DrawQuad(*raster->image, quad, color);
-        if (backdrop) canvas->SetClip(&frameRect);
+        Add(*raster->image, quad, color, backdrop, key * 2);
     }
 
     void DrawText(const Node& node, const Affine& world) {
@@ -167,15 +248,138 @@ struct TreeRenderer::Impl {
         }
         const Quad quad = QuadOf(world, at, block);
         if (quad.Degenerate() || quad.Outside(frameRect)) return;
-        DrawQuad(*e.image, quad, color);
+        Add(*e.image, quad, color, false, KeyOf(node.id()) * 2 + 1);
     }
 
-    void DrawQuad(const sdl::CanvasImage& image, const Quad& quad, Color color) {
+    void Add(const sdl::CanvasImage& image, const Quad& quad, Color color, bool backdrop,
+             uint64_t key) {
         const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-        if (c.a > 0) canvas->Draw(image, quad, c);
+        if (c.a == 0) return;
+        Item item{&image, quad, c, backdrop, BoundsOf(quad), key, 1469598103934665603ull};
+        uint64_t& h = item.look;
+        h = Mix(h, image.serial);
+        for (float v : {quad.u.x, quad.u.y, quad.v.x, quad.v.y})
+            h = Mix(h, static_cast<uint64_t>(Fixed(v)));
+        h = Mix(h, (uint64_t{c.r} << 24) | (uint64_t{c.g} << 16) | (uint64_t{c.b} << 8) | c.a);
+        h = Mix(h, backdrop);
+        items.push_back(item);
     }
 
-    void Draw(Engine& engine, const Viewport& vp) {
+    // Paints items [from, to) that touch `area` (clipped to it), over the frame's background
+    // unless `over` (then over what the target holds).
+    void Paint(const SDL_Rect& area, size_t from = 0, size_t to = SIZE_MAX, bool over = false) {
+        canvas->SetClip(&area);
+        to = std::min(to, items.size());
+        const SDL_Rect& f = frameRect;
+        const SDL_Point out{outputRect.w, outputRect.h};
+        const SDL_Rect bars[4] = {{0, 0, out.x, f.y},
+                                  {0, f.y + f.h, out.x, out.y - f.y - f.h},
+                                  {0, f.y, f.x, f.h},
+                                  {f.x + f.w, f.y, out.x - f.x - f.w, f.h}};
+        if (!over) {
+            for (const SDL_Rect& bar : bars)
+                if (bar.w > 0 && bar.h > 0) canvas->Fill(bar, kLetterbox);
+            canvas->Fill(frameRect, kFrame);
+        }
+        SDL_Rect inFrame;
+        const bool frameShows = SDL_IntersectRect(&area, &frameRect, &inFrame);
+        const SDL_Rect* clip = &area;
+        for (size_t i = from; i < to; ++i) {
+            const Item& item = items[i];
+            // An empty clip would mean no clipping at all to SDL: such items are skipped.
+            if (!item.backdrop && !frameShows) continue;
+            const SDL_Rect* want = item.backdrop ? &area : &inFrame;
+            if (!SDL_HasIntersection(&item.bounds, want)) continue;
+            if (want != clip) {
+                clip = want;
+                canvas->SetClip(clip);
+            }
+            canvas->Draw(*item.image, item.quad, item.tint);
+        }
+        canvas->SetClip(nullptr);
+    }
+
+    static bool Same(const Item& a, const Item& b) {
+        return a.key == b.key && a.look == b.look && a.quad.center.x == b.quad.center.x &&
+               a.quad.center.y == b.quad.center.y;
+    }
+
+    // Most of the picture changed, but maybe only over a part that held still (a fade's cover
+    // over a room): that part is painted once into the canvas's layer, then each frame the
+    // layer is copied and only what lies above it is drawn. False when there is no such part.
+    bool PaintOverLayer() {
+        const auto holds = [&](size_t n) {
+            if (n == 0 || n >= items.size() || layered.size() != n) return false;
+            for (size_t i = 0; i < n; ++i)
+                if (!Same(layered[i], items[i])) return false;
+            return SDL_RectEquals(&layeredOutput, &outputRect) == SDL_TRUE;
+        };
+        size_t base = layered.size();
+        if (!holds(base)) {
+            // What held still since the last frame, from the bottom up.
+            size_t still = 0;
+            while (still < items.size() && still < painted.size() &&
+                   Same(items[still], painted[still]))
+                ++still;
+            // A layer made last frame and never reused means the picture keeps changing low
+            // down (a room animating under its fade): painting it plainly is cheaper then.
+            if (layerUses == 0 && frame - layerMade < kLayerPatience) return false;
+            if (still == 0 || still >= items.size() || !canvas->BeginLayer()) return false;
+            Paint(outputRect, 0, still);
+            canvas->EndLayer();
+            layered.assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(still));
+            layeredOutput = outputRect;
+            base = still;
+            layerMade = frame;
+            layerUses = 0;
+        } else {
+            ++layerUses;
+        }
+        canvas->DrawLayer();
+        Paint(outputRect, base, items.size(), true);
+        return true;
+    }
+
+    // What differs on the output between the last painted frame and this one.
+    std::vector<SDL_Rect> Damage() {
+        std::unordered_map<uint64_t, size_t> before;
+        before.reserve(painted.size());
+        for (size_t i = 0; i < painted.size(); ++i) before.emplace(painted[i].key, i);
+        std::vector<SDL_Rect> rects;
+        std::vector<bool> seen(painted.size(), false);
+        for (size_t i = 0; i < items.size(); ++i) {
+            Item& now = items[i];
+            const auto it = before.find(now.key);
+            if (it == before.end()) {
+                rects.push_back(now.bounds);
+                continue;
+            }
+            const size_t j = it->second;
+            seen[j] = true;
+            const Item& was = painted[j];
+            // Same picture, (nearly) the same place, and the same picture beneath it.
+            const bool same = was.look == now.look &&
+                              std::abs(was.quad.center.x - now.quad.center.x) < kSlidePx &&
+                              std::abs(was.quad.center.y - now.quad.center.y) < kSlidePx &&
+                              (i == 0 ? j == 0 : j > 0 && painted[j - 1].key == items[i - 1].key);
+            if (same) {
+                now.quad.center = was.quad.center;  // drawn where it was painted
+                now.bounds = was.bounds;
+                continue;
+            }
+            rects.push_back(now.bounds);
+            rects.push_back(was.bounds);
+        }
+        for (size_t j = 0; j < painted.size(); ++j)
+            if (!seen[j]) rects.push_back(painted[j].bounds);
+        for (SDL_Rect& r : rects)
+            if (!SDL_IntersectRect(&r, &outputRect, &r)) r = {0, 0, 0, 0};
+        std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+        return Coalesce(std::move(rects));
+    }
+
+    // Resolves every picture of the frame into `items`, in drawing order.
+    void Collect(Engine& engine, const Viewport& vp) {
         ++frame;
         viewport = vp;
         const Vec2 topLeft = ToPixels({-kRefW / 2, kRefH / 2});
@@ -184,23 +388,64 @@ struct TreeRenderer::Impl {
                      static_cast<int>(std::lround(topLeft.y)),
                      static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
                      static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
-        // Every output pixel is written once: the letterbox bars, then the frame.
-        canvas->SetClip(nullptr);
         const SDL_Point out = canvas->OutputSize();
         outputRect = {0, 0, out.x, out.y};
-        const SDL_Rect& f = frameRect;
-        const SDL_Rect bars[4] = {{0, 0, out.x, f.y},
-                                  {0, f.y + f.h, out.x, out.y - f.y - f.h},
-                                  {0, f.y, f.x, f.h},
-                                  {f.x + f.w, f.y, out.x - f.x - f.w, f.h}};
-        for (const SDL_Rect& bar : bars)
-            if (bar.w > 0 && bar.h > 0) canvas->Fill(bar, kLetterbox);
-        canvas->Fill(frameRect, kFrame);
-        canvas->SetClip(&frameRect);
+        items.clear();
+        rasters.SetBudget(
+            std::clamp(int64_t{out.x} * out.y * kBudgetScreens, kBudgetMin, kBudgetMax));
+        rasters.Poll(kUploadMsPerFrame);
         for (const Node* root : engine.tree().Roots())
             if (root->activeInHierarchy()) DrawNode(*root, Affine{});
-        canvas->SetClip(nullptr);
+    }
+
+    // Every sprite of `tmpl` (inactive ones too: display rules show them) as it will land on
+    // the output once built under a node placed at `parentWorld`.
+    void DrawAhead(Engine& engine, const TemplateNode& tmpl, const Affine& parentWorld,
+                   const Viewport& vp) {
+        viewport = vp;
+        const Affine world = parentWorld * Affine::FromTRS(tmpl.pos, tmpl.rot.z, tmpl.scale);
+        if (!tmpl.sprite.empty()) {
+            const auto sprite = engine.sprites().Load(tmpl.sprite);
+            const std::optional<Vec2> size = tmpl.size ? tmpl.size
+                                             : sprite  ? std::optional<Vec2>(sprite->size)
+                                                       : std::nullopt;
+            if (sprite && size && size->x > 0 && size->y > 0) {
+                const Quad quad = QuadOf(world, {0, 0}, *size);
+                if (!quad.Degenerate()) rasters.Prefetch(sprite, quad.PixelW(), quad.PixelH());
+            }
+        }
+        for (const TemplateNode& child : tmpl.children) DrawAhead(engine, child, world, vp);
+    }
+
+    void Draw(Engine& engine, const Viewport& vp) {
+        Collect(engine, vp);
+        // Every output pixel is written once: the letterbox bars, then the frame.
+        Paint(outputRect);
         EndFrame();
+    }
+
+    bool DrawChanges(Engine& engine, const Viewport& vp, bool* held) {
+        rasters.SetHolding(held != nullptr);
+        Collect(engine, vp);
+        rasters.SetHolding(false);
+        if (held && (*held = rasters.held())) {
+            EndFrame();
+            return false;
+        }
+        std::vector<SDL_Rect> damage;
+        if (!paintedValid || !SDL_RectEquals(&paintedOutput, &outputRect))
+            damage.push_back(outputRect);
+        else
+            damage = Damage();
+        int64_t damaged = 0;
+        for (const SDL_Rect& r : damage) damaged += Area(r);
+        if (damaged * 2 <= Area(outputRect) || !PaintOverLayer())
+            for (const SDL_Rect& r : damage) Paint(r);
+        painted.swap(items);
+        paintedOutput = outputRect;
+        paintedValid = true;
+        EndFrame();
+        return !damage.empty();
     }
 
     void EndFrame() {
@@ -214,6 +459,10 @@ struct TreeRenderer::Impl {
     }
 
     void Clear() {
+        paintedValid = false;
+        painted.clear();
+        layered.clear();
+        canvas->DropLayer();
         rasters.Clear();
         texts.clear();
         lastSizes.clear();
@@ -229,6 +478,19 @@ TreeRenderer::~TreeRenderer() = default;
 
 void TreeRenderer::Draw(Engine& engine, const Viewport& viewport) {
     impl_->Draw(engine, viewport);
+}
+void TreeRenderer::DrawAhead(Engine& engine, const TemplateNode& tmpl, const Affine& parentWorld,
+                             const Viewport& viewport) {
+    impl_->rasters.NextBatch();
+    impl_->DrawAhead(engine, tmpl, parentWorld, viewport);
+}
+bool TreeRenderer::DrawChanges(Engine& engine, const Viewport& viewport, bool* held) {
+    return impl_->DrawChanges(engine, viewport, held);
+}
+void TreeRenderer::Forget() {
+    impl_->paintedValid = false;
+    impl_->painted.clear();
+    impl_->layered.clear();
 }
 void TreeRenderer::ClearCache() {
     impl_->Clear();

@@ -6,7 +6,8 @@
 //   TreeRenderer  walks the tree in drawing order; rasterises SVG sprites lazily at the
 //                 output's pixel scale (cached), draws text nodes, honours transform and colour;
 //                 draws through an SDL_Renderer, or straight into a surface (the fast software
-//                 path of headless screenshots; usable for a window's surface too)
+//                 path of headless screenshots; usable for a window's surface too); or
+//                 redraws only what changed since its last frame in a kept target
 #pragma once
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 namespace star {
 
 class Engine;
+struct TemplateNode;
 
 // The reference frame's placement in output pixels.
 struct Viewport {
@@ -40,6 +42,17 @@ class TreeRenderer {
 
     // Clears to the letterbox colour and draws every active node of `engine`.
     void Draw(Engine& engine, const Viewport& viewport);
+    // Draws into a target that still holds the frame this method drew last, redrawing only
+    // the rectangles where the picture changed (all of it the first time, or after Forget).
+    // Returns whether anything was redrawn. With `held`, a frame that would wait for a raster
+    // still on a worker thread is not drawn at all (*held set; the target keeps the last one).
+    bool DrawChanges(Engine& engine, const Viewport& viewport, bool* held = nullptr);
+    // The target no longer holds the last frame (lost, resized, drawn over).
+    void Forget();
+    // Starts rasterising, on worker threads, every sprite `tmpl` will draw once built under a
+    // node whose world transform is `parentWorld` (the rest of the tree stays as it is).
+    void DrawAhead(Engine& engine, const TemplateNode& tmpl, const Affine& parentWorld,
+                   const Viewport& viewport);
     // Drops cached rasters (the pixel scale changed, or a new engine was attached).
     void ClearCache();
 

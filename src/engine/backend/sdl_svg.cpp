@@ -72,6 +72,37 @@ void NormaliseGradientUnits(tinyxml2::XMLElement& element) {
         NormaliseGradientUnits(*child);
 }
 
+// The root holds one <rect> with only a plain fill, exactly over the viewBox.
+bool IsFlat(const tinyxml2::XMLElement& root, const float vb[4]) {
+    const tinyxml2::XMLElement* only = root.FirstChildElement();
+    if (!only || only->NextSiblingElement() || std::string_view(only->Name()) != "rect")
+        return false;
+    for (const tinyxml2::XMLAttribute* a = root.FirstAttribute(); a; a = a->Next()) {
+        const std::string_view n = a->Name();
+        if (n != "xmlns" && n != "width" && n != "height" && n != "viewBox" &&
+            n != "preserveAspectRatio" && n != "version")
+            return false;
+    }
+    float x = 0, y = 0, w = -1, h = -1;
+    for (const tinyxml2::XMLAttribute* a = only->FirstAttribute(); a; a = a->Next()) {
+        const std::string_view n = a->Name();
+        if (n == "x")
+            x = a->FloatValue();
+        else if (n == "y")
+            y = a->FloatValue();
+        else if (n == "width")
+            w = a->FloatValue();
+        else if (n == "height")
+            h = a->FloatValue();
+        else if (n == "fill") {
+            const std::string_view v = a->Value();
+            if (!v.starts_with('#') || (v.size() != 4 && v.size() != 7)) return false;
+        } else
+            return false;
+    }
+    return x <= vb[0] && y <= vb[1] && x + w >= vb[0] + vb[2] && y + h >= vb[1] + vb[3];
+}
+
 }  // namespace
 
 SvgDocument::SvgDocument() : doc_(std::make_unique<tinyxml2::XMLDocument>()) {}
@@ -136,10 +167,17 @@ std::unique_ptr<SvgDocument> SvgDocument::Load(const std::filesystem::path& file
     root->SetAttribute("preserveAspectRatio", "none");
     NormaliseGradientUnits(*root);
     svg->texts_ = ParseSvgText(*root, svg->rotatedText_);
+    svg->flat_ = IsFlat(*root, vb);
     return svg;
 }
 
 SurfacePtr SvgDocument::Rasterise(int w, int h, FontLibrary& fonts, std::string& error) {
+    SurfacePtr raster = RasteriseShapes(w, h, error);
+    if (raster && !texts_.empty()) DrawText(*raster, fonts);
+    return raster;
+}
+
+SurfacePtr SvgDocument::RasteriseShapes(int w, int h, std::string& error) {
     tinyxml2::XMLElement* root = doc_->RootElement();
     root->SetAttribute("width", w);
     root->SetAttribute("height", h);
@@ -157,7 +195,6 @@ SurfacePtr SvgDocument::Rasterise(int w, int h, FontLibrary& fonts, std::string&
         error = std::string("out of memory: ") + SDL_GetError();
         return nullptr;
     }
-    if (!texts_.empty()) DrawText(*raster, fonts);
     return raster;
 }
 

@@ -67,19 +67,26 @@ class SvgDocument {
     // The picture at exactly w × h pixels (stretched when the aspect differs from its own),
     // ARGB8888, writing drawn. nullptr with `error` set when nanosvg cannot draw it.
     SurfacePtr Rasterise(int w, int h, FontLibrary& fonts, std::string& error);
+    // The same in two steps: the shapes (safe on a worker thread, one thread per document at
+    // a time), then the writing over them (fonts: the main thread only).
+    SurfacePtr RasteriseShapes(int w, int h, std::string& error);
+    void DrawText(SDL_Surface& target, FontLibrary& fonts) const;
 
     const std::vector<SvgText>& texts() const { return texts_; }
+    // One plain-filled rectangle over the whole picture: the same colour at any size, so a
+    // few pixels scaled by the canvas draw it as well as a full-size raster.
+    bool flat() const { return flat_; }
     bool rotatedText() const { return rotatedText_; }
 
   private:
     SvgDocument();
-    void DrawText(SDL_Surface& target, FontLibrary& fonts) const;
 
     std::unique_ptr<tinyxml2::XMLDocument> doc_;
     // The user-space rectangle the picture shows (viewBox and preserveAspectRatio resolved).
     float visX_ = 0, visY_ = 0, visW_ = 1, visH_ = 1;
     std::vector<SvgText> texts_;
     bool rotatedText_ = false;
+    bool flat_ = false;
 };
 
 }  // namespace star::sdl

@@ -11,8 +11,13 @@
 // frame's commit makes the pause's own writes durable too.
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,6 +48,8 @@ constexpr double kVsyncShortFrame = 0.75;
 // sparkles): it runs at kAmbientFps, which looks the same and halves the battery it costs.
 constexpr double kAmbientAfterSeconds = 2.0;
 constexpr double kAmbientFps = 30;
+// Frames the window may keep its last picture while what it is to show is rasterised ahead.
+constexpr int kMaxHeldFrames = 20;
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -84,15 +91,29 @@ void DefaultSize(int& w, int& h) {
 
 class WindowFrontEnd final : public FrontEnd {
   public:
-    static std::unique_ptr<WindowFrontEnd> Create(std::string& error) {
+    static std::unique_ptr<WindowFrontEnd> Create(const AppOptions& options, std::string& error) {
+#ifdef __GLIBC__
+        // Rasters are large and short-lived on their way to a texture: mapped on their own,
+        // their memory goes back to the system when freed, rather than staying in the heap as
+        // glibc's self-raising threshold would have it.
+        mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
         auto self = std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd());
-        if (!self->Open(error)) return nullptr;
+        if (options.frameTrace) {
+            self->trace_.reset(std::fopen(options.frameTrace->c_str(), "w"));
+            if (!self->trace_) {
+                error = "cannot write the frame trace " + options.frameTrace->string();
+                return nullptr;
+            }
+        }
+        if (!self->Open(options.windowWidth, options.windowHeight, error)) return nullptr;
         return self;
     }
 
     ~WindowFrontEnd() override {
         SDL_DelEventWatch(&WindowFrontEnd::Watch, this);
         tree_.reset();
+        composite_.reset();
         renderer_.reset();
         window_.reset();
     }
@@ -105,10 +126,17 @@ class WindowFrontEnd final : public FrontEnd {
         }
         engine.SetEventPump([this] { Pump(); });
         engine.SetRenderHook([this] { AfterFrame(); });
+        engine.SetDrawAheadHook([this](const TemplateNode& tmpl, const Affine& parentWorld) {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+            if (w > 0 && h > 0)
+                tree_->DrawAhead(*engine_, tmpl, parentWorld,
+                                 FitViewport(w, h, engine_->canvasMatch()));
+        });
         // Rasters are cached by sprite address; a new engine's sprites may reuse old addresses.
         tree_->ClearCache();
         pointer_.Reset();
-        pacer_.Invalidate();
+        Invalidate();
         // The screens' fitting scripts read the display when they start.
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
@@ -122,6 +150,10 @@ class WindowFrontEnd final : public FrontEnd {
         {
             std::lock_guard lock(watchMutex_);
             watchEngine_ = &engine;
+        }
+        if (trace_) {
+            std::fputs("loop\n", trace_.get());
+            std::fflush(trace_.get());
         }
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         uint64_t last = SDL_GetPerformanceCounter();
@@ -163,7 +195,7 @@ class WindowFrontEnd final : public FrontEnd {
         const int w = size.x > 0 ? static_cast<int>(size.x) : kReferenceWidth;
         const int h = size.y > 0 ? static_cast<int>(size.y) : kReferenceHeight;
         SDL_Renderer* r = renderer_.get();
-        pacer_.Invalidate();  // the back buffer no longer holds the last frame
+        Invalidate();  // the back buffer no longer holds the last frame
         SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!shot)
             return std::string("screenshot: no memory for the picture (") + SDL_GetError() + ")";
@@ -204,7 +236,7 @@ class WindowFrontEnd final : public FrontEnd {
   private:
     WindowFrontEnd() = default;
 
-    bool Open(std::string& error) {
+    bool Open(int w, int h, std::string& error) {
         // Phones: the game is portrait only.
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
         video_ = std::make_unique<VideoSubsystem>();
@@ -213,8 +245,7 @@ class WindowFrontEnd final : public FrontEnd {
                     "); run with --headless --script FILE";
             return false;
         }
-        int w = 0, h = 0;
-        DefaultSize(w, h);
+        if (w <= 0 || h <= 0) DefaultSize(w, h);
         window_.reset(SDL_CreateWindow("Star Isle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window_) {
@@ -257,6 +288,7 @@ class WindowFrontEnd final : public FrontEnd {
 
     // Frame step 1: every pending event.
     void Pump() {
+        frameStart_ = SDL_GetPerformanceCounter();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             eventArrived_ = true;
@@ -293,10 +325,12 @@ class WindowFrontEnd final : public FrontEnd {
                 return;
             case SDL_RENDER_DEVICE_RESET:
                 tree_->ClearCache();  // every texture is gone
-                pacer_.Invalidate();
+                composite_.reset();
+                Invalidate();
                 return;
             case SDL_RENDER_TARGETS_RESET:
-                pacer_.Invalidate();
+                tree_->Forget();  // the kept frame is gone
+                Invalidate();
                 return;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullScreen();
@@ -316,10 +350,10 @@ class WindowFrontEnd final : public FrontEnd {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 // Taken from the event, so pointer events queued before it map with the old size.
                 windowSize_ = {static_cast<float>(w.data1), static_cast<float>(w.data2)};
-                pacer_.Invalidate();
+                Invalidate();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
-                pacer_.Invalidate();
+                Invalidate();
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 minimized_ = true;
@@ -330,7 +364,7 @@ class WindowFrontEnd final : public FrontEnd {
             case SDL_WINDOWEVENT_SHOWN:
                 if (minimized_) {
                     minimized_ = false;
-                    pacer_.Invalidate();
+                    Invalidate();
                     LeaveBackground();
                 }
                 break;
@@ -360,7 +394,7 @@ class WindowFrontEnd final : public FrontEnd {
         const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
         if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             LogWarn(std::string("window: cannot change full screen (") + SDL_GetError() + ")");
-        pacer_.Invalidate();
+        Invalidate();
     }
 
     // Frame step 7: after the frame's commit, draw when the picture changed.
@@ -379,19 +413,83 @@ class WindowFrontEnd final : public FrontEnd {
         eventArrived_ = false;
         presented_ = false;
         if (minimized_) {
-            if (changed) pacer_.Invalidate();  // draw it once the window is back
+            if (changed) Invalidate();  // draw it once the window is back
             return;
         }
-        if (!changed || w <= 0 || h <= 0) return;
+        if (!changed || w <= 0 || h <= 0) return Trace();
         if (engine_->screens().Settling()) {
             // A screen loaded this frame still shows its template (the Japanese sprites, say)
             // until its scripts run: keep the last picture one more frame.
-            pacer_.Invalidate();
-            return;
+            Invalidate();
+            return Trace();
         }
-        tree_->Draw(*engine_, viewport);
-        SDL_RenderPresent(renderer_.get());
-        presented_ = true;
+        if (DrawFrame(viewport, w, h)) {
+            SDL_RenderPresent(renderer_.get());
+            presented_ = true;
+        }
+        Trace();
+    }
+
+    // The frame is kept in a target texture, and only what changed on it is redrawn: ambient
+    // motion (a drifting cloud) then costs its own rectangle, not the whole picture. Returns
+    // whether there is a new picture to present.
+    bool DrawFrame(const Viewport& viewport, int w, int h) {
+        SDL_Renderer* r = renderer_.get();
+        if (!composite_ || compositeW_ != w || compositeH_ != h) {
+            composite_.reset();
+            if (SDL_RenderTargetSupported(r))
+                composite_.reset(
+                    SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+            compositeW_ = w;
+            compositeH_ = h;
+            tree_->Forget();
+            if (composite_) SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
+        }
+        const bool due = presentDue_;
+        presentDue_ = false;
+        if (!composite_ || SDL_SetRenderTarget(r, composite_.get()) != 0) {
+            tree_->Draw(*engine_, viewport);
+            tree_->Forget();
+            return true;
+        }
+        // A picture still being rasterised ahead keeps the last frame on screen a little
+        // (the fade's black, usually) rather than stall the loop on it.
+        bool held = false;
+        const bool redrawn =
+            tree_->DrawChanges(*engine_, viewport, heldFrames_ < kMaxHeldFrames ? &held : nullptr);
+        SDL_SetRenderTarget(r, nullptr);
+        if (held) {
+            ++heldFrames_;
+            Invalidate();
+            presentDue_ = due;
+            return false;
+        }
+        heldFrames_ = 0;
+        if (!redrawn && !due) return false;
+        SDL_RenderCopy(r, composite_.get(), nullptr, nullptr);
+        return true;
+    }
+
+    // The next frame is drawn and presented whatever changed (resize, expose, screenshot).
+    void Invalidate() {
+        pacer_.Invalidate();
+        presentDue_ = true;
+    }
+
+    // The frame's line in the trace: wall-clock end (ns), cost from its first step (µs),
+    // presented, and the screen it showed.
+    void Trace() {
+        if (!trace_) return;
+        const uint64_t end = SDL_GetPerformanceCounter();
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double us = frameStart_ ? (end - frameStart_) * 1e6 /
+                                            static_cast<double>(SDL_GetPerformanceFrequency())
+                                      : 0;
+        std::fprintf(trace_.get(), "%lld %.0f %d %s\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, us,
+                     presented_ ? 1 : 0, engine_->screens().current().c_str());
+        std::fflush(trace_.get());
     }
 
     // SDL event watch: runs as the event is posted, possibly on another thread.
@@ -409,10 +507,19 @@ class WindowFrontEnd final : public FrontEnd {
         return 1;
     }
 
+    struct FileCloser {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> trace_;
+    uint64_t frameStart_ = 0;
     std::unique_ptr<VideoSubsystem> video_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     std::unique_ptr<TreeRenderer> tree_;
+    std::unique_ptr<SDL_Texture, TextureDeleter> composite_;  // the last frame, kept
+    int compositeW_ = 0, compositeH_ = 0;
+    bool presentDue_ = true;
+    int heldFrames_ = 0;
     Engine* engine_ = nullptr;
     std::mutex watchMutex_;
     Engine* watchEngine_ = nullptr;  // guarded by watchMutex_
@@ -433,8 +540,8 @@ class WindowFrontEnd final : public FrontEnd {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeWindowFrontEnd(std::string& error) {
-    return WindowFrontEnd::Create(error);
+std::unique_ptr<FrontEnd> MakeWindowFrontEnd(const AppOptions& options, std::string& error) {
+    return WindowFrontEnd::Create(options, error);
 }
 
 }  // namespace star

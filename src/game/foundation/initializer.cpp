@@ -39,6 +39,11 @@ void Initializer::Reset() {
 
 void BootManager::Start() {
     engine().screens().KeepAcrossScreens(node());
+    // The first screens' pictures are made on worker threads while the boot screen waits.
+    engine().DrawAhead("Scenes/TitleScene");
+    engine().DrawAhead("Scenes/GameScene");
+    engine().DrawAhead("Prefabs/Room2/Room2", "Scenes/GameScene",
+                       "CanvasUI/RoomLayer");  // every game starts there
     StartTask(WaitInitialize());
 }
 

@@ -41,6 +41,7 @@ void LayoutController::Hide(std::string_view target) {
 }
 
 void LayoutController::ChangeScene(std::string sceneName) {
+    Engine::Current()->DrawAhead("Scenes/" + sceneName);  // rasterised while the fade runs
     BlackOutController::ToBlack([sceneName] {
         Engine::Current()->screens().Load(sceneName);
         BlackOutController::FromBlack();

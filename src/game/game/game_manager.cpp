@@ -92,6 +92,11 @@ constexpr ArrowRow kArrows[] = {
 
 // Runs `work` on the game screen script once the screen is black, then fades back. The fade
 // layer outlives the screen, so the script is looked up again rather than captured.
+// Starts rasterising what `resource` will draw under `layer`, for the fade's time.
+void DrawAhead(const std::string& resource, const NodeRef& layer) {
+    if (Node* parent = layer.get()) Engine::Current()->DrawAhead(resource, parent);
+}
+
 void BehindFade(NodeRef self, std::function<void(GameManager&)> work) {
     BlackOutController::ToBlack([self, work = std::move(work)] {
         Node* n = self.get();
@@ -217,10 +222,15 @@ void GameManager::FirstRoom() {
 }
 
 void GameManager::SetRoom() {
-    Build(RoomTemplate(UserData::nowRoomNumber), room);
+    const int now = UserData::nowRoomNumber;
+    Build(RoomTemplate(now), room);
+    // The rooms a passage leads to next, kept ready.
+    for (int next : {LeftDestination(now), RightDestination(now), DownDestination(now)})
+        if (next >= 1 && next <= kRoomCount && next != now) DrawAhead(RoomTemplate(next), room);
 }
 
 void GameManager::ChangeRoom(int _roomNumber) {
+    DrawAhead(RoomTemplate(_roomNumber), room);
     BehindFade(nodeRef(), [_roomNumber](GameManager& gm) {
         RemoveChildren(gm.room);
         UserData::nowRoomNumber = _roomNumber;
@@ -230,6 +240,7 @@ void GameManager::ChangeRoom(int _roomNumber) {
 }
 
 void GameManager::ShowDetail(const std::string& _detailName) {
+    DrawAhead(RoomFolder(UserData::nowRoomNumber) + "Detail_" + _detailName, detail);
     BehindFade(nodeRef(), [name = _detailName](GameManager& gm) {
         RemoveChildren(gm.detail);
         Build(RoomFolder(UserData::nowRoomNumber) + "Detail_" + name, gm.detail);
@@ -237,12 +248,14 @@ void GameManager::ShowDetail(const std::string& _detailName) {
 }
 
 void GameManager::ShowDetailPop(const std::string& _detailName) {
+    DrawAhead(RoomFolder(UserData::nowRoomNumber) + "Detail_" + _detailName, detail2);
     BehindFade(nodeRef(), [name = _detailName](GameManager& gm) {
         Build(RoomFolder(UserData::nowRoomNumber) + "Detail_" + name, gm.detail2);
     });
 }
 
 void GameManager::HideDetail() {
+    DrawAhead(RoomTemplate(UserData::nowRoomNumber), room);
     BehindFade(nodeRef(), [](GameManager& gm) {
         RemoveChildren(gm.detail);
         RemoveChildren(gm.room);

@@ -59,8 +59,10 @@ void AddGameScreenHooks(GameHooks& hooks) {
     hooks.enterRoom = [](int room) -> std::string {
         GameManager* gm = GameManager::Find();
         if (!gm) return "goto needs the game screen (start or continue a game first)";
-        if (!GameManager::HasRoom(room))
-            return "room " + std::to_string(room) + " has no template";
+        if (!GameManager::HasRoom(room)) return "room " + std::to_string(room) + " has no template";
+        // A room change would rebuild the room under the open close-up.
+        if (UserData::isDetail || UserData::isDetail2)
+            return "goto needs a room on screen: close the close-up first (click ButtonBatsu)";
         UserData::nowRoomNumber = room;
         gm->ChangeRoom(room);
         return "";

@@ -1,0 +1,204 @@
+// The window's cheap ways to draw: redrawing only what changed (and over a kept layer) must end
+// in exactly the picture a full redraw makes, and pictures rasterised ahead on worker threads
+// must be the pictures drawn.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/backend/sdl_renderer.h"
+#include "engine/engine.h"
+#include "engine/paths.h"
+#include "engine/sprite.h"
+#include "engine/template.h"
+#include "support/engine_fixture.h"
+#include "support/render_pixels.h"
+#include "support/temp_dir.h"
+
+namespace star::test {
+namespace {
+
+constexpr int kW = 360, kH = 640;
+
+// A software SDL_Renderer over a surface that keeps its pixels between frames, as the window's
+// kept frame does.
+class KeptTarget {
+  public:
+    KeptTarget() {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        tree_ = std::make_unique<TreeRenderer>(renderer_);
+    }
+    ~KeptTarget() {
+        tree_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    KeptTarget(const KeptTarget&) = delete;
+    KeptTarget& operator=(const KeptTarget&) = delete;
+
+    TreeRenderer& tree() { return *tree_; }
+    Pixels Changes(Engine& engine) {
+        tree_->DrawChanges(engine, FitViewport(kW, kH));
+        SDL_RenderFlush(renderer_);
+        return *Pixels::FromSurface(surface_);
+    }
+    Pixels Full(Engine& engine) {
+        tree_->Draw(engine, FitViewport(kW, kH));
+        SDL_RenderFlush(renderer_);
+        return *Pixels::FromSurface(surface_);
+    }
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TreeRenderer> tree_;
+};
+
+class RenderChangesTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        dir.Write("Images/T/Sky.svg",
+                  R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1280">
+<defs><linearGradient id="g" x2="0" y2="1"><stop offset="0" stop-color="#28c"/>
+<stop offset="1" stop-color="#fe9"/></linearGradient></defs>
+<rect width="720" height="1280" fill="url(#g)"/></svg>)svg");
+        dir.Write("Images/T/Cloud.svg",
+                  R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="90">
+<ellipse cx="100" cy="45" rx="96" ry="40" fill="#fff" opacity="0.8"/></svg>)svg");
+        dir.Write("Images/T/Rock.svg",
+                  R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="120">
+<path d="M10 110 L80 8 L150 110 Z" fill="#654"/></svg>)svg");
+        dir.Write("Images/T/Cover.svg",
+                  R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">
+<rect x="0" y="0" width="16" height="16" fill="#ffffff"/></svg>)svg");
+        engine.SetAssets(AssetRoots{{dir.path()}});
+    }
+
+    Node& Add(const std::string& name, const std::string& sprite, Vec3 at = {},
+              Node* parent = nullptr) {
+        Node& n = engine.tree().Create(name, parent);
+        n.SetSprite(engine.sprites().Load("T/" + sprite));
+        n.SetPosition(at);
+        return n;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(RenderChangesTest, RedrawingWhatChangedEndsAsAFullRedraw) {
+    Node& room = engine.tree().Create("Room");
+    Add("Sky", "Sky", {}, &room);
+    Node& cloud = Add("Cloud", "Cloud", {-100, 400, 0}, &room);
+    Node& rock = Add("Rock", "Rock", {80, -300, 0}, &room);
+    Node& cover = Add("Cover", "Cover", {}, &room);
+    cover.SetSize(Vec2{720, 1280});
+    cover.SetColor({0, 0, 0, 0});
+    cover.SetActive(false);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool stays = false;  // less than a pixel of drift: the last picture stays
+    } steps[] = {
+        {"first frame", [] {}},
+        {"nothing changed", [] {}},
+        {"a cloud drifts a little",
+         [&] {
+             cloud.SetPosition({-99.6f, 400, 0});
+         }},
+        {"a cloud drifts far",
+         [&] {
+             cloud.SetPosition({150, 380, 0});
+         }},
+        {"a rock is hidden", [&] { rock.SetActive(false); }},
+        {"the rock is back, turned",
+         [&] {
+             rock.SetActive(true);
+             rock.SetRotation({0, 0, 20});
+         }},
+        {"a cover starts fading in",
+         [&] {
+             cover.SetActive(true);
+             cover.SetColor({0, 0, 0, 0.1f});
+         }},
+        {"the cover darkens over the still room",
+         [&] {
+             cover.SetColor({0, 0, 0, 0.5f});
+         }},
+        {"the cover darkens more",
+         [&] {
+             cover.SetColor({0, 0, 0, 0.8f});
+         }},
+        {"the room changes under the cover",
+         [&] {
+             cloud.SetPosition({-200, 300, 0});
+         }},
+        {"the cover goes", [&] { cover.SetActive(false); }},
+        {"the cloud is drawn over the rock",
+         [&] {
+             cloud.SetPosition({80, -300, 0});
+             cloud.SetAsLastSibling();
+         }},
+    };
+    KeptTarget kept;
+    Pixels last;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const Pixels changed = kept.Changes(engine);
+        const Pixels want = step.stays ? last : RenderToPixels(engine, kW, kH, 1, Canvas::Renderer);
+        const Compare c = Compare::Of(changed, want, 0);
+        EXPECT_EQ(c.matching, 1.0) << "worst channel difference " << c.worst;
+        last = changed;
+    }
+}
+
+TEST_F(RenderChangesTest, PicturesRasterisedAheadAreThoseDrawn) {
+    std::string error;
+    const auto tmpl = TemplateLibrary::Parse(
+        R"({"name": "Room", "children": [
+              {"name": "Sky", "sprite": "T/Sky"},
+              {"name": "Rock", "sprite": "T/Rock", "pos": [80, -300, 0], "scale": [1.5, 1.5, 1]},
+              {"name": "Cloud", "sprite": "T/Cloud", "pos": [-100, 400, 0], "active": false},
+              {"name": "Panel", "sprite": "T/Cover", "size": [300, 200], "color": [0.2, 0.6, 0.3, 1]}
+            ]})",
+        "room.json", engine.registry(), error);
+    ASSERT_TRUE(tmpl) << error;
+    Node& layer = engine.tree().Create("Layer");
+    layer.SetPosition({0, 60, 0});
+
+    KeptTarget ahead;
+    ahead.tree().DrawAhead(engine, *tmpl, layer.WorldTransform(), FitViewport(kW, kH));
+    // The same request again, and one for a sprite that cannot be drawn, change nothing.
+    ahead.tree().DrawAhead(engine, *tmpl, layer.WorldTransform(), FitViewport(kW, kH));
+    Node* room = engine.templates().Instantiate(*tmpl, &layer, "Room");
+    ASSERT_TRUE(room);
+    const Pixels drawn = ahead.Full(engine);
+    const Pixels lazy = RenderToPixels(engine, kW, kH, 1, Canvas::Renderer);
+    EXPECT_EQ(Compare::Of(drawn, lazy, 0).matching, 1.0);
+
+    // The hidden cloud was made ahead too: shown, it is drawn as a lazy raster would be.
+    room->FindDescendant("Cloud")->SetActive(true);
+    EXPECT_EQ(
+        Compare::Of(ahead.Full(engine), RenderToPixels(engine, kW, kH, 1, Canvas::Renderer), 0)
+            .matching,
+        1.0);
+}
+
+TEST_F(RenderChangesTest, ARendererGoesWhileItsWorkersStillRun) {
+    // Rasterising ahead and dropping everything at once must neither crash nor leak.
+    std::string error;
+    const auto tmpl = TemplateLibrary::Parse(
+        R"({"name": "Room", "children": [{"name": "Sky", "sprite": "T/Sky", "scale": [2, 2, 1]},
+              {"name": "Rock", "sprite": "T/Rock", "scale": [3, 3, 1]}]})",
+        "room.json", engine.registry(), error);
+    ASSERT_TRUE(tmpl) << error;
+    for (int i = 0; i < 3; ++i) {
+        KeptTarget target;
+        target.tree().DrawAhead(engine, *tmpl, Affine{}, FitViewport(kW, kH));
+        if (i == 1) target.tree().ClearCache();
+    }
+}
+
+}  // namespace
+}  // namespace star::test

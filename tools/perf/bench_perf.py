@@ -1,0 +1,185 @@
+"""The measurements of tools/bench_perf.sh (run inside its X session)."""
+import argparse
+import os
+import signal
+import statistics
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+FRAME_MS = 1000 / 60
+HZ = os.sysconf("SC_CLK_TCK")
+
+
+def ticks(pid):
+    stat = Path(f"/proc/{pid}/stat").read_text()
+    fields = stat[stat.rindex(")") + 2:].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def peak_rss_kb(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1])
+    return -1
+
+
+def read_trace(path):
+    frames = []
+    for line in Path(path).read_text().splitlines():
+        parts = line.split()
+        if len(parts) >= 3:
+            frames.append((int(parts[0]), float(parts[1]) / 1000, parts[2] == "1",
+                           parts[3] if len(parts) > 3 else ""))
+    return frames
+
+
+class Game:
+    """One run of the game in a window, driven by a script that ends in "play"."""
+
+    def __init__(self, binary, size, script_text, work):
+        self.work = Path(tempfile.mkdtemp(dir=work))
+        self.trace = self.work / "trace"
+        script = self.work / "run.star"
+        script.write_text(script_text)
+        self.launched = time.time_ns()
+        self.proc = subprocess.Popen(
+            [binary, "--window", size, "--frame-trace", str(self.trace), "--script",
+             str(script), "--data-dir", str(self.work / "data"), "--log",
+             str(self.work / "game.log")],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+    def wait_for(self, what, timeout=120):
+        end = time.time() + timeout
+        while time.time() < end:
+            if self.proc.poll() is not None:
+                raise SystemExit(f"the game exited early:\n{self.proc.stdout.read()}")
+            if self.trace.exists() and what(read_trace(self.trace)):
+                return
+            time.sleep(0.02)
+        raise SystemExit("the game did not get there in time")
+
+    def wait_for_loop(self, timeout=120):
+        """Until "play" hands over to the window's own loop (the trace says "loop")."""
+        end = time.time() + timeout
+        while time.time() < end:
+            if self.proc.poll() is not None:
+                raise SystemExit(f"the game exited early:\n{self.proc.stdout.read()}")
+            if self.trace.exists() and "loop" in self.trace.read_text():
+                return
+            time.sleep(0.05)
+        raise SystemExit("the game's script did not reach \"play\" in time")
+
+    def stop(self):
+        self.proc.send_signal(signal.SIGTERM)
+        out, _ = self.proc.communicate(timeout=30)
+        if "script failed" in out:
+            raise SystemExit(out)
+
+
+class Twin:
+    def __init__(self, binary, size, fps, seconds):
+        w, h = size.split("x")
+        self.launched = time.time_ns()
+        self.proc = subprocess.Popen([binary, w, h, str(fps), str(seconds)],
+                                     stdout=subprocess.PIPE, text=True)
+        self.first = int(self.proc.stdout.readline().split()[1])
+
+    def finish(self):
+        out, _ = self.proc.communicate(timeout=60)
+        return int(out.split()[1])
+
+
+def cpu_over(pid, seconds):
+    t0, n0 = ticks(pid), time.time()
+    time.sleep(seconds)
+    t1, n1 = ticks(pid), time.time()
+    return 100 * (t1 - t0) / HZ / (n1 - n0), n0, n1
+
+
+def idle(binary, twin, script, args, work, label):
+    game = Game(binary, "450x800", script + "play\n", work)
+    game.wait_for_loop()
+    time.sleep(args.settle)
+    cpu, n0, n1 = cpu_over(game.proc.pid, args.idle_seconds)
+    game.stop()
+    frames = [f for f in read_trace(game.trace) if n0 * 1e9 <= f[0] <= n1 * 1e9]
+    fps = sum(1 for f in frames if f[2]) / (n1 - n0)
+    loops = len(frames) / (n1 - n0)
+    t = Twin(twin, "450x800", max(fps, 0.0), args.settle + args.idle_seconds + 1)
+    time.sleep(args.settle)
+    twin_cpu, _, _ = cpu_over(t.proc.pid, args.idle_seconds)
+    t.proc.send_signal(signal.SIGTERM)
+    t.finish()
+    floor = max(twin_cpu, 0.5)  # a program that does nothing still costs something
+    print(f"  {label}: {cpu:.1f} % of a core, {fps:.1f} presents/s ({loops:.1f} frames/s); "
+          f"twin at {fps:.1f} fps: {twin_cpu:.1f} %; ratio {cpu / floor:.2f}")
+    return cpu
+
+
+def start_up(binary, twin, args, work):
+    game_ms, twin_ms = [], []
+    for _ in range(args.starts):
+        g = Game(binary, "450x800", "play\n", work)
+        g.wait_for(lambda f: any(x[2] for x in f))
+        first = next(x for x in read_trace(g.trace) if x[2])
+        game_ms.append((first[0] - g.launched) / 1e6)
+        g.stop()
+        t = Twin(twin, "450x800", 0, 0)
+        twin_ms.append((t.first - t.launched) / 1e6)
+        t.finish()
+    g, t = statistics.median(game_ms), statistics.median(twin_ms)
+    print(f"  launch to first presented frame: {g:.0f} ms (median of {args.starts}); "
+          f"twin {t:.0f} ms; ratio {g / t:.2f}")
+
+
+def tour(binary, twin, args, work):
+    text = (ROOT / "tools/perf/tour.star").read_text()
+    game = Game(binary, "1080x1920", text + "play\n", work)
+    # The tour has run when the window's own loop has idled a while on the last room.
+    game.wait_for_loop(600)
+    time.sleep(1)
+    rss = peak_rss_kb(game.proc.pid)
+    game.stop()
+    frames = read_trace(game.trace)
+    first_game = next(i for i, f in enumerate(frames) if f[3] == "GameScene")
+    visits = frames[first_game + 30:]
+    worst = max(visits, key=lambda f: f[1])
+    entry = max(frames[first_game:first_game + 30], key=lambda f: f[1])
+    t = Twin(twin, "1080x1920", 60, 2)
+    twin_rss = t.finish()
+    print(f"  longest frame of the first visits at 1080x1920: {worst[1]:.1f} ms "
+          f"({worst[1] / FRAME_MS:.2f} frames of 16.7 ms); entering the game screen: "
+          f"{entry[1]:.1f} ms")
+    print(f"  peak RSS after the tour at 1080x1920: {rss / 1024:.0f} MiB; twin "
+          f"{twin_rss / 1024:.0f} MiB; ratio {rss / twin_rss:.2f}")
+    if args.keep_traces:
+        out = Path(args.keep_traces) / f"{Path(binary).parent.name}-tour.trace"
+        out.write_text(game.trace.read_text())
+        print(f"  frame trace: {out}")
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--twin", required=True)
+    p.add_argument("binaries", nargs="+")
+    p.add_argument("--keep-traces")
+    args = p.parse_args()
+    args.idle_seconds = float(os.environ.get("IDLE_SECONDS", 10))
+    args.settle = float(os.environ.get("SETTLE", 3))
+    args.starts = int(os.environ.get("STARTS", 7))
+    args.keep_traces = os.environ.get("KEEP_TRACES")
+    with tempfile.TemporaryDirectory() as work:
+        for binary in args.binaries:
+            print(f"{binary}:")
+            room2 = "set TutorialFinish 1\nwait 1\nclick ButtonStart\nwait 2\n"
+            idle(binary, args.twin, room2, args, work, "room 2 untouched, 450x800")
+            idle(binary, args.twin, "wait 1\n", args, work, "the title untouched, 450x800")
+            start_up(binary, args.twin, args, work)
+            tour(binary, args.twin, args, work)
+
+
+if __name__ == "__main__":
+    main()
