@@ -1,10 +1,14 @@
 // starisle — play Star Isle in a window, or run a driver script headless.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 
 #include "engine/app.h"
+#include "engine/engine.h"
+#include "engine/screen.h"
 #include "engine/version.h"
+#include "game/explore/explorer.h"
 #include "game/register.h"
 
 namespace {
@@ -28,6 +32,27 @@ const char* kScriptHelp = R"(Driver script commands (one a line, # starts a comm
 The last line printed is "script ok: N commands" or "script failed at line L: ...".
 )";
 
+// Boots to the title, explores, prints the report; 0 for a proof (or a limited run without a
+// dead end) with no error line.
+int Explore(star::App& app, const star::game::ExploreOptions& options,
+            const std::string& scriptFile) {
+    for (int i = 0; i < 600 && app.engine().screens().current() != "TitleScene"; ++i)
+        app.engine().RunFrame();
+    const star::game::ExploreReport report = star::game::Explore(app.engine(), options, &std::cerr);
+    std::cout << report.Text();
+    if (!scriptFile.empty() && !report.script.empty()) {
+        std::ofstream out(scriptFile);
+        out << report.script;
+        if (!out) {
+            std::cerr << "starisle: cannot write " << scriptFile << "\n";
+            return 2;
+        }
+    }
+    // A run stopped at its limit passes when what it explored holds no dead end and no error.
+    const bool held = report.proved || (!report.complete && report.deadEnds == 0);
+    return held && report.findings.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,7 +61,10 @@ int main(int argc, char** argv) {
     CLI::App cli{"Star Isle: an island escape game. Without options it opens a window."};
     cli.footer(kScriptHelp);
     cli.set_version_flag("--version", std::string("starisle ") + star::EngineVersion());
-    std::string script, dataDir, lang, settings, logFile, assets, shots, window, trace;
+    std::string script, dataDir, lang, settings, logFile, assets, shots, window, trace,
+        exploreScript;
+    bool explore = false;
+    star::game::ExploreOptions exploreOptions;
     cli.add_flag("--headless", options.headless, "run without a window (needs --script)");
     cli.add_option("--script", script, "driver script to run")->check(CLI::ExistingFile);
     cli.add_option("--data-dir", dataDir,
@@ -60,13 +88,24 @@ int main(int argc, char** argv) {
         });
     cli.add_option("--frame-trace", trace,
                    "write one line per window frame: end time (ns), cost (us), presented");
+    cli.add_flag("--explore", explore,
+                 "play every action from a new game and prove the ending stays reachable "
+                 "(headless; exit status 1 on a dead end or an error line)");
+    cli.add_option("--explore-max-states", exploreOptions.maxStates,
+                   "stop exploring after this many states (0: no limit)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--explore-verbose", exploreOptions.verbose,
+                 "print every state found, and how, on the standard error");
+    cli.add_option("--explore-script", exploreScript,
+                   "write the driver script into the nearest dead end to this file");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = cli.exit(e);
         return e.get_exit_code() == 0 ? code : 2;
     }
-    if (options.headless && script.empty()) {
+    if (explore) options.headless = true;
+    if (options.headless && script.empty() && !explore) {
         std::cerr << "starisle: --headless needs --script FILE\n" << cli.help();
         return 2;
     }
@@ -90,5 +129,6 @@ int main(int argc, char** argv) {
     star::App app(std::move(options), star::game::MakeGameHooks());
     if (!app.Prepare()) return 2;
     app.Boot();
+    if (explore) return Explore(app, exploreOptions, exploreScript);
     return app.Run();
 }

@@ -40,6 +40,12 @@ std::vector<std::pair<std::string, int>> SceneScript::Passages() {
     return passages;
 }
 
+std::optional<HotspotKind> SceneScript::KindOf(std::string_view node) {
+    for (const Hotspot& h : WiredHotspots())
+        if (h.node == node) return h.kind;
+    return std::nullopt;
+}
+
 // ------------------------------------------------------------------ hotspot rows
 
 Hotspot SceneScript::Passage(std::string node, int room) {

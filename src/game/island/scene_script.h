@@ -78,6 +78,9 @@ class SceneScript : public LayoutController {
     std::vector<std::string> NodeNames();
     // Its passages: the node and the room it leads to.
     std::vector<std::pair<std::string, int>> Passages();
+    // The kind of the row wired on `node`, if any (the explorer skips selected items on the
+    // kinds that never read the selection).
+    std::optional<HotspotKind> KindOf(std::string_view node);
 
   protected:
     // --- what a script declares ---

@@ -1,0 +1,806 @@
+#include "game/explore/explorer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <exception>
+#include <map>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/screen.h"
+#include "game/foundation/black_out_controller.h"
+#include "game/foundation/user_data.h"
+#include "game/game/game_manager.h"
+#include "game/game/item_bag.h"
+#include "game/input/click_event.h"
+#include "game/island/puzzle_script.h"
+
+namespace star::game {
+
+// ------------------------------------------------------------------ what a state is
+
+bool ProgressKey(std::string_view key) {
+    // The bag is kept as a set of items; its slots, count and full mark follow from it.
+    static const std::set<std::string, std::less<>> kNotProgress = {
+        "Item1", "Item2", "Item3", "Item4", "Item5", "ItemCount", "ItemMax",
+        // Ads and hints: counters for interstitials, marks of the way back from the hints.
+        "showHintCount", "PausedCount", "pause", "IsHint", "GameOverContinue", "PlayCount",
+        "GetNoReviewPopup", "Sound_enable",
+        // Marks of the front end: the title offers to continue, the tutorial was read.
+        "GameStart", "TutorialFinish"};
+    if (kNotProgress.contains(key)) return false;
+    for (std::string_view prefix : {"SynthesisFlag", "HintSecondOpen_", "AnswerOpen_"})
+        if (key.starts_with(prefix)) return false;
+    // Half-entered puzzles: read only by their own close-up, and every combination can be
+    // tapped in from every other while the puzzle takes input.
+    static const std::regex kHalfEntered(
+        "[A-Za-z]+QuestNumber[0-9]+|StatueQuestTapCount[0-9]+|RightWallQuestAnswer[0-9]+");
+    return !std::regex_match(key.begin(), key.end(), kHalfEntered);
+}
+
+namespace {
+
+using Values = std::map<std::string, int32_t, std::less<>>;
+
+// The store while exploring: in memory, and its keys can be listed.
+class ExplorePrefs final : public Prefs {
+  public:
+    int32_t GetInt(std::string_view key, int32_t fallback) const override {
+        auto it = values.find(key);
+        return it == values.end() ? fallback : it->second;
+    }
+    void SetInt(std::string_view key, int32_t value) override {
+        values.insert_or_assign(std::string(key), value);
+    }
+    bool Has(std::string_view key) const override { return values.contains(key); }
+    void DeleteAll() override { values.clear(); }
+    void Commit() override {}
+    void Checkpoint() override {}
+    void CheckpointCommitted() override {}
+
+    Values values;
+};
+
+struct Snapshot {
+    Values values;
+    int room = 0;
+    std::string detail;  // the open close-up ("Crab"), or ""
+    std::string screen;
+    // What can be tapped: a close-up's own counters (the sheep's wool) change it unstored.
+    size_t view = 0;
+};
+
+struct Action {
+    enum class Kind { Tap, Combine, Solve, Wrong };
+    Kind kind = Kind::Tap;
+    std::string node{};  // Tap: the node's path
+    int item = 0;        // Tap: the item selected (0: none); Combine: the popup's item
+    int other = 0;       // Combine: the item selected in the popup
+};
+
+std::string Describe(const Action& a) {
+    switch (a.kind) {
+        case Action::Kind::Tap: {
+            std::string name = a.node.substr(a.node.rfind('/') + 1);
+            return "tap " + name + (a.item ? " with item " + std::to_string(a.item) : "");
+        }
+        case Action::Kind::Combine:
+            return "combine item " + std::to_string(a.item) + " with item " +
+                   std::to_string(a.other);
+        case Action::Kind::Solve:
+            return "enter the right answer";
+        case Action::Kind::Wrong:
+            return "enter a wrong answer";
+    }
+    return "";
+}
+
+std::vector<int> BagOf(const Values& v) {
+    std::vector<int> bag;
+    for (int s = 1; s <= ItemBag::slotCount; ++s) {
+        auto it = v.find("Item" + std::to_string(s));
+        if (it != v.end() && it->second != 0) bag.push_back(it->second);
+    }
+    std::sort(bag.begin(), bag.end());
+    return bag;
+}
+
+std::string KeyOf(const Snapshot& s) {
+    if (s.screen != "GameScene") return "screen " + s.screen;
+    std::ostringstream k;
+    k << "room " << s.room;
+    if (!s.detail.empty()) k << ", close-up " << s.detail;
+    k << ", bag [";
+    const std::vector<int> bag = BagOf(s.values);
+    for (size_t i = 0; i < bag.size(); ++i) k << (i ? " " : "") << bag[i];
+    k << "]";
+    if (s.view) k << ", view " << std::hex << (s.view & 0xffffff) << std::dec;
+    for (const auto& [key, value] : s.values)
+        if (value != 0 && ProgressKey(key))
+            k << ", " << key << (value == 1 ? "" : "=" + std::to_string(value));
+    return k.str();
+}
+
+struct State {
+    Snapshot snap;
+    std::string key;
+    int parent = -1;
+    Action via;
+    int depth = 0;
+    std::vector<int> next;
+    bool expanded = false;
+    bool replay = false;  // opening its close-up again changes progress: rebuilt by replaying
+};
+
+constexpr int kQuietFrames = 20;  // past the 0.3 s first-click wait
+constexpr int kMaxSettle = 60 * 60;
+constexpr int kMaxCycle = 24;  // taps on one input before giving up (ranges are < 10)
+
+class Explorer {
+  public:
+    Explorer(Engine& e, const ExploreOptions& options, std::ostream* progress)
+        : e_(e), options_(options), progress_(progress) {
+        auto prefs = std::make_unique<ExplorePrefs>();
+        prefs_ = prefs.get();
+        e_.SetPrefs(std::move(prefs));
+        previousSink_ = SetLogSink([this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) Found(std::string(text));
+        });
+    }
+    ~Explorer() { SetLogSink(previousSink_); }
+
+    ExploreReport Run();
+
+  private:
+    // --- running the game ---
+    void Frame() {
+        try {
+            e_.RunFrame();
+        } catch (const std::exception& ex) {
+            Found(std::string("script failed: ") + ex.what());
+        }
+        ++frame_;
+    }
+    void Frames(int n, bool record = true) {
+        for (int i = 0; i < n; ++i) Frame();
+        if (record) Record("frames " + std::to_string(n));
+    }
+    // Runs frames until no fade or animation has run for kQuietFrames frames.
+    void Settle(int quiet = kQuietFrames) {
+        int calm = 0, n = 0;
+        while (n < kMaxSettle && calm < quiet) {
+            Frame();
+            ++n;
+            const bool busy = BlackOutController::isBlackOuting || UserData::isAnimation;
+            calm = busy ? 0 : calm + 1;
+        }
+        Record("frames " + std::to_string(n));
+    }
+    void Record(std::string line) {
+        if (!recording_) return;
+        // Consecutive frame counts become one line.
+        if (line.starts_with("frames ") && !script_.empty() &&
+            script_.back().starts_with("frames ")) {
+            const int sum = std::stoi(script_.back().substr(7)) + std::stoi(line.substr(7));
+            script_.back() = "frames " + std::to_string(sum);
+            return;
+        }
+        script_.push_back(std::move(line));
+    }
+    void Found(std::string line) {
+        if (!inState_) return;
+        // Each line once, where it first appeared, with the number of states it appeared in.
+        auto [it, added] = seenFindings_.try_emplace(line, static_cast<int>(findings_.size()));
+        ExploreFinding* f = added ? &findings_.emplace_back() : &findings_[it->second];
+        if (added) *f = {currentKey_, currentAction_, std::move(line), 0, {}};
+        if (f->lastState != currentKey_) {
+            ++f->states;
+            f->lastState = currentKey_;
+        }
+    }
+
+    Node* FindPath(const std::string& path) const {
+        for (Node* n : e_.tree().FindAll(path, false))
+            if (n->Path() == path || n->name() == path) return n;
+        return nullptr;
+    }
+    std::string ScriptName(const Node& n) const {
+        return e_.tree().FindAll(n.name(), false).size() == 1 ? n.name() : n.Path();
+    }
+    bool Tap(Node* n) {
+        if (!n) return false;
+        const std::string path = n->Path();
+        // The same hotspot refuses a second tap within a second (anti-chain): wait it out.
+        if (auto it = lastTap_.find(path); it != lastTap_.end() && frame_ - it->second < 62)
+            Frames(static_cast<int>(62 - (frame_ - it->second)));
+        const auto centre = InputSystem::ScreenCenter(*n);
+        if (!centre) return false;
+        Record("click " + ScriptName(*n));
+        e_.input().QueueClick(*centre);
+        Frame();
+        lastTap_[path] = frame_;
+        Frames(3);
+        return true;
+    }
+    void SelectItem(int item) {
+        if (UserData::selectedItem == item) return;
+        if (item == 0) {
+            // A tap on an empty slot clears the selection.
+            for (int s = 1; s <= ItemBag::slotCount; ++s)
+                if (ItemBag::Slot(s) == 0) {
+                    TapSlot(s);
+                    return;
+                }
+            UserData::selectedItem = 0;  // a full bag: the rebuilt state has nothing selected
+            if (GameManager* gm = GameManager::Find()) gm->SetItemBagImage();
+            Record("# (nothing selected: rebuild the state)");
+            return;
+        }
+        TapSlot(ItemBag::SlotOf(item));
+    }
+    void TapSlot(int slot) {
+        if (slot <= 0) return;
+        Node* n = FindPath("ItemButton_" + std::to_string(slot));
+        if (!n) return;
+        Record("click ItemButton_" + std::to_string(slot));
+        e_.input().QueueClick(*InputSystem::ScreenCenter(*n));
+        Frame();
+        Frames(3);
+    }
+    Node* PopupTop() const {
+        GameManager* gm = GameManager::Find();
+        Node* layer = gm ? gm->popup.get() : nullptr;
+        if (!layer) return nullptr;
+        Node* top = nullptr;
+        for (Node* c : layer->children())
+            if (!c->IsDestroying() && c->activeInHierarchy()) top = c;
+        return top;
+    }
+    void ClosePopups() {
+        for (int i = 0; i < 4; ++i) {
+            Node* top = PopupTop();
+            if (!top) return;
+            Node* close = top->FindDescendant("ButtonClose");
+            if (!close || !close->activeInHierarchy()) {
+                Found("a popup without a close button: " + top->name());
+                GameManager::Find()->HidePopup();
+                Frames(2);
+                continue;
+            }
+            Tap(close);
+            Settle();
+        }
+    }
+    std::string OpenDetail() const {
+        GameManager* gm = GameManager::Find();
+        Node* layer = gm ? gm->detail.get() : nullptr;
+        if (!layer) return "";
+        for (Node* c : layer->children()) {
+            if (c->IsDestroying()) continue;
+            std::string name = c->name().substr(0, c->name().find('('));
+            return name.starts_with("Detail_") ? name.substr(7) : name;
+        }
+        return "";
+    }
+    PuzzleScript* OpenPuzzle() const {
+        GameManager* gm = GameManager::Find();
+        Node* layer = gm ? gm->detail.get() : nullptr;
+        if (!layer) return nullptr;
+        for (Node* c : layer->children())
+            if (!c->IsDestroying()) return c->Get<PuzzleScript>();
+        return nullptr;
+    }
+
+    Snapshot Take() const {
+        Snapshot s;
+        s.values = prefs_->values;
+        s.screen = e_.screens().current();
+        s.room = UserData::nowRoomNumber;
+        if (s.screen == "GameScene") {
+            s.detail = OpenDetail();
+            std::string view;
+            for (const std::string& path : Tappables()) view += path + "\n";
+            s.view = std::hash<std::string>{}(view);
+        }
+        return s;
+    }
+
+    // The state as a player finds it back from the hint screen, then its close-up.
+    void Restore(const Snapshot& s) {
+        prefs_->values = s.values;
+        prefs_->SetInt("IsHint", 1);
+        prefs_->SetInt("TutorialFinish", 1);
+        UserData::ResetRunState();
+        UserData::nowRoomNumber = s.room;
+        GameManager::isPushReload = false;
+        lastTap_.clear();
+        e_.screens().Load("GameScene");
+        Settle(30);
+        if (!s.detail.empty()) {
+            if (GameManager* gm = GameManager::Find()) gm->ShowDetail(s.detail);
+            Settle(30);
+        }
+    }
+
+    // A new game from the title: start, then the two pages of the tutorial.
+    void NewGame() {
+        prefs_->values.clear();
+        UserData::ResetRunState();
+        GameManager::isPushReload = false;
+        lastTap_.clear();
+        e_.screens().Load("TitleScene");
+        Settle(60);
+        Tap(FindPath("ButtonStart"));
+        Settle(60);
+        for (int i = 0; i < 3; ++i) {
+            Node* t = FindPath("TutorialButton");
+            if (!t) break;
+            Tap(t);
+            Settle();
+        }
+    }
+
+    bool Tappable(Node* n) const {
+        if (!n->hitArea()) return false;
+        if (n->name().starts_with("ItemButton_") || n->name() == "HintButton") return false;
+        const Button* b = n->Get<Button>();
+        if (!n->Get<ClickEventBase>() && !(b && b->interactable)) return false;
+        const auto centre = InputSystem::ScreenCenter(*n);
+        if (!centre) return false;
+        for (Node* hit = e_.input().HitTest(*centre); hit; hit = hit->parent())
+            if (hit == n) return true;
+        return false;
+    }
+    // Paths of every node a player can tap now, in tree order (popups and the room under an
+    // open close-up aside).
+    std::vector<std::string> Tappables() const {
+        std::vector<std::string> out;
+        GameManager* gm = GameManager::Find();
+        if (!gm) return out;
+        const Node* popupLayer = gm->popup.get();
+        const Node* roomLayer = OpenDetail().empty() ? nullptr : gm->room.get();
+        std::vector<Node*> stack;
+        auto roots = e_.tree().Roots();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            if (!n->activeInHierarchy() || n->IsDestroying() || n == popupLayer || n == roomLayer)
+                continue;
+            if (Tappable(n)) out.push_back(n->Path());
+            const auto& kids = n->children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+        }
+        return out;
+    }
+
+    // --- the actions ---
+    void Execute(const Action& a, const State& from) {
+        switch (a.kind) {
+            case Action::Kind::Tap:
+                SelectItem(a.item);
+                Tap(FindPath(a.node));
+                Settle();
+                break;
+            case Action::Kind::Combine:
+                SelectItem(a.item);
+                TapSlot(ItemBag::SlotOf(a.item));  // its popup
+                Settle();
+                TapSlot(ItemBag::SlotOf(a.item));  // again: now its picture takes taps
+                Settle();
+                TapSlot(ItemBag::SlotOf(a.other));
+                if (Node* top = PopupTop()) Tap(top->FindDescendant("Item"));
+                Settle();
+                break;
+            case Action::Kind::Solve:
+                EnterRightAnswer(from);
+                break;
+            case Action::Kind::Wrong:
+                EnterWrongAnswer();
+                break;
+        }
+        ClosePopups();
+    }
+
+    static bool PrefixRight(const PuzzleScript& p, int upTo) {
+        for (int i = 0; i <= upTo && i < static_cast<int>(p.answer.size()); ++i)
+            if (p.answer[i] != p.correctAnswer[i]) return false;
+        return true;
+    }
+    bool ButtonOKShown() const {
+        Node* ok = FindPath("ButtonOK");
+        return ok && Tappable(ok);
+    }
+    // Candidate inputs: the close-up's hotspots other than close and OK, the ones named after
+    // entry i first (Panel3, Center3, Button3_1 for entry 3), the one that worked before first.
+    std::vector<std::string> InputsFor(int i, const std::string& detail) {
+        std::vector<std::string> all, first, rest;
+        for (const std::string& path : Tappables()) {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (name == "ButtonBatsu" || name == "ButtonOK") continue;
+            all.push_back(path);
+        }
+        const std::string known = inputOf_[detail + "#" + std::to_string(i)];
+        const std::regex named(".*[^0-9]" + std::to_string(i) + "([^0-9].*)?");
+        for (const std::string& path : all) {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (path == known) continue;
+            (std::regex_match(name, named) ? first : rest).push_back(path);
+        }
+        std::vector<std::string> out;
+        if (!known.empty() && std::find(all.begin(), all.end(), known) != all.end())
+            out.push_back(known);
+        out.insert(out.end(), first.begin(), first.end());
+        out.insert(out.end(), rest.begin(), rest.end());
+        return out;
+    }
+    // Taps the inputs until `answer` equals `correctAnswer`, then "ButtonOK". Taps that do not
+    // bring entry i to its value are undone by rebuilding the state and tapping again what
+    // worked so far.
+    void EnterRightAnswer(const State& from) {
+        PuzzleScript* p = OpenPuzzle();
+        if (!p || p->Solved() || !ButtonOKShown()) return;
+        const std::string detail = from.snap.detail;
+        std::vector<std::string> taps;
+        bool dirty = false;
+        auto rebuild = [&] {
+            const bool wasRecording = recording_;
+            recording_ = false;  // a script never needs it: the first candidate is the known one
+            Rebuild(static_cast<int>(&from - states_.data()));
+            for (const std::string& t : taps) Tap(FindPath(t));
+            recording_ = wasRecording;
+            dirty = false;
+            if (wasRecording) Record("# (the script above took a wrong tap: rebuild the state)");
+            return OpenPuzzle();
+        };
+        for (int i = 1; p && i < static_cast<int>(p->answer.size()); ++i) {
+            if (p->answer[i] == p->correctAnswer[i]) continue;
+            bool found = false;
+            for (const std::string& c : InputsFor(i, detail)) {
+                if (dirty && !(p = rebuild())) return;
+                const std::vector<int> before = p->answer;
+                Tap(FindPath(c));
+                dirty = true;
+                if (!(p = OpenPuzzle()) || p->answer == before || p->answer[i] == before[i] ||
+                    !PrefixRight(*p, i - 1)) {
+                    if (!p) p = rebuild();
+                    if (!p) return;
+                    continue;
+                }
+                std::vector<std::string> mine{c};
+                for (int k = 0; k < kMaxCycle && p->answer[i] != p->correctAnswer[i]; ++k) {
+                    const std::vector<int> was = p->answer;
+                    Tap(FindPath(c));
+                    mine.push_back(c);
+                    if (!(p = OpenPuzzle())) break;
+                    if (p->answer == was) break;
+                }
+                if (p && p->answer[i] == p->correctAnswer[i] && PrefixRight(*p, i)) {
+                    taps.insert(taps.end(), mine.begin(), mine.end());
+                    inputOf_[detail + "#" + std::to_string(i)] = c;
+                    dirty = false;
+                    found = true;
+                    break;
+                }
+                if (!p) p = rebuild();
+            }
+            if (!found) {
+                if (dirty) p = rebuild();
+                unsolvable_.insert(detail);
+                return;
+            }
+        }
+        if (!p || p->answer != p->correctAnswer) return;
+        Tap(FindPath("ButtonOK"));
+        Settle();
+    }
+    // Only offered when the rebuilt inputs hold the right answer: one input changed, then OK.
+    void EnterWrongAnswer() {
+        PuzzleScript* p = OpenPuzzle();
+        if (!p || p->Solved() || !ButtonOKShown()) return;
+        for (const std::string& c : InputsFor(1, currentDetail_)) {
+            const std::vector<int> before = p->answer;
+            Tap(FindPath(c));
+            if (!(p = OpenPuzzle())) return;
+            if (p->answer != before) break;
+        }
+        Tap(FindPath("ButtonOK"));
+        Settle();
+    }
+
+    // Arrows, passages, close-ups and close buttons never read the selection, and it survives
+    // them: tapping them with an item selected reaches what tapping without it does.
+    bool SelectionBlind(const std::string& path) const {
+        Node* n = FindPath(path);
+        if (!n) return false;
+        if (!n->Get<ClickEventBase>()) return n->Get<Button>() != nullptr;
+        SceneScript* script = n->GetInParents<SceneScript>();
+        const std::optional<HotspotKind> kind = script ? script->KindOf(n->name()) : std::nullopt;
+        return kind == HotspotKind::Passage || kind == HotspotKind::CloseUp ||
+               kind == HotspotKind::Close;
+    }
+
+    std::vector<Action> ActionsOf(const State& st) {
+        std::vector<Action> actions;
+        const std::vector<std::string> taps = Tappables();
+        const std::vector<int> bag = BagOf(st.snap.values);
+        std::vector<int> selections{0};
+        selections.insert(selections.end(), bag.begin(), bag.end());
+        for (int sel : selections)
+            for (const std::string& path : taps)
+                if (sel == 0 || !SelectionBlind(path))
+                    actions.push_back({.kind = Action::Kind::Tap, .node = path, .item = sel});
+        GameManager* gm = GameManager::Find();
+        if (gm && gm->itemSetting)
+            for (int a : bag)
+                if (gm->itemSetting->GetItemData(a).isSynthesis)
+                    for (int b : bag)
+                        if (b != a)
+                            actions.push_back(
+                                {.kind = Action::Kind::Combine, .item = a, .other = b});
+        if (PuzzleScript* p = OpenPuzzle(); p && !p->Solved() && ButtonOKShown()) {
+            actions.push_back({.kind = Action::Kind::Solve});
+            if (p->answer == p->correctAnswer) actions.push_back({.kind = Action::Kind::Wrong});
+        }
+        return actions;
+    }
+
+    int Add(const Snapshot& s, int parent, const Action& via) {
+        std::string key = KeyOf(s);
+        if (auto it = ids_.find(key); it != ids_.end()) return it->second;
+        const int id = static_cast<int>(states_.size());
+        State st;
+        st.snap = s;
+        st.key = key;
+        st.parent = parent;
+        st.via = via;
+        st.depth = parent < 0 ? 0 : states_[parent].depth + 1;
+        if (options_.verbose && progress_)
+            *progress_ << "state " << id << " (" << (parent < 0 ? "new game" : Describe(via))
+                       << " from " << parent << "): " << key << "\n";
+        ids_.emplace(std::move(key), id);
+        states_.push_back(std::move(st));
+        queue_.push_back(id);
+        return id;
+    }
+
+    // Rebuilds state `id`. A close-up whose opening changes progress (one that hands over an
+    // item as it opens) is not opened again: the state is rebuilt from the nearest state
+    // before it that rebuilds faithfully, by playing the actions that led from there.
+    void Rebuild(int id) {
+        State& st = states_[id];
+        if (!st.replay) {
+            Restore(st.snap);
+            if (KeyOf(Take()) == st.key) return;
+            st.replay = true;
+            ++replays_;
+        }
+        std::vector<int> path;
+        int from = id;
+        for (; from >= 0 && (from == id || states_[from].replay); from = states_[from].parent)
+            path.push_back(from);
+        if (from < 0) {
+            NewGame();
+        } else {
+            Restore(states_[from].snap);
+        }
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            const State& step = states_[*it];
+            Execute(step.via, states_[step.parent]);
+        }
+        if (KeyOf(Take()) != st.key)
+            Found("could not rebuild this state (reached " + KeyOf(Take()) + ")");
+    }
+
+    void Expand(int id) {
+        currentKey_ = states_[id].key;
+        currentDetail_ = states_[id].snap.detail;
+        currentAction_ = "rebuilding the state";
+        Rebuild(id);
+        const std::vector<Action> actions = ActionsOf(states_[id]);
+        const std::vector<std::string> viewBefore = Tappables();
+        bool fresh = true;
+        for (const Action& a : actions) {
+            if (!fresh) {
+                currentAction_ = "rebuilding the state";
+                Rebuild(id);
+            }
+            currentAction_ = Describe(a);
+            ++actions_;
+            Execute(a, states_[id]);
+            const Snapshot after = Take();
+            const int to = Add(after, id, a);
+            auto& next = states_[id].next;
+            if (std::find(next.begin(), next.end(), to) == next.end()) next.push_back(to);
+            // Nothing changed (a wrong item, a decoration): go on from here without a rebuild.
+            fresh = after.screen == "GameScene" && after.values == states_[id].snap.values &&
+                    after.room == states_[id].snap.room &&
+                    after.detail == states_[id].snap.detail && !PopupTop() &&
+                    !UserData::isAnimation && Tappables() == viewBefore;
+            if (fresh && UserData::selectedItem != 0) {
+                UserData::selectedItem = 0;
+                if (GameManager* gm = GameManager::Find()) gm->SetItemBagImage();
+            }
+        }
+        states_[id].expanded = true;
+    }
+
+    // The way from a new game into state `target`, played again with every tap written down.
+    std::string ScriptTo(int target) {
+        std::vector<int> path;
+        for (int s = target; s > 0; s = states_[s].parent) path.push_back(s);
+        std::reverse(path.begin(), path.end());
+        script_.clear();
+        recording_ = true;
+        script_.push_back(
+            "# From a new game into a state from which the ending cannot be reached:");
+        script_.push_back("# " + states_[target].key);
+        script_.push_back("wait 1");
+        NewGame();
+        for (int s : path) {
+            script_.push_back("# " + Describe(states_[s].via));
+            currentDetail_ = states_[states_[s].parent].snap.detail;
+            Execute(states_[s].via, states_[states_[s].parent]);
+            if (KeyOf(Take()) != states_[s].key)
+                script_.push_back("# (the replay reached another state: " + KeyOf(Take()) + ")");
+        }
+        script_.push_back("expect room " + std::to_string(states_[target].snap.room));
+        recording_ = false;
+        std::string text;
+        for (const std::string& line : script_) text += line + "\n";
+        return text;
+    }
+
+    Engine& e_;
+    ExploreOptions options_;
+    std::ostream* progress_;
+    ExplorePrefs* prefs_ = nullptr;
+    LogSink previousSink_;
+    long frame_ = 0;
+    std::unordered_map<std::string, long> lastTap_;
+    bool recording_ = false;
+    std::vector<std::string> script_;
+    bool inState_ = false;
+    std::string currentKey_, currentAction_, currentDetail_;
+    std::vector<ExploreFinding> findings_;
+    std::unordered_map<std::string, int> seenFindings_;
+    std::unordered_map<std::string, std::string> inputOf_;  // "<close-up>#<entry>" → input
+    std::set<std::string> unsolvable_;
+
+    std::vector<State> states_;
+    std::unordered_map<std::string, int> ids_;
+    std::deque<int> queue_;
+    long actions_ = 0;
+    int replays_ = 0;  // states rebuilt by replaying
+};
+
+ExploreReport Explorer::Run() {
+    const auto start = std::chrono::steady_clock::now();
+    ExploreReport report;
+    inState_ = true;
+    currentKey_ = "a new game";
+    currentAction_ = "starting a new game";
+    NewGame();
+    Add(Take(), -1, {});
+    bool stopped = false;
+    while (!queue_.empty()) {
+        const int id = queue_.front();
+        queue_.pop_front();
+        const State& st = states_[id];
+        if (st.snap.screen != "GameScene") {
+            states_[id].expanded = true;  // the ending, or a screen no action leaves
+            continue;
+        }
+        if (options_.maxStates > 0 && static_cast<int>(states_.size()) > options_.maxStates &&
+            id >= options_.maxStates) {
+            stopped = true;
+            break;
+        }
+        Expand(id);
+        if (progress_ && (id + 1) % 100 == 0)
+            *progress_ << "explored " << id + 1 << " of " << states_.size() << " states, "
+                       << actions_ << " actions, " << replays_ << " rebuilt by replaying\n"
+                       << std::flush;
+    }
+    inState_ = false;
+
+    // Backward from the ending (and from states not explored, which may still lead there).
+    std::vector<std::vector<int>> back(states_.size());
+    for (size_t s = 0; s < states_.size(); ++s)
+        for (int t : states_[s].next) back[t].push_back(static_cast<int>(s));
+    std::vector<char> canFinish(states_.size(), 0);
+    std::deque<int> work;
+    for (size_t s = 0; s < states_.size(); ++s) {
+        const bool ending = states_[s].snap.screen == "ClearScene";
+        report.endings += ending;
+        if (ending || !states_[s].expanded) {
+            canFinish[s] = 1;
+            work.push_back(static_cast<int>(s));
+        }
+    }
+    while (!work.empty()) {
+        const int t = work.front();
+        work.pop_front();
+        for (int s : back[t])
+            if (!canFinish[s]) {
+                canFinish[s] = 1;
+                work.push_back(s);
+            }
+    }
+    int nearest = -1;
+    for (size_t s = 0; s < states_.size(); ++s)
+        if (!canFinish[s]) {
+            ++report.deadEnds;
+            if (nearest < 0 || states_[s].depth < states_[nearest].depth)
+                nearest = static_cast<int>(s);
+        }
+    report.states = static_cast<int>(states_.size());
+    report.actions = actions_;
+    report.complete = !stopped;
+    report.proved = report.complete && report.deadEnds == 0 && report.endings > 0;
+    if (nearest >= 0) {
+        report.deadEnd = states_[nearest].key;
+        report.script = ScriptTo(nearest);
+    }
+    std::set<std::string> reached;
+    for (const State& st : states_)
+        for (const auto& [key, value] : st.snap.values)
+            if (value != 0 && ProgressKey(key)) reached.insert(key);
+    report.reached.assign(reached.begin(), reached.end());
+    report.findings = findings_;
+    // Not faults: a puzzle whose inputs are not all there yet (the frog's key 1 before the
+    // board) cannot take its answer in that state.
+    report.unsolvedPuzzles.assign(unsolvable_.begin(), unsolvable_.end());
+    report.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return report;
+}
+
+}  // namespace
+
+std::string ExploreReport::Text() const {
+    std::ostringstream out;
+    out << "explored " << states << " states, " << actions << " actions tried, " << endings
+        << " on the ending screen, in " << static_cast<int>(seconds * 10 + 0.5) / 10.0 << " s\n";
+    if (proved)
+        out << "proved: from every reachable state the ending (ClearScene) can be reached\n";
+    else if (endings == 0 && deadEnds == 0)
+        out << "not proved: the ending was not reached\n";
+    else if (!complete && deadEnds == 0)
+        out << "not proved: the search stopped at its state limit\n";
+    if (deadEnds > 0) {
+        out << "dead ends: " << deadEnds << " states from which the ending cannot be reached\n"
+            << "nearest dead end: " << deadEnd << "\n"
+            << "driver script into it:\n"
+            << script;
+    }
+    out << "progress reached (" << reached.size() << " keys):";
+    for (const std::string& key : reached) out << " " << key;
+    out << "\n";
+    if (!unsolvedPuzzles.empty()) {
+        out << "puzzles whose answer could not be tapped in some state (an input not shown yet):";
+        for (const std::string& d : unsolvedPuzzles) out << " " << d;
+        out << "\n";
+    }
+    out << "findings: " << findings.size() << "\n";
+    for (const ExploreFinding& f : findings)
+        out << "  " << f.line << "\n    first in " << f.state << ", while " << f.action
+            << (f.states > 1 ? "; in " + std::to_string(f.states) + " states" : "") << "\n";
+    return out.str();
+}
+
+ExploreReport Explore(Engine& engine, const ExploreOptions& options, std::ostream* progress) {
+    Explorer explorer(engine, options, progress);
+    return explorer.Run();
+}
+
+}  // namespace star::game

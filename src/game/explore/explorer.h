@@ -1,0 +1,80 @@
+// explorer.h — plays the island breadth first from a new game and proves that every state a
+// player can reach can still reach the ending, or prints the shortest way into one that cannot.
+//
+// Index
+//   ExploreOptions  limits of a run
+//   ExploreFinding  an error-level log line (or a failing script) in a reachable state
+//   ExploreReport   the figures, the proof or the dead end with its driver script, the findings
+//   Explore         runs the search on an engine whose boot has run (fade layer, sound service)
+//   ProgressKey     whether a stored key is part of the progress that identifies a state
+//
+// What a state is. The stored values minus the keys ProgressKey leaves out, the bag as a set
+// of item numbers, the current room, the open close-up and what can be tapped there. Each state
+// keeps the first stored snapshot that reached it; the explorer rebuilds a state by writing
+// that snapshot into the store and opening the game screen as a return from the hint screen
+// does ("IsHint"), then the close-up. When that gives another state (a close-up that hands over
+// an item as it opens, or an unstored counter of the close-up), the state is rebuilt by playing
+// the actions into it from the nearest state before it that rebuilds faithfully.
+//
+// What a player can do in a state (every action starts from the rebuilt state, nothing
+// selected, and ends when fades and animations are over and every popup is closed):
+//   - tap each hotspot, arrow and button that is shown and takes the tap at its centre (the
+//     hint button and the bag slots aside), with nothing selected and with each bag item
+//     selected;
+//   - combine: select item A, open its popup from the bag (twice, so its picture takes taps),
+//     select item B, tap the picture — for every A that combines and every other B;
+//   - in an unsolved puzzle close-up whose "ButtonOK" is shown: enter the right answer (taps on
+//     its inputs, found by trying them, until `answer` equals `correctAnswer`, then "ButtonOK"),
+//     and one wrong answer when the rebuilt inputs already hold the right one (otherwise the
+//     plain tap on "ButtonOK" is the wrong answer).
+// Reductions, and why each is sound, are listed in README.md ("The explorer").
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace star {
+class Engine;
+}
+
+namespace star::game {
+
+struct ExploreOptions {
+    int maxStates = 0;  // 0: no limit; a run stopped by it proves nothing
+    bool verbose = false;
+};
+
+struct ExploreFinding {
+    std::string state;   // the state's description
+    std::string action;  // what was being done
+    std::string line;    // the log line or the failure
+    int states = 0;      // in how many states it appeared
+    std::string lastState{};
+};
+
+struct ExploreReport {
+    int states = 0;
+    long actions = 0;
+    double seconds = 0;
+    int endings = 0;                   // states on the ending screen ("ClearScene")
+    bool complete = false;             // every reachable state was explored
+    bool proved = false;               // complete, and the ending is reachable from every state
+    int deadEnds = 0;                  // states from which the ending cannot be reached
+    std::string deadEnd;               // the nearest dead end's description
+    std::string script;                // a driver script from a new game into it
+    std::vector<std::string> reached;  // every progress key set in some state
+    std::vector<std::string> unsolvedPuzzles;  // close-ups whose answer could not be entered
+    std::vector<ExploreFinding> findings;
+    // The whole report as text (figures, verdict, script, findings).
+    std::string Text() const;
+};
+
+ExploreReport Explore(Engine& engine, const ExploreOptions& options, std::ostream* progress);
+
+// Whether stored key `key` is progress (part of a state). The bag's slots and counters are
+// not (the bag is kept as a set), nor the counters and marks listed in README.md.
+bool ProgressKey(std::string_view key);
+
+}  // namespace star::game

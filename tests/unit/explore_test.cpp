@@ -1,0 +1,123 @@
+// The explorer on a one-room fixture island: a key, found by parting a bush twice (a count the
+// room keeps only in memory; the bush looks parted after the first tap), opens the door to the
+// ship, and a trap swallows the key when it is used there. With the trap swallowing it the explorer
+// must find the dead end and the way into it; with the trap giving the key back it must prove the
+// ending reachable. A cracked bell writes an error line, which it must report.
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "engine/screen.h"
+#include "engine/template.h"
+#include "game/explore/explorer.h"
+#include "game/foundation/black_out_controller.h"
+#include "game/foundation/user_data.h"
+#include "game/island/room_script.h"
+#include "game/sound/sound.h"
+#include "support/game_fixture.h"
+
+namespace star::test {
+namespace {
+
+using game::UserData;
+
+class ExplorerFixtureRoom : public game::RoomScript {
+  public:
+    static inline bool trapSwallowsKey = true;
+    ExplorerFixtureRoom() : RoomScript(2, "N") {}
+    int bushTaps = 0;  // not stored: a new visit finds the bush closed again
+
+  protected:
+    std::vector<game::Hotspot> Hotspots() override {
+        return {
+            Other("Bush",
+                  [this] {
+                      ++bushTaps;
+                      ChangeImagesByFlag();
+                  }),
+            Other("Bush2",
+                  [this] {
+                      ++bushTaps;
+                      ChangeImagesByFlag();
+                  }),
+            Take("Key", [this] { TakeItem(4, "GetItemKey"); }),
+            Use("Trap", [this] { UseItem(4, "UseItemTrap", "", {.consume = trapSwallowsKey}); }),
+            Use("Door", [this] { UseItem(4, "UseItemDoor", "mono_in"); }),
+            Other("Bell", [] { LogError("the bell is cracked"); }),
+            Other("Ship", [] { ChangeScene("ClearScene"); }),
+        };
+    }
+    game::DisplayRules Rules() override {
+        return {When([this] { return bushTaps == 1; }).Hide("Bush").Show("Bush2"),
+                When([this] { return bushTaps >= 2; }).Hide("Bush2").Show("Key"),
+                When("GetItemKey").Hide("Key"), When("UseItemDoor").Hide("Door").Show("Ship")};
+    }
+};
+
+class ExplorerTest : public GameTest {
+  protected:
+    ExplorerTest() {
+        AssetRoots roots;
+        roots.dirs.push_back(std::string(STARISLE_TEST_DIR) + "/fixtures/explorer");
+        for (const auto& dir : FindAssetRoots(STARISLE_BINARY).dirs) roots.dirs.push_back(dir);
+        engine.SetAssets(roots);
+        engine.registry().Register<ExplorerFixtureRoom>("ExplorerFixtureRoom");
+        // What the boot screen makes: the fade layer and the sound service.
+        Node* fade = engine.templates().Instantiate("Prefabs/BlackOut", nullptr);
+        engine.screens().KeepAcrossScreens(*fade);
+        game::Sound::Initialize();
+    }
+    ~ExplorerTest() override { ExplorerFixtureRoom::trapSwallowsKey = true; }
+};
+
+TEST_F(ExplorerTest, FindsTheDeadEndOrProvesTheEnding) {
+    struct Case {
+        bool trapSwallowsKey;
+        bool proved;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.trapSwallowsKey ? "the trap swallows the key" : "the trap gives it back");
+        ExplorerFixtureRoom::trapSwallowsKey = c.trapSwallowsKey;
+        const game::ExploreReport r = game::Explore(engine, {}, nullptr);
+        EXPECT_TRUE(r.complete);
+        EXPECT_EQ(r.proved, c.proved) << r.Text();
+        EXPECT_GE(r.endings, 1) << r.Text();
+        EXPECT_GT(r.actions, r.states);
+        if (c.proved) {
+            EXPECT_EQ(r.deadEnds, 0);
+            EXPECT_TRUE(r.script.empty());
+        } else {
+            // Key taken and swallowed: nothing opens the door any more.
+            EXPECT_EQ(r.deadEnds, 1) << r.Text();
+            EXPECT_TRUE(r.deadEnd.starts_with("room 2, bag [], view ") &&
+                        r.deadEnd.ends_with(", GetItemKey, UseItemTrap"))
+                << r.deadEnd;
+            const size_t bush = r.script.find("click Bush");
+            const size_t key = r.script.find("click Key", r.script.find("click Bush2", bush + 1));
+            EXPECT_NE(bush, std::string::npos) << r.script;
+            const size_t select = r.script.find("click ItemButton_1", key);
+            const size_t trap = r.script.find("click Trap", select);
+            EXPECT_NE(key, std::string::npos) << r.script;
+            EXPECT_NE(select, std::string::npos) << r.script;
+            EXPECT_NE(trap, std::string::npos) << r.script;
+            EXPECT_EQ(r.script.find("(the replay reached another state"), std::string::npos)
+                << r.script;
+        }
+        ASSERT_EQ(r.findings.size(), 1u) << r.Text();
+        EXPECT_EQ(r.findings[0].line, "the bell is cracked");
+        EXPECT_EQ(r.findings[0].action, "tap Bell");
+    }
+}
+
+TEST(ExplorerProgressKey, LeavesOutCountersBagSlotsAndHalfEnteredPuzzles) {
+    for (const char* key : {"Item3", "ItemCount", "ItemMax", "showHintCount", "PausedCount",
+                            "SynthesisFlag15", "HintSecondOpen_4", "ClockQuestNumber2",
+                            "StatueQuestTapCount5", "RightWallQuestAnswer12", "TutorialFinish"})
+        EXPECT_FALSE(game::ProgressKey(key)) << key;
+    for (const char* key : {"GetItemShell", "ClockQuestClear", "ItemSynthesis19Get",
+                            "FirstVisitRoom8", "BeetleUseCount", "GameClear"})
+        EXPECT_TRUE(game::ProgressKey(key)) << key;
+}
+
+}  // namespace
+}  // namespace star::test
