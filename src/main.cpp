@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
     cli.add_option("--explore-max-states", exploreOptions.maxStates,
                    "stop exploring after this many states (0: no limit)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--explore-jobs", exploreOptions.jobs,
+                   "expand states in this many forked workers at once (0: one a core)")
+        ->check(CLI::Range(0, 256));
     cli.add_flag("--explore-verbose", exploreOptions.verbose,
                  "print every state found, and how, on the standard error");
     cli.add_option("--explore-script", exploreScript,

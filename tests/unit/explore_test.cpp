@@ -5,6 +5,11 @@
 // ending reachable. A cracked bell writes an error line, which it must report.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
+
+#include "engine/app.h"
+#include "engine/driver.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/screen.h"
@@ -13,8 +18,10 @@
 #include "game/foundation/black_out_controller.h"
 #include "game/foundation/user_data.h"
 #include "game/island/room_script.h"
+#include "game/register.h"
 #include "game/sound/sound.h"
 #include "support/game_fixture.h"
+#include "support/temp_dir.h"
 
 namespace star::test {
 namespace {
@@ -54,13 +61,18 @@ class ExplorerFixtureRoom : public game::RoomScript {
     }
 };
 
+// The game's assets with the fixture's room 2 over them.
+AssetRoots FixtureAssets() {
+    AssetRoots roots;
+    roots.dirs.push_back(std::string(STARISLE_TEST_DIR) + "/fixtures/explorer");
+    for (const auto& dir : FindAssetRoots(STARISLE_BINARY).dirs) roots.dirs.push_back(dir);
+    return roots;
+}
+
 class ExplorerTest : public GameTest {
   protected:
     ExplorerTest() {
-        AssetRoots roots;
-        roots.dirs.push_back(std::string(STARISLE_TEST_DIR) + "/fixtures/explorer");
-        for (const auto& dir : FindAssetRoots(STARISLE_BINARY).dirs) roots.dirs.push_back(dir);
-        engine.SetAssets(roots);
+        engine.SetAssets(FixtureAssets());
         engine.registry().Register<ExplorerFixtureRoom>("ExplorerFixtureRoom");
         // What the boot screen makes: the fade layer and the sound service.
         Node* fade = engine.templates().Instantiate("Prefabs/BlackOut", nullptr);
@@ -74,11 +86,15 @@ TEST_F(ExplorerTest, FindsTheDeadEndOrProvesTheEnding) {
     struct Case {
         bool trapSwallowsKey;
         bool proved;
+        int jobs;  // forked workers expand the same states as one process
     };
-    for (const Case c : {Case{true, false}, Case{false, true}}) {
-        SCOPED_TRACE(c.trapSwallowsKey ? "the trap swallows the key" : "the trap gives it back");
+    for (const Case c :
+         {Case{true, false, 1}, Case{false, true, 1}, Case{true, false, 3}, Case{false, true, 2}}) {
+        SCOPED_TRACE(std::string(c.trapSwallowsKey ? "the trap swallows the key"
+                                                   : "the trap gives it back") +
+                     ", jobs " + std::to_string(c.jobs));
         ExplorerFixtureRoom::trapSwallowsKey = c.trapSwallowsKey;
-        const game::ExploreReport r = game::Explore(engine, {}, nullptr);
+        const game::ExploreReport r = game::Explore(engine, {.jobs = c.jobs}, nullptr);
         EXPECT_TRUE(r.complete);
         EXPECT_EQ(r.proved, c.proved) << r.Text();
         EXPECT_GE(r.endings, 1) << r.Text();
@@ -107,6 +123,46 @@ TEST_F(ExplorerTest, FindsTheDeadEndOrProvesTheEnding) {
         EXPECT_EQ(r.findings[0].line, "the bell is cracked");
         EXPECT_EQ(r.findings[0].action, "tap Bell");
     }
+}
+
+// The fixture island as a launch starts it (headless), booted to the title.
+std::unique_ptr<App> FixtureGame(const TempDir& data) {
+    AppOptions options;
+    options.headless = true;
+    options.argv0 = STARISLE_BINARY;
+    options.dataDir = data / "data";
+    options.language = "English";
+    GameHooks hooks = game::MakeGameHooks();
+    auto self = std::make_shared<App*>(nullptr);
+    hooks.registerTypes = [game = hooks.registerTypes, self](ComponentRegistry& r) {
+        game(r);
+        r.Register<ExplorerFixtureRoom>("ExplorerFixtureRoom");
+        (*self)->engine().SetAssets(FixtureAssets());
+    };
+    auto app = std::make_unique<App>(options, hooks);
+    *self = app.get();
+    EXPECT_TRUE(app->Prepare());
+    app->Boot();
+    return app;
+}
+
+// The script the explorer prints must lead the real driver, from a launch, into the dead end,
+// checking the bag and the progress there.
+TEST(ExplorerDeadEndScript, LeadsTheDriverIntoTheDeadEnd) {
+    ExplorerFixtureRoom::trapSwallowsKey = true;
+    TempDir explored, replayed;
+    std::string script;
+    {
+        std::unique_ptr<App> app = FixtureGame(explored);
+        for (int i = 0; i < 600 && app->engine().screens().current() != "TitleScene"; ++i)
+            app->engine().RunFrame();
+        script = game::Explore(app->engine(), {}, nullptr).script;
+    }
+    EXPECT_NE(script.find("expect bag 0 0 0 0 0"), std::string::npos) << script;
+    EXPECT_NE(script.find("expect int UseItemTrap 1"), std::string::npos) << script;
+    std::unique_ptr<App> app = FixtureGame(replayed);
+    std::ostringstream out;
+    EXPECT_TRUE(RunScriptText(*app, script, "dead_end.star", out).ok) << out.str() << script;
 }
 
 TEST(ExplorerProgressKey, LeavesOutCountersBagSlotsAndHalfEnteredPuzzles) {

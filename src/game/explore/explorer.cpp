@@ -5,10 +5,13 @@
 #include <deque>
 #include <exception>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/button.h"
@@ -17,6 +20,8 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/screen.h"
+#include "game/explore/forked_jobs.h"
+#include "game/explore/packed_state.h"
 #include "game/foundation/black_out_controller.h"
 #include "game/foundation/user_data.h"
 #include "game/game/game_manager.h"
@@ -49,7 +54,9 @@ bool ProgressKey(std::string_view key) {
 
 namespace {
 
-using Values = std::map<std::string, int32_t, std::less<>>;
+using explore::ByteReader;
+using explore::ByteWriter;
+using explore::Values;
 
 // The store while exploring: in memory, and its keys can be listed.
 class ExplorePrefs final : public Prefs {
@@ -130,9 +137,13 @@ std::string KeyOf(const Snapshot& s) {
     return k.str();
 }
 
+// A state as kept: its stored values packed, where the player is, how it was reached.
 struct State {
-    Snapshot snap;
-    std::string key;
+    std::string values;  // explore::PackValues
+    std::string screen, detail;
+    int room = 0;
+    size_t view = 0;
+    const std::string* identity = nullptr;  // its key in the explorer's map of states
     int parent = -1;
     Action via;
     int depth = 0;
@@ -201,7 +212,10 @@ class Explorer {
         // Each line once, where it first appeared, with the number of states it appeared in.
         auto [it, added] = seenFindings_.try_emplace(line, static_cast<int>(findings_.size()));
         ExploreFinding* f = added ? &findings_.emplace_back() : &findings_[it->second];
-        if (added) *f = {currentKey_, currentAction_, std::move(line), 0, {}};
+        if (added) {
+            *f = {currentKey_, currentAction_, std::move(line), 0, {}};
+            findingFirst_.push_back(currentId_);
+        }
         if (f->lastState != currentKey_) {
             ++f->states;
             f->lastState = currentKey_;
@@ -384,7 +398,7 @@ class Explorer {
     }
 
     // --- the actions ---
-    void Execute(const Action& a, const State& from) {
+    void Execute(const Action& a, int from) {
         switch (a.kind) {
             case Action::Kind::Tap:
                 SelectItem(a.item);
@@ -446,16 +460,16 @@ class Explorer {
     // Taps the inputs until `answer` equals `correctAnswer`, then "ButtonOK". Taps that do not
     // bring entry i to its value are undone by rebuilding the state and tapping again what
     // worked so far.
-    void EnterRightAnswer(const State& from) {
+    void EnterRightAnswer(int from) {
         PuzzleScript* p = OpenPuzzle();
         if (!p || p->Solved() || !ButtonOKShown()) return;
-        const std::string detail = from.snap.detail;
+        const std::string detail = states_[from].detail;
         std::vector<std::string> taps;
         bool dirty = false;
         auto rebuild = [&] {
             const bool wasRecording = recording_;
             recording_ = false;  // a script never needs it: the first candidate is the known one
-            Rebuild(static_cast<int>(&from - states_.data()));
+            Rebuild(from);
             for (const std::string& t : taps) Tap(FindPath(t));
             recording_ = wasRecording;
             dirty = false;
@@ -529,10 +543,10 @@ class Explorer {
                kind == HotspotKind::Close;
     }
 
-    std::vector<Action> ActionsOf(const State& st) {
+    std::vector<Action> ActionsOf(const Snapshot& st) {
         std::vector<Action> actions;
         const std::vector<std::string> taps = Tappables();
-        const std::vector<int> bag = BagOf(st.snap.values);
+        const std::vector<int> bag = BagOf(st.values);
         std::vector<int> selections{0};
         selections.insert(selections.end(), bag.begin(), bag.end());
         for (int sel : selections)
@@ -554,24 +568,59 @@ class Explorer {
         return actions;
     }
 
+    // --- states ---
+    // What tells states apart, as bytes: KeyOf without the words.
+    std::string IdentityOf(const Snapshot& s) {
+        ByteWriter w;
+        if (s.screen != "GameScene") {
+            w.U(0);
+            w.Str(s.screen);
+            return std::move(w.bytes);
+        }
+        w.U(1);
+        w.U(static_cast<uint64_t>(s.room));
+        w.Str(s.detail);
+        w.U(s.view);
+        const std::vector<int> bag = BagOf(s.values);
+        w.U(bag.size());
+        for (int item : bag) w.I(item);
+        for (const auto& [key, value] : s.values) {
+            if (value == 0) continue;
+            const uint32_t id = names_.Id(key);
+            if (!names_.Progress(id)) continue;
+            w.U(id);
+            w.I(value);
+        }
+        return std::move(w.bytes);
+    }
+    Snapshot SnapOf(const State& st) const {
+        return {explore::UnpackValues(st.values, names_), st.room, st.detail, st.screen, st.view};
+    }
+
     int Add(const Snapshot& s, int parent, const Action& via) {
-        std::string key = KeyOf(s);
-        if (auto it = ids_.find(key); it != ids_.end()) return it->second;
-        const int id = static_cast<int>(states_.size());
+        auto [it, added] = ids_.try_emplace(IdentityOf(s), static_cast<int>(states_.size()));
+        if (!added) return it->second;
+        const int id = it->second;
         State st;
-        st.snap = s;
-        st.key = key;
+        st.values = explore::PackValues(s.values, names_);
+        st.screen = s.screen;
+        st.detail = s.detail;
+        st.room = s.room;
+        st.view = s.view;
+        st.identity = &it->first;
         st.parent = parent;
         st.via = via;
         st.depth = parent < 0 ? 0 : states_[parent].depth + 1;
+        for (const auto& [key, value] : s.values)
+            if (value != 0 && ProgressKey(key)) reached_.insert(key);
         if (options_.verbose && progress_)
             *progress_ << "state " << id << " (" << (parent < 0 ? "new game" : Describe(via))
-                       << " from " << parent << "): " << key << "\n";
-        ids_.emplace(std::move(key), id);
+                       << " from " << parent << "): " << KeyOf(s) << "\n";
         states_.push_back(std::move(st));
         queue_.push_back(id);
         return id;
     }
+    bool Is(int id) { return IdentityOf(Take()) == *states_[id].identity; }
 
     // Rebuilds state `id`. A close-up whose opening changes progress (one that hands over an
     // item as it opens) is not opened again: the state is rebuilt from the nearest state
@@ -579,8 +628,8 @@ class Explorer {
     void Rebuild(int id) {
         State& st = states_[id];
         if (!st.replay) {
-            Restore(st.snap);
-            if (KeyOf(Take()) == st.key) return;
+            Restore(SnapOf(st));
+            if (Is(id)) return;
             st.replay = true;
             ++replays_;
         }
@@ -591,22 +640,37 @@ class Explorer {
         if (from < 0) {
             NewGame();
         } else {
-            Restore(states_[from].snap);
+            Restore(SnapOf(states_[from]));
         }
         for (auto it = path.rbegin(); it != path.rend(); ++it) {
             const State& step = states_[*it];
-            Execute(step.via, states_[step.parent]);
+            Execute(step.via, step.parent);
         }
-        if (KeyOf(Take()) != st.key)
-            Found("could not rebuild this state (reached " + KeyOf(Take()) + ")");
+        if (!Is(id)) Found("could not rebuild this state (reached " + KeyOf(Take()) + ")");
     }
 
-    void Expand(int id) {
-        currentKey_ = states_[id].key;
-        currentDetail_ = states_[id].snap.detail;
+    // --- expanding states, here or in forked workers ---
+    struct Outcome {
+        Action action;
+        int known = -1;  // a state the worker found already known, or -1 and the snapshot
+        Snapshot snap{};
+    };
+    struct Expansion {
+        int id = 0;
+        bool replay = false;
+        std::vector<Outcome> outcomes;
+    };
+
+    // Plays every action of state `id`, each from the rebuilt state.
+    Expansion ExpandOne(int id) {
+        const Snapshot from = SnapOf(states_[id]);
+        currentId_ = id;
+        currentKey_ = KeyOf(from);
+        currentDetail_ = from.detail;
         currentAction_ = "rebuilding the state";
         Rebuild(id);
-        const std::vector<Action> actions = ActionsOf(states_[id]);
+        Expansion out{id, false, {}};
+        const std::vector<Action> actions = ActionsOf(from);
         const std::vector<std::string> viewBefore = Tappables();
         bool fresh = true;
         for (const Action& a : actions) {
@@ -616,22 +680,224 @@ class Explorer {
             }
             currentAction_ = Describe(a);
             ++actions_;
-            Execute(a, states_[id]);
-            const Snapshot after = Take();
-            const int to = Add(after, id, a);
-            auto& next = states_[id].next;
-            if (std::find(next.begin(), next.end(), to) == next.end()) next.push_back(to);
+            Execute(a, id);
+            Snapshot after = Take();
             // Nothing changed (a wrong item, a decoration): go on from here without a rebuild.
-            fresh = after.screen == "GameScene" && after.values == states_[id].snap.values &&
-                    after.room == states_[id].snap.room &&
-                    after.detail == states_[id].snap.detail && !PopupTop() &&
+            fresh = after.screen == "GameScene" && after.values == from.values &&
+                    after.room == from.room && after.detail == from.detail && !PopupTop() &&
                     !UserData::isAnimation && Tappables() == viewBefore;
             if (fresh && UserData::selectedItem != 0) {
                 UserData::selectedItem = 0;
                 if (GameManager* gm = GameManager::Find()) gm->SetItemBagImage();
             }
+            out.outcomes.push_back({a, -1, std::move(after)});
         }
-        states_[id].expanded = true;
+        out.replay = states_[id].replay;
+        return out;
+    }
+
+    void Merge(const Expansion& e) {
+        State& st = states_[e.id];
+        if (e.replay && !st.replay) {
+            st.replay = true;
+        }
+        for (const Outcome& o : e.outcomes) {
+            const int to = o.known >= 0 ? o.known : Add(o.snap, e.id, o.action);
+            auto& next = states_[e.id].next;
+            if (std::find(next.begin(), next.end(), to) == next.end()) next.push_back(to);
+        }
+        states_[e.id].expanded = true;
+    }
+
+    // A worker's part: its expansions, each outcome as the state the worker knew or the
+    // changes from the state expanded; then its counts, findings and what it learnt.
+    static void WriteAction(ByteWriter& w, const Action& a) {
+        w.U(static_cast<uint64_t>(a.kind));
+        w.Str(a.node);
+        w.I(a.item);
+        w.I(a.other);
+    }
+    static Action ReadAction(ByteReader& r) {
+        Action a;
+        const uint64_t kind = r.U();
+        if (kind > static_cast<uint64_t>(Action::Kind::Wrong))
+            throw std::runtime_error("unknown action");
+        a.kind = static_cast<Action::Kind>(kind);
+        a.node = r.Str();
+        a.item = static_cast<int>(r.I());
+        a.other = static_cast<int>(r.I());
+        return a;
+    }
+    std::string WorkOn(const std::vector<int>& ids) {
+        findings_.clear();
+        findingFirst_.clear();
+        seenFindings_.clear();
+        actions_ = 0;
+        replays_ = 0;
+        ByteWriter w;
+        w.U(ids.size());
+        for (int id : ids) {
+            const Expansion e = ExpandOne(id);
+            const Values from = explore::UnpackValues(states_[id].values, names_);
+            w.U(static_cast<uint64_t>(id));
+            w.U(e.replay);
+            w.U(e.outcomes.size());
+            for (const Outcome& o : e.outcomes) {
+                WriteAction(w, o.action);
+                if (auto known = ids_.find(IdentityOf(o.snap)); known != ids_.end()) {
+                    w.U(static_cast<uint64_t>(known->second) + 1);
+                    continue;
+                }
+                w.U(0);
+                w.Str(o.snap.screen);
+                w.I(o.snap.room);
+                w.Str(o.snap.detail);
+                w.U(o.snap.view);
+                ByteWriter changes;
+                size_t count = 0;
+                for (const auto& [key, value] : o.snap.values)
+                    if (auto was = from.find(key); was == from.end() || was->second != value) {
+                        changes.Str(key);
+                        changes.U(1);
+                        changes.I(value);
+                        ++count;
+                    }
+                for (const auto& [key, value] : from)
+                    if (!o.snap.values.contains(key)) {
+                        changes.Str(key);
+                        changes.U(0);
+                        ++count;
+                    }
+                w.U(count);
+                w.bytes += changes.bytes;
+            }
+        }
+        w.I(actions_);
+        w.I(replays_);
+        w.U(findings_.size());
+        for (size_t i = 0; i < findings_.size(); ++i) {
+            w.Str(findings_[i].line);
+            w.Str(findings_[i].state);
+            w.Str(findings_[i].action);
+            w.I(findings_[i].states);
+            w.I(findingFirst_[i]);
+        }
+        w.U(inputOf_.size());
+        for (const auto& [k, v] : inputOf_) {
+            w.Str(k);
+            w.Str(v);
+        }
+        w.U(unsolvable_.size());
+        for (const std::string& d : unsolvable_) w.Str(d);
+        return std::move(w.bytes);
+    }
+    // Reads a worker's part whole before anything of it is merged: bytes that do not read
+    // leave the explorer as it was, and the part is expanded here instead.
+    std::optional<std::vector<Expansion>> ReadPart(const std::string& bytes) {
+        try {
+            ByteReader r(bytes);
+            std::vector<Expansion> part(r.U());
+            for (Expansion& e : part) {
+                e.id = static_cast<int>(r.U());
+                if (e.id < 0 || e.id >= static_cast<int>(states_.size()))
+                    throw std::runtime_error("unknown state");
+                e.replay = r.U() != 0;
+                e.outcomes.resize(r.U());
+                const Values from = explore::UnpackValues(states_[e.id].values, names_);
+                for (Outcome& o : e.outcomes) {
+                    o.action = ReadAction(r);
+                    o.known = static_cast<int>(r.U()) - 1;
+                    if (o.known >= static_cast<int>(states_.size()))
+                        throw std::runtime_error("unknown state");
+                    if (o.known >= 0) continue;
+                    o.snap.screen = r.Str();
+                    o.snap.room = static_cast<int>(r.I());
+                    o.snap.detail = r.Str();
+                    o.snap.view = r.U();
+                    o.snap.values = from;
+                    for (uint64_t n = r.U(); n > 0; --n) {
+                        std::string key = r.Str();
+                        if (r.U())
+                            o.snap.values.insert_or_assign(std::move(key),
+                                                           static_cast<int32_t>(r.I()));
+                        else
+                            o.snap.values.erase(key);
+                    }
+                }
+            }
+            const long actions = r.I();
+            const long replays = r.I();
+            std::vector<std::pair<ExploreFinding, int>> findings(r.U());
+            for (auto& [f, first] : findings) {
+                f.line = r.Str();
+                f.state = r.Str();
+                f.action = r.Str();
+                f.states = static_cast<int>(r.I());
+                first = static_cast<int>(r.I());
+            }
+            std::vector<std::pair<std::string, std::string>> inputs(r.U());
+            for (auto& [k, v] : inputs) {
+                k = r.Str();
+                v = r.Str();
+            }
+            std::vector<std::string> unsolvable(r.U());
+            for (std::string& d : unsolvable) d = r.Str();
+            if (!r.Done()) throw std::runtime_error("bytes left over");
+            actions_ += actions;
+            replays_ += static_cast<int>(replays);
+            for (auto& [f, first] : findings) MergeFinding(std::move(f), first);
+            for (auto& [k, v] : inputs) inputOf_.try_emplace(std::move(k), std::move(v));
+            unsolvable_.insert(unsolvable.begin(), unsolvable.end());
+            return part;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    void MergeFinding(ExploreFinding f, int first) {
+        auto [it, added] = seenFindings_.try_emplace(f.line, static_cast<int>(findings_.size()));
+        if (added) {
+            findings_.push_back(std::move(f));
+            findingFirst_.push_back(first);
+            return;
+        }
+        ExploreFinding& known = findings_[it->second];
+        known.states += f.states;
+        if (first < findingFirst_[it->second]) {
+            known.state = std::move(f.state);
+            known.action = std::move(f.action);
+            findingFirst_[it->second] = first;
+        }
+    }
+
+    // Expands `batch` (ids in the order found): split into one run of ids a worker, merged
+    // back in that order, so the states are numbered as if expanded here one by one.
+    void ExpandBatch(const std::vector<int>& batch) {
+        const int parts = std::min<int>(options_.jobs, static_cast<int>(batch.size()));
+        if (parts <= 1) {
+            for (int id : batch) Merge(ExpandOne(id));
+            return;
+        }
+        auto part = [&](int i) {
+            const size_t n = batch.size();
+            return std::vector<int>(batch.begin() + static_cast<long>(n * i / parts),
+                                    batch.begin() + static_cast<long>(n * (i + 1) / parts));
+        };
+        const auto results = explore::RunForked(parts, [&](int i) { return WorkOn(part(i)); });
+        for (int i = 0; i < parts; ++i) {
+            std::optional<std::vector<Expansion>> read;
+            if (results[i]) read = ReadPart(*results[i]);
+            if (!read) {
+                // A worker that died (or wrote nonsense): its states are expanded here, where a
+                // fault is seen as it would be without workers.
+                ++failedParts_;
+                if (progress_)
+                    *progress_ << "a worker's part (" << part(i).size()
+                               << " states) failed: expanding it here\n";
+                for (int id : part(i)) Merge(ExpandOne(id));
+                continue;
+            }
+            for (const Expansion& e : *read) Merge(e);
+        }
     }
 
     // The way from a new game into state `target`, played again with every tap written down.
@@ -643,17 +909,25 @@ class Explorer {
         recording_ = true;
         script_.push_back(
             "# From a new game into a state from which the ending cannot be reached:");
-        script_.push_back("# " + states_[target].key);
+        script_.push_back("# " + KeyOf(SnapOf(states_[target])));
         script_.push_back("wait 1");
         NewGame();
         for (int s : path) {
             script_.push_back("# " + Describe(states_[s].via));
-            currentDetail_ = states_[states_[s].parent].snap.detail;
-            Execute(states_[s].via, states_[states_[s].parent]);
-            if (KeyOf(Take()) != states_[s].key)
+            currentDetail_ = states_[states_[s].parent].detail;
+            Execute(states_[s].via, states_[s].parent);
+            if (!Is(s))
                 script_.push_back("# (the replay reached another state: " + KeyOf(Take()) + ")");
         }
-        script_.push_back("expect room " + std::to_string(states_[target].snap.room));
+        // The script checks that it got there: the room, the bag slot by slot, the progress.
+        script_.push_back("expect room " + std::to_string(states_[target].room));
+        std::string bag = "expect bag";
+        for (int slot = 1; slot <= ItemBag::slotCount; ++slot)
+            bag += " " + std::to_string(ItemBag::Slot(slot));
+        script_.push_back(bag);
+        for (const auto& [key, value] : SnapOf(states_[target]).values)
+            if (value != 0 && ProgressKey(key))
+                script_.push_back("expect int " + key + " " + std::to_string(value));
         recording_ = false;
         std::string text;
         for (const std::string& line : script_) text += line + "\n";
@@ -670,17 +944,22 @@ class Explorer {
     bool recording_ = false;
     std::vector<std::string> script_;
     bool inState_ = false;
+    int currentId_ = 0;
     std::string currentKey_, currentAction_, currentDetail_;
     std::vector<ExploreFinding> findings_;
+    std::vector<int> findingFirst_;  // the state each finding first appeared in
     std::unordered_map<std::string, int> seenFindings_;
     std::unordered_map<std::string, std::string> inputOf_;  // "<close-up>#<entry>" → input
     std::set<std::string> unsolvable_;
 
+    explore::KeyNames names_;
     std::vector<State> states_;
-    std::unordered_map<std::string, int> ids_;
+    std::unordered_map<std::string, int> ids_;  // IdentityOf → state
     std::deque<int> queue_;
+    std::set<std::string> reached_;  // every progress key set in some state
     long actions_ = 0;
-    int replays_ = 0;  // states rebuilt by replaying
+    int replays_ = 0;      // states rebuilt by replaying
+    int failedParts_ = 0;  // workers' parts expanded again here
 };
 
 ExploreReport Explorer::Run() {
@@ -692,24 +971,36 @@ ExploreReport Explorer::Run() {
     NewGame();
     Add(Take(), -1, {});
     bool stopped = false;
-    while (!queue_.empty()) {
-        const int id = queue_.front();
-        queue_.pop_front();
-        const State& st = states_[id];
-        if (st.snap.screen != "GameScene") {
-            states_[id].expanded = true;  // the ending, or a screen no action leaves
-            continue;
+    // One state at a time here; with workers, enough for each to work a while per fork.
+    const size_t batchSize = options_.jobs > 1 ? static_cast<size_t>(options_.jobs) * 200 : 1;
+    int reported = 0;
+    while (!queue_.empty() && !stopped) {
+        std::vector<int> batch;
+        while (!queue_.empty() && batch.size() < batchSize) {
+            const int id = queue_.front();
+            if (states_[id].screen != "GameScene") {
+                queue_.pop_front();
+                states_[id].expanded = true;  // the ending, or a screen no action leaves
+                continue;
+            }
+            if (options_.maxStates > 0 && id >= options_.maxStates) {
+                stopped = true;
+                break;
+            }
+            queue_.pop_front();
+            batch.push_back(id);
         }
-        if (options_.maxStates > 0 && static_cast<int>(states_.size()) > options_.maxStates &&
-            id >= options_.maxStates) {
-            stopped = true;
-            break;
-        }
-        Expand(id);
-        if (progress_ && (id + 1) % 100 == 0)
-            *progress_ << "explored " << id + 1 << " of " << states_.size() << " states, "
-                       << actions_ << " actions, " << replays_ << " rebuilt by replaying\n"
+        ExpandBatch(batch);
+        const int done = batch.empty() ? reported : batch.back() + 1;
+        if (progress_ && done / 100 > reported / 100) {
+            const double s =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            *progress_ << "explored " << done << " of " << states_.size() << " states, " << actions_
+                       << " actions, " << replays_ << " rebuilt by replaying, "
+                       << static_cast<int>(s) << " s\n"
                        << std::flush;
+        }
+        reported = done;
     }
     inState_ = false;
 
@@ -720,7 +1011,7 @@ ExploreReport Explorer::Run() {
     std::vector<char> canFinish(states_.size(), 0);
     std::deque<int> work;
     for (size_t s = 0; s < states_.size(); ++s) {
-        const bool ending = states_[s].snap.screen == "ClearScene";
+        const bool ending = states_[s].screen == "ClearScene";
         report.endings += ending;
         if (ending || !states_[s].expanded) {
             canFinish[s] = 1;
@@ -745,17 +1036,14 @@ ExploreReport Explorer::Run() {
         }
     report.states = static_cast<int>(states_.size());
     report.actions = actions_;
+    report.rebuiltByReplay = replays_;
     report.complete = !stopped;
     report.proved = report.complete && report.deadEnds == 0 && report.endings > 0;
     if (nearest >= 0) {
-        report.deadEnd = states_[nearest].key;
+        report.deadEnd = KeyOf(SnapOf(states_[nearest]));
         report.script = ScriptTo(nearest);
     }
-    std::set<std::string> reached;
-    for (const State& st : states_)
-        for (const auto& [key, value] : st.snap.values)
-            if (value != 0 && ProgressKey(key)) reached.insert(key);
-    report.reached.assign(reached.begin(), reached.end());
+    report.reached.assign(reached_.begin(), reached_.end());
     report.findings = findings_;
     // Not faults: a puzzle whose inputs are not all there yet (the frog's key 1 before the
     // board) cannot take its answer in that state.
@@ -770,13 +1058,14 @@ ExploreReport Explorer::Run() {
 std::string ExploreReport::Text() const {
     std::ostringstream out;
     out << "explored " << states << " states, " << actions << " actions tried, " << endings
-        << " on the ending screen, in " << static_cast<int>(seconds * 10 + 0.5) / 10.0 << " s\n";
+        << " on the ending screen, in " << static_cast<int>(seconds * 10 + 0.5) / 10.0 << " s ("
+        << rebuiltByReplay << " states rebuilt by replaying)\n";
     if (proved)
         out << "proved: from every reachable state the ending (ClearScene) can be reached\n";
-    else if (endings == 0 && deadEnds == 0)
-        out << "not proved: the ending was not reached\n";
     else if (!complete && deadEnds == 0)
         out << "not proved: the search stopped at its state limit\n";
+    else if (endings == 0 && deadEnds == 0)
+        out << "not proved: the ending was not reached\n";
     if (deadEnds > 0) {
         out << "dead ends: " << deadEnds << " states from which the ending cannot be reached\n"
             << "nearest dead end: " << deadEnd << "\n"
@@ -799,7 +1088,9 @@ std::string ExploreReport::Text() const {
 }
 
 ExploreReport Explore(Engine& engine, const ExploreOptions& options, std::ostream* progress) {
-    Explorer explorer(engine, options, progress);
+    ExploreOptions o = options;
+    if (o.jobs <= 0) o.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    Explorer explorer(engine, o, progress);
     return explorer.Run();
 }
 

@@ -42,7 +42,8 @@ class Engine;
 namespace star::game {
 
 struct ExploreOptions {
-    int maxStates = 0;  // 0: no limit; a run stopped by it proves nothing
+    int maxStates = 0;  // expand the first N states found (0: all); a run stopped proves nothing
+    int jobs = 1;       // states expanded at once, each part in a forked copy of the process
     bool verbose = false;
 };
 
@@ -57,6 +58,7 @@ struct ExploreFinding {
 struct ExploreReport {
     int states = 0;
     long actions = 0;
+    int rebuiltByReplay = 0;  // states rebuilt by playing the actions into them
     double seconds = 0;
     int endings = 0;                   // states on the ending screen ("ClearScene")
     bool complete = false;             // every reachable state was explored
