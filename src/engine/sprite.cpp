@@ -81,6 +81,8 @@ std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view resourceIn) {
 
 std::vector<std::shared_ptr<const Sprite>> SpriteLibrary::LoadFolder(std::string_view folderIn) {
     const std::string folder = Normalise(folderIn);
+    // Every room lists its atlas folders as it is built: the disk is read once a folder.
+    if (auto it = folders_.find(folder); it != folders_.end()) return it->second;
     std::vector<std::shared_ptr<const Sprite>> sprites;
     std::map<std::string, std::filesystem::path> files;
     if (!IsSafeResourcePath(folder)) return sprites;
@@ -94,6 +96,7 @@ std::vector<std::shared_ptr<const Sprite>> SpriteLibrary::LoadFolder(std::string
     }
     for (const auto& [stem, path] : files)
         if (auto s = LoadFile(folder + "/" + stem, path)) sprites.push_back(std::move(s));
+    folders_.emplace(folder, sprites);
     return sprites;
 }
 

@@ -35,7 +35,10 @@ class SpriteLibrary {
     std::shared_ptr<const Sprite> Load(std::string_view resource);
     // Every sprite directly under a folder ("Images/Room_Texture1"), sorted by name.
     std::vector<std::shared_ptr<const Sprite>> LoadFolder(std::string_view folder);
-    void ClearCache() { cache_.clear(); }
+    void ClearCache() {
+        cache_.clear();
+        folders_.clear();
+    }
 
     // Reads width and height (or the viewBox) of an SVG file; false if unreadable.
     static bool ReadSvgSize(const std::filesystem::path& file, Vec2& size);
@@ -45,6 +48,7 @@ class SpriteLibrary {
                                            const std::filesystem::path& file);
     Engine& engine_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> cache_;
+    std::map<std::string, std::vector<std::shared_ptr<const Sprite>>, std::less<>> folders_;
 };
 
 }  // namespace star

@@ -213,12 +213,14 @@ class Explorer {
         auto [it, added] = seenFindings_.try_emplace(line, static_cast<int>(findings_.size()));
         ExploreFinding* f = added ? &findings_.emplace_back() : &findings_[it->second];
         if (added) {
-            *f = {currentKey_, currentAction_, std::move(line), 0, {}};
+            if (currentKey_.empty() && currentId_ >= 0)
+                currentKey_ = KeyOf(SnapOf(states_[currentId_]));
+            *f = {currentKey_, currentAction_, std::move(line), 0, -1};
             findingFirst_.push_back(currentId_);
         }
-        if (f->lastState != currentKey_) {
+        if (f->lastState != currentId_) {
             ++f->states;
-            f->lastState = currentKey_;
+            f->lastState = currentId_;
         }
     }
 
@@ -612,7 +614,7 @@ class Explorer {
         st.via = via;
         st.depth = parent < 0 ? 0 : states_[parent].depth + 1;
         for (const auto& [key, value] : s.values)
-            if (value != 0 && ProgressKey(key)) reached_.insert(key);
+            if (value != 0 && names_.Progress(names_.Id(key))) reached_.insert(key);
         if (options_.verbose && progress_)
             *progress_ << "state " << id << " (" << (parent < 0 ? "new game" : Describe(via))
                        << " from " << parent << "): " << KeyOf(s) << "\n";
@@ -665,7 +667,7 @@ class Explorer {
     Expansion ExpandOne(int id) {
         const Snapshot from = SnapOf(states_[id]);
         currentId_ = id;
-        currentKey_ = KeyOf(from);
+        currentKey_.clear();  // written out only when something is found
         currentDetail_ = from.detail;
         currentAction_ = "rebuilding the state";
         Rebuild(id);
@@ -944,7 +946,7 @@ class Explorer {
     bool recording_ = false;
     std::vector<std::string> script_;
     bool inState_ = false;
-    int currentId_ = 0;
+    int currentId_ = -1;  // the state being expanded (-1: starting a new game)
     std::string currentKey_, currentAction_, currentDetail_;
     std::vector<ExploreFinding> findings_;
     std::vector<int> findingFirst_;  // the state each finding first appeared in

@@ -52,7 +52,7 @@ struct ExploreFinding {
     std::string action;  // what was being done
     std::string line;    // the log line or the failure
     int states = 0;      // in how many states it appeared
-    std::string lastState{};
+    int lastState = -1;  // the last state counted in `states`
 };
 
 struct ExploreReport {
