@@ -871,35 +871,83 @@ class Explorer {
         }
     }
 
-    // Expands `batch` (ids in the order found): split into one run of ids a worker, merged
-    // back in that order, so the states are numbered as if expanded here one by one.
-    void ExpandBatch(const std::vector<int>& batch) {
-        const int parts = std::min<int>(options_.jobs, static_cast<int>(batch.size()));
-        if (parts <= 1) {
-            for (int id : batch) Merge(ExpandOne(id));
-            return;
-        }
-        auto part = [&](int i) {
-            const size_t n = batch.size();
-            return std::vector<int>(batch.begin() + static_cast<long>(n * i / parts),
-                                    batch.begin() + static_cast<long>(n * (i + 1) / parts));
-        };
-        const auto results = explore::RunForked(parts, [&](int i) { return WorkOn(part(i)); });
-        for (int i = 0; i < parts; ++i) {
-            std::optional<std::vector<Expansion>> read;
-            if (results[i]) read = ReadPart(*results[i]);
-            if (!read) {
-                // A worker that died (or wrote nonsense): its states are expanded here, where a
-                // fault is seen as it would be without workers.
-                ++failedParts_;
-                if (progress_)
-                    *progress_ << "a worker's part (" << part(i).size()
-                               << " states) failed: expanding it here\n";
-                for (int id : part(i)) Merge(ExpandOne(id));
+    // The next states to expand, in the order found: up to `n` of them. `stopped` is set when
+    // the state limit is reached.
+    std::vector<int> TakeChunk(size_t n, bool& stopped) {
+        std::vector<int> chunk;
+        while (!queue_.empty() && chunk.size() < n) {
+            const int id = queue_.front();
+            if (states_[id].screen != "GameScene") {
+                queue_.pop_front();
+                states_[id].expanded = true;  // the ending, or a screen no action leaves
                 continue;
             }
-            for (const Expansion& e : *read) Merge(e);
+            if (options_.maxStates > 0 && id >= options_.maxStates) {
+                stopped = true;
+                break;
+            }
+            queue_.pop_front();
+            chunk.push_back(id);
         }
+        return chunk;
+    }
+    void MergePart(const std::vector<int>& chunk, const std::optional<std::string>& bytes) {
+        std::optional<std::vector<Expansion>> read;
+        if (bytes) read = ReadPart(*bytes);
+        if (!read) {
+            // A worker that died (or wrote nonsense): its states are expanded here, where a
+            // fault is seen as it would be without workers.
+            ++failedParts_;
+            if (progress_)
+                *progress_ << "a worker's part (" << chunk.size()
+                           << " states) failed: expanding it here\n";
+            for (int id : chunk) Merge(ExpandOne(id));
+            return;
+        }
+        for (const Expansion& e : *read) Merge(e);
+    }
+    void Progress(int done) {
+        if (!progress_ || done / 100 == reported_ / 100) return;
+        reported_ = done;
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        *progress_ << "explored " << done << " of " << states_.size() << " states, " << actions_
+                   << " actions, " << replays_ << " rebuilt by replaying, " << static_cast<int>(s)
+                   << " s\n"
+                   << std::flush;
+    }
+
+    // Expands every state found, in the order found; false when stopped at the state limit.
+    // With workers, runs of the queue go to forked copies as copies come free and merge back
+    // in the order taken, so the states are numbered as one process numbers them.
+    bool ExpandAll() {
+        bool stopped = false;
+        if (options_.jobs <= 1) {
+            for (std::vector<int> one; !(one = TakeChunk(1, stopped)).empty();) {
+                Merge(ExpandOne(one[0]));
+                Progress(one[0] + 1);
+            }
+            return !stopped;
+        }
+        constexpr size_t kChunk = 48;  // a fraction of a second of work a fork
+        explore::ForkPool pool(options_.jobs);
+        std::deque<std::vector<int>> chunks;
+        for (;;) {
+            while (!pool.Full() && !stopped) {
+                std::vector<int> chunk = TakeChunk(kChunk, stopped);
+                if (chunk.empty()) break;
+                pool.Start([this, &chunk] { return WorkOn(chunk); });
+                chunks.push_back(std::move(chunk));
+            }
+            if (pool.Empty()) break;
+            if (!pool.FrontDone()) pool.Wait();
+            while (pool.FrontDone()) {
+                MergePart(chunks.front(), pool.TakeFront());
+                Progress(chunks.front().back() + 1);
+                chunks.pop_front();
+            }
+        }
+        return !stopped;
     }
 
     // The way from a new game into state `target`, played again with every tap written down.
@@ -962,48 +1010,19 @@ class Explorer {
     long actions_ = 0;
     int replays_ = 0;      // states rebuilt by replaying
     int failedParts_ = 0;  // workers' parts expanded again here
+    int reported_ = 0;     // states explored when progress was last written
+    std::chrono::steady_clock::time_point start_;
 };
 
 ExploreReport Explorer::Run() {
-    const auto start = std::chrono::steady_clock::now();
+    start_ = std::chrono::steady_clock::now();
     ExploreReport report;
     inState_ = true;
     currentKey_ = "a new game";
     currentAction_ = "starting a new game";
     NewGame();
     Add(Take(), -1, {});
-    bool stopped = false;
-    // One state at a time here; with workers, enough for each to work a while per fork.
-    const size_t batchSize = options_.jobs > 1 ? static_cast<size_t>(options_.jobs) * 200 : 1;
-    int reported = 0;
-    while (!queue_.empty() && !stopped) {
-        std::vector<int> batch;
-        while (!queue_.empty() && batch.size() < batchSize) {
-            const int id = queue_.front();
-            if (states_[id].screen != "GameScene") {
-                queue_.pop_front();
-                states_[id].expanded = true;  // the ending, or a screen no action leaves
-                continue;
-            }
-            if (options_.maxStates > 0 && id >= options_.maxStates) {
-                stopped = true;
-                break;
-            }
-            queue_.pop_front();
-            batch.push_back(id);
-        }
-        ExpandBatch(batch);
-        const int done = batch.empty() ? reported : batch.back() + 1;
-        if (progress_ && done / 100 > reported / 100) {
-            const double s =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            *progress_ << "explored " << done << " of " << states_.size() << " states, " << actions_
-                       << " actions, " << replays_ << " rebuilt by replaying, "
-                       << static_cast<int>(s) << " s\n"
-                       << std::flush;
-        }
-        reported = done;
-    }
+    const bool stopped = !ExpandAll();
     inState_ = false;
 
     // Backward from the ending (and from states not explored, which may still lead there).
@@ -1051,7 +1070,7 @@ ExploreReport Explorer::Run() {
     // board) cannot take its answer in that state.
     report.unsolvedPuzzles.assign(unsolvable_.begin(), unsolvable_.end());
     report.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     return report;
 }
 

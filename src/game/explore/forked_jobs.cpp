@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace star::game::explore {
 
@@ -22,72 +24,91 @@ void WriteAll(int fd, const std::string& bytes) {
     }
 }
 
+std::runtime_error SystemError(const char* what) {
+    return std::runtime_error(std::string(what) + ": " + strerror(errno));
+}
+
 }  // namespace
 
-std::vector<std::optional<std::string>> RunForked(int parts,
-                                                  const std::function<std::string(int)>& work) {
-    struct Child {
-        pid_t pid = -1;
-        int fd = -1;
-        std::string bytes;
-        bool open = false;
-    };
-    std::vector<Child> children(static_cast<size_t>(parts));
-    for (int i = 0; i < parts; ++i) {
-        int fds[2];
-        if (pipe(fds) != 0) throw std::runtime_error(std::string("pipe: ") + strerror(errno));
-        const pid_t pid = fork();
-        if (pid < 0) throw std::runtime_error(std::string("fork: ") + strerror(errno));
-        if (pid == 0) {
-            close(fds[0]);
-            for (int j = 0; j < i; ++j) close(children[static_cast<size_t>(j)].fd);
-            std::string bytes;
-            try {
-                bytes = work(i);
-            } catch (...) {
-                _exit(2);
+ForkPool::~ForkPool() {
+    for (Part& p : parts_)
+        if (!p.done) {
+            kill(p.pid, SIGKILL);
+            close(p.fd);
+            while (waitpid(p.pid, nullptr, 0) < 0 && errno == EINTR) {
             }
-            WriteAll(fds[1], bytes);
-            _exit(0);
         }
-        close(fds[1]);
-        children[static_cast<size_t>(i)] = {pid, fds[0], {}, true};
+}
+
+void ForkPool::Start(const std::function<std::string()>& work) {
+    int fds[2];
+    if (pipe(fds) != 0) throw SystemError("pipe");
+    const pid_t pid = fork();
+    if (pid < 0) throw SystemError("fork");
+    if (pid == 0) {
+        close(fds[0]);
+        for (const Part& p : parts_)
+            if (!p.done) close(p.fd);
+        std::string bytes;
+        try {
+            bytes = work();
+        } catch (...) {
+            _exit(2);
+        }
+        WriteAll(fds[1], bytes);
+        _exit(0);
     }
-    // Read every pipe as it fills, so no child waits on a full one.
+    close(fds[1]);
+    parts_.push_back({pid, fds[0], {}, false, false});
+    ++running_;
+}
+
+void ForkPool::Finish(Part& p) {
+    close(p.fd);
+    int status = 0;
+    while (waitpid(p.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    p.done = true;
+    p.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    --running_;
+}
+
+void ForkPool::Wait() {
+    // Reads every pipe as it fills, so no child waits on a full one.
     std::vector<pollfd> polls;
-    for (int open = parts; open > 0;) {
+    for (;;) {
         polls.clear();
-        for (const Child& c : children)
-            if (c.open) polls.push_back({c.fd, POLLIN, 0});
+        for (const Part& p : parts_)
+            if (!p.done) polls.push_back({p.fd, POLLIN, 0});
+        if (polls.empty()) return;
         if (poll(polls.data(), polls.size(), -1) < 0) {
             if (errno == EINTR) continue;
-            throw std::runtime_error(std::string("poll: ") + strerror(errno));
+            throw SystemError("poll");
         }
-        for (const pollfd& p : polls) {
-            if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            for (Child& c : children) {
-                if (c.fd != p.fd || !c.open) continue;
+        bool finished = false;
+        for (const pollfd& fd : polls) {
+            if (!(fd.revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            for (Part& p : parts_) {
+                if (p.done || p.fd != fd.fd) continue;
                 char buffer[1 << 16];
-                const ssize_t n = read(c.fd, buffer, sizeof buffer);
+                const ssize_t n = read(p.fd, buffer, sizeof buffer);
                 if (n > 0) {
-                    c.bytes.append(buffer, static_cast<size_t>(n));
+                    p.bytes.append(buffer, static_cast<size_t>(n));
                 } else if (n == 0 || errno != EINTR) {
-                    close(c.fd);
-                    c.open = false;
-                    --open;
+                    Finish(p);
+                    finished = true;
                 }
             }
         }
+        if (finished) return;
     }
-    std::vector<std::optional<std::string>> out;
-    for (Child& c : children) {
-        int status = 0;
-        while (waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        out.push_back(ok ? std::optional<std::string>(std::move(c.bytes)) : std::nullopt);
-    }
-    return out;
+}
+
+std::optional<std::string> ForkPool::TakeFront() {
+    Part p = std::move(parts_.front());
+    parts_.pop_front();
+    if (!p.ok) return std::nullopt;
+    return std::move(p.bytes);
 }
 
 }  // namespace star::game::explore
