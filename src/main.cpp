@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
     cli.add_option("--explore-jobs", exploreOptions.jobs,
                    "expand states in this many forked workers at once (0: one a core)")
         ->check(CLI::Range(0, 256));
+    bool runAll = false;
+    cli.add_flag("--explore-run-all", runAll,
+                 "play every action in the game, never recalling the outcome of an equal run "
+                 "(slow; checks the recalled outcomes)");
     cli.add_flag("--explore-verbose", exploreOptions.verbose,
                  "print every state found, and how, on the standard error");
     cli.add_option("--explore-script", exploreScript,
@@ -108,6 +112,7 @@ int main(int argc, char** argv) {
         return e.get_exit_code() == 0 ? code : 2;
     }
     if (explore) options.headless = true;
+    exploreOptions.remember = !runAll;
     if (options.headless && script.empty() && !explore) {
         std::cerr << "starisle: --headless needs --script FILE\n" << cli.help();
         return 2;

@@ -1,8 +1,9 @@
 // The explorer on a one-room fixture island: a key, found by parting a bush twice (a count the
-// room keeps only in memory; the bush looks parted after the first tap), opens the door to the
-// ship, and a trap swallows the key when it is used there. With the trap swallowing it the explorer
-// must find the dead end and the way into it; with the trap giving the key back it must prove the
-// ending reachable. A cracked bell writes an error line, which it must report.
+// room keeps only in memory; the bush looks parted after the first tap, and is gone once the key
+// is taken), opens the door to the ship once a gong has sounded (stored, never shown), and a trap
+// swallows the key when it is used there. With the trap swallowing it the explorer must find the
+// dead end and the way into it; with the trap giving the key back it must prove the ending
+// reachable. A cracked bell writes an error line, which it must report.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,7 +50,13 @@ class ExplorerFixtureRoom : public game::RoomScript {
                   }),
             Take("Key", [this] { TakeItem(4, "GetItemKey"); }),
             Use("Trap", [this] { UseItem(4, "UseItemTrap", "", {.consume = trapSwallowsKey}); }),
-            Use("Door", [this] { UseItem(4, "UseItemDoor", "mono_in"); }),
+            // The door gives only once the gong has sounded, which nothing shows: the same tap
+            // in the same picture does two things.
+            Use("Door",
+                [this] {
+                    if (UserData::GetFlag("GongRung")) UseItem(4, "UseItemDoor", "mono_in");
+                }),
+            Other("Gong", [] { UserData::SetFlag("GongRung", true); }),
             Other("Bell", [] { LogError("the bell is cracked"); }),
             Other("Ship", [] { ChangeScene("ClearScene"); }),
         };
@@ -57,7 +64,8 @@ class ExplorerFixtureRoom : public game::RoomScript {
     game::DisplayRules Rules() override {
         return {When([this] { return bushTaps == 1; }).Hide("Bush").Show("Bush2"),
                 When([this] { return bushTaps >= 2; }).Hide("Bush2").Show("Key"),
-                When("GetItemKey").Hide("Key"), When("UseItemDoor").Hide("Door").Show("Ship")};
+                When("GetItemKey").Hide("Key").Hide("Bush"),
+                When("UseItemDoor").Hide("Door").Show("Ship")};
     }
 };
 
@@ -86,15 +94,19 @@ TEST_F(ExplorerTest, FindsTheDeadEndOrProvesTheEnding) {
     struct Case {
         bool trapSwallowsKey;
         bool proved;
-        int jobs;  // forked workers expand the same states as one process
+        int jobs;       // forked workers expand the same states as one process
+        bool remember;  // recalled outcomes are those the game plays
     };
     for (const Case c :
-         {Case{true, false, 1}, Case{false, true, 1}, Case{true, false, 3}, Case{false, true, 2}}) {
+         {Case{true, false, 1, true}, Case{false, true, 1, true}, Case{true, false, 3, true},
+          Case{false, true, 2, true}, Case{true, false, 1, false}, Case{false, true, 2, false}}) {
         SCOPED_TRACE(std::string(c.trapSwallowsKey ? "the trap swallows the key"
                                                    : "the trap gives it back") +
-                     ", jobs " + std::to_string(c.jobs));
+                     ", jobs " + std::to_string(c.jobs) +
+                     (c.remember ? ", recalling runs" : ", playing every action"));
         ExplorerFixtureRoom::trapSwallowsKey = c.trapSwallowsKey;
-        const game::ExploreReport r = game::Explore(engine, {.jobs = c.jobs}, nullptr);
+        const game::ExploreReport r =
+            game::Explore(engine, {.jobs = c.jobs, .remember = c.remember}, nullptr);
         EXPECT_TRUE(r.complete);
         EXPECT_EQ(r.proved, c.proved) << r.Text();
         EXPECT_GE(r.endings, 1) << r.Text();
@@ -103,8 +115,8 @@ TEST_F(ExplorerTest, FindsTheDeadEndOrProvesTheEnding) {
             EXPECT_EQ(r.deadEnds, 0);
             EXPECT_TRUE(r.script.empty());
         } else {
-            // Key taken and swallowed: nothing opens the door any more.
-            EXPECT_EQ(r.deadEnds, 1) << r.Text();
+            // Key taken and swallowed, the gong sounded or not: nothing opens the door any more.
+            EXPECT_EQ(r.deadEnds, 2) << r.Text();
             EXPECT_TRUE(r.deadEnd.starts_with("room 2, bag [], view ") &&
                         r.deadEnd.ends_with(", GetItemKey, UseItemTrap"))
                 << r.deadEnd;

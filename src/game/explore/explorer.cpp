@@ -4,6 +4,7 @@
 #include <chrono>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -59,22 +60,58 @@ using explore::ByteWriter;
 using explore::Values;
 
 // The store while exploring: in memory, and its keys can be listed.
+// While tracking, it also notes what a run read before writing it and what it wrote: a run
+// that reads the same values does the same again, so its outcome can be remembered.
 class ExplorePrefs final : public Prefs {
   public:
+    static constexpr int64_t kAbsent = std::numeric_limits<int64_t>::min();
+
     int32_t GetInt(std::string_view key, int32_t fallback) const override {
         auto it = values.find(key);
+        Read(key, it);
         return it == values.end() ? fallback : it->second;
     }
     void SetInt(std::string_view key, int32_t value) override {
+        if (tracking) writes.insert_or_assign(std::string(key), value);
         values.insert_or_assign(std::string(key), value);
     }
-    bool Has(std::string_view key) const override { return values.contains(key); }
-    void DeleteAll() override { values.clear(); }
+    bool Has(std::string_view key) const override {
+        auto it = values.find(key);
+        Read(key, it);
+        return it != values.end();
+    }
+    void DeleteAll() override {
+        broken = true;
+        values.clear();
+    }
     void Commit() override {}
     void Checkpoint() override {}
     void CheckpointCommitted() override {}
 
+    void Track() {
+        tracking = true;
+        broken = false;
+        restores = 0;
+        reads.clear();
+        writes.clear();
+    }
+    // The store was written whole (a state rebuilt): what was noted before no longer holds.
+    void Replaced() {
+        if (tracking && restores++ > 0) broken = true;
+    }
+
     Values values;
+    bool tracking = false;
+    bool broken = false;  // the run cannot be remembered
+    int restores = 0;
+    mutable std::map<std::string, int64_t, std::less<>> reads;
+    std::map<std::string, int32_t, std::less<>> writes;
+
+  private:
+    void Read(std::string_view key, Values::const_iterator it) const {
+        if (!tracking || writes.contains(key) || reads.contains(key)) return;
+        reads.emplace(std::string(key), it == values.end() ? kAbsent : it->second);
+    }
 };
 
 struct Snapshot {
@@ -209,6 +246,7 @@ class Explorer {
     }
     void Found(std::string line) {
         if (!inState_) return;
+        if (capture_) capture_->push_back(line);
         // Each line once, where it first appeared, with the number of states it appeared in.
         auto [it, added] = seenFindings_.try_emplace(line, static_cast<int>(findings_.size()));
         ExploreFinding* f = added ? &findings_.emplace_back() : &findings_[it->second];
@@ -332,6 +370,7 @@ class Explorer {
 
     // The state as a player finds it back from the hint screen, then its close-up.
     void Restore(const Snapshot& s) {
+        prefs_->Replaced();
         prefs_->values = s.values;
         prefs_->SetInt("IsHint", 1);
         prefs_->SetInt("TutorialFinish", 1);
@@ -349,6 +388,7 @@ class Explorer {
 
     // A new game from the title: start, then the two pages of the tutorial.
     void NewGame() {
+        prefs_->Replaced();
         prefs_->values.clear();
         UserData::ResetRunState();
         GameManager::isPushReload = false;
@@ -600,25 +640,34 @@ class Explorer {
     }
 
     int Add(const Snapshot& s, int parent, const Action& via) {
-        auto [it, added] = ids_.try_emplace(IdentityOf(s), static_cast<int>(states_.size()));
-        if (!added) return it->second;
-        const int id = it->second;
         State st;
-        st.values = explore::PackValues(s.values, names_);
         st.screen = s.screen;
         st.detail = s.detail;
         st.room = s.room;
         st.view = s.view;
+        return Add(IdentityOf(s), explore::PackValues(s.values, names_), std::move(st), parent,
+                   via);
+    }
+    // `place`: the new state's screen, close-up, room and view.
+    int Add(std::string identity, std::string packed, State place, int parent, const Action& via) {
+        auto [it, added] = ids_.try_emplace(std::move(identity), static_cast<int>(states_.size()));
+        if (!added) return it->second;
+        const int id = it->second;
+        State& st = states_.emplace_back(std::move(place));
+        st.values = std::move(packed);
         st.identity = &it->first;
         st.parent = parent;
         st.via = via;
         st.depth = parent < 0 ? 0 : states_[parent].depth + 1;
-        for (const auto& [key, value] : s.values)
-            if (value != 0 && names_.Progress(names_.Id(key))) reached_.insert(key);
+        for (ByteReader r(st.values); !r.Done();) {
+            const uint64_t key = r.U();
+            if (r.I() == 0 || !names_.Progress(static_cast<uint32_t>(key))) continue;
+            if (key >= reached_.size()) reached_.resize(key + 1, 0);
+            reached_[key] = 1;
+        }
         if (options_.verbose && progress_)
             *progress_ << "state " << id << " (" << (parent < 0 ? "new game" : Describe(via))
-                       << " from " << parent << "): " << KeyOf(s) << "\n";
-        states_.push_back(std::move(st));
+                       << " from " << parent << "): " << KeyOf(SnapOf(st)) << "\n";
         queue_.push_back(id);
         return id;
     }
@@ -656,6 +705,7 @@ class Explorer {
         Action action;
         int known = -1;  // a state the worker found already known, or -1 and the snapshot
         Snapshot snap{};
+        std::string identity{}, packed{};  // a worker's new state: its bytes, place in `snap`
     };
     struct Expansion {
         int id = 0;
@@ -663,27 +713,187 @@ class Explorer {
         std::vector<Outcome> outcomes;
     };
 
-    // Plays every action of state `id`, each from the rebuilt state.
+    // --- remembered runs ---
+    // A run from a rebuilt state: what it read (before writing it) and what it wrote, from the
+    // rebuild on, and where it ended. Another state that holds the same values for every key
+    // read, in the same place, runs the same frames to the same end; its outcome is its own
+    // values with the same writes over them.
+    struct Remembered {
+        std::vector<std::pair<uint32_t, int64_t>> reads;
+        std::vector<std::pair<uint32_t, int32_t>> writes;
+        std::vector<std::pair<uint32_t, int32_t>> rebuildWrites;  // by the rebuild alone
+        std::string screen, detail;
+        int room = 0;
+        size_t view = 0;
+        std::vector<std::string> findings;  // lines the run logged (past the rebuild)
+        std::vector<Action> actions;        // a state's actions, for a run that only rebuilt
+    };
+    // The runs of a place that read the same keys, by the values read.
+    struct ReadSet {
+        std::vector<uint32_t> keys;
+        std::unordered_map<std::string, Remembered> runs;
+    };
+    static constexpr size_t kReadSetsAPlace = 64;  // a place's ways through its scripts
+    static constexpr size_t kMaxRuns = 3'000'000;  // about a gigabyte
+
+    static std::string PlaceOf(const Snapshot& s, const Action* a) {
+        ByteWriter w;
+        w.I(s.room);
+        w.Str(s.detail);
+        w.U(s.view);
+        if (a) {
+            WriteAction(w, *a);
+        } else {
+            w.U(99);  // the state's actions
+        }
+        return std::move(w.bytes);
+    }
+    std::vector<int64_t> DenseOf(const Values& v) {
+        std::vector<int64_t> dense;
+        for (const auto& [key, value] : v) {
+            const uint32_t id = names_.Id(key);
+            if (id >= dense.size()) dense.resize(id + 1, ExplorePrefs::kAbsent);
+            dense[id] = value;
+        }
+        return dense;
+    }
+    Values WithWrites(const Values& v, const std::vector<std::pair<uint32_t, int32_t>>& writes) {
+        Values out = v;
+        for (const auto& [id, value] : writes) out.insert_or_assign(names_.Name(id), value);
+        return out;
+    }
+    // Whether a rebuild that wrote `writes` over the values `dense` leaves the state as it
+    // was: no progress key and no bag slot takes another value (a missing key reads as 0).
+    bool RebuildsTo(const std::vector<std::pair<uint32_t, int32_t>>& writes,
+                    const std::vector<int64_t>& dense) {
+        bool bagWritten = false;
+        for (const auto& [key, value] : writes) {
+            int64_t was = key < dense.size() ? dense[key] : ExplorePrefs::kAbsent;
+            if (was == ExplorePrefs::kAbsent) was = 0;
+            if (was == value) continue;
+            if (names_.Progress(key)) return false;
+            bagWritten = bagWritten || names_.Name(key).starts_with("Item");
+        }
+        return !bagWritten;
+    }
+    // The values state `dense` holds for `keys`, as bytes.
+    static std::string ValuesAt(const std::vector<uint32_t>& keys,
+                                const std::vector<int64_t>& dense) {
+        ByteWriter w;
+        for (uint32_t key : keys) w.I(key < dense.size() ? dense[key] : ExplorePrefs::kAbsent);
+        return std::move(w.bytes);
+    }
+    // The run of `place` that read what the state of values `dense` holds, and whose rebuild
+    // gives that state back (it rebuilds faithfully, as the state the run was made in did).
+    const Remembered* Recall(const std::string& place, const std::vector<int64_t>& dense) {
+        auto it = runs_.find(place);
+        if (it == runs_.end()) return nullptr;
+        for (const ReadSet& set : it->second) {
+            auto run = set.runs.find(ValuesAt(set.keys, dense));
+            if (run == set.runs.end()) continue;
+            if (!RebuildsTo(run->second.rebuildWrites, dense)) continue;
+            return &run->second;
+        }
+        return nullptr;
+    }
+    static std::vector<std::pair<uint32_t, int32_t>> Ids(
+        explore::KeyNames& names, const std::map<std::string, int32_t, std::less<>>& m) {
+        std::vector<std::pair<uint32_t, int32_t>> out;
+        for (const auto& [key, value] : m) out.emplace_back(names.Id(key), value);
+        return out;
+    }
+    void Remember(std::string place, Remembered run) {
+        if (remembered_ >= kMaxRuns) return;  // memory for the states themselves
+        std::sort(run.reads.begin(), run.reads.end());
+        std::vector<uint32_t> keys;
+        std::vector<int64_t> values;
+        for (const auto& [key, value] : run.reads) {
+            keys.push_back(key);
+            if (key >= values.size()) values.resize(key + 1, ExplorePrefs::kAbsent);
+            values[key] = value;
+        }
+        std::vector<ReadSet>& sets = runs_[place];
+        auto set = std::find_if(sets.begin(), sets.end(),
+                                [&](const ReadSet& s) { return s.keys == keys; });
+        if (set == sets.end()) {
+            if (sets.size() >= kReadSetsAPlace) return;
+            set = sets.insert(sets.end(), ReadSet{keys, {}});
+        }
+        if (inWorker_) newRuns_.emplace_back(place, run);
+        remembered_ += set->runs.try_emplace(ValuesAt(keys, values), std::move(run)).second;
+    }
+    // The run so far as Remembered (reads and writes since the rebuild), or nullopt if it cannot be
+    // remembered (the store was written whole meanwhile).
+    std::optional<Remembered> Tracked(
+        const std::vector<std::pair<uint32_t, int32_t>>& rebuildWrites) {
+        if (prefs_->broken) return std::nullopt;
+        Remembered run;
+        for (const auto& [key, value] : prefs_->reads)
+            run.reads.emplace_back(names_.Id(key), value);
+        run.writes = Ids(names_, prefs_->writes);
+        run.rebuildWrites = rebuildWrites;
+        return run;
+    }
+
+    // Plays every action of state `id`, each from the rebuilt state, or recalls its outcome
+    // from an equal run.
     Expansion ExpandOne(int id) {
         const Snapshot from = SnapOf(states_[id]);
         currentId_ = id;
         currentKey_.clear();  // written out only when something is found
         currentDetail_ = from.detail;
-        currentAction_ = "rebuilding the state";
-        Rebuild(id);
         Expansion out{id, false, {}};
-        const std::vector<Action> actions = ActionsOf(from);
-        const std::vector<std::string> viewBefore = Tappables();
-        bool fresh = true;
+        const bool remember = options_.remember;
+        const std::vector<int64_t> dense = remember ? DenseOf(from.values) : std::vector<int64_t>{};
+        auto recallable = [&] { return remember && !states_[id].replay; };
+        bool here = false, fresh = false;  // the game is at `from`, nothing done since
+        std::vector<std::string> viewBefore;
+        std::vector<std::pair<uint32_t, int32_t>> rebuildWrites;
+        auto rebuild = [&] {
+            currentAction_ = "rebuilding the state";
+            if (remember) prefs_->Track();
+            Rebuild(id);
+            rebuildWrites = Ids(names_, prefs_->writes);
+            viewBefore = Tappables();
+            here = fresh = true;
+        };
+        std::vector<Action> actions;
+        const std::string listPlace = remember ? PlaceOf(from, nullptr) : "";
+        if (const Remembered* list = recallable() ? Recall(listPlace, dense) : nullptr) {
+            currentAction_ = "rebuilding the state";
+            for (const std::string& line : list->findings) Found(line);
+            actions = list->actions;
+        } else {
+            std::vector<std::string> found;
+            capture_ = &found;
+            rebuild();
+            actions = ActionsOf(from);
+            capture_ = nullptr;
+            if (recallable())
+                if (std::optional<Remembered> run = Tracked(rebuildWrites)) {
+                    run->actions = actions;
+                    run->findings = std::move(found);
+                    Remember(listPlace, std::move(*run));
+                }
+        }
         for (const Action& a : actions) {
-            if (!fresh) {
-                currentAction_ = "rebuilding the state";
-                Rebuild(id);
-            }
             currentAction_ = Describe(a);
             ++actions_;
+            const std::string place = remember ? PlaceOf(from, &a) : "";
+            if (const Remembered* run = recallable() ? Recall(place, dense) : nullptr) {
+                for (const std::string& line : run->findings) Found(line);
+                out.outcomes.push_back({a, -1,
+                                        Snapshot{WithWrites(from.values, run->writes), run->room,
+                                                 run->detail, run->screen, run->view}});
+                continue;
+            }
+            if (!here || !fresh) rebuild();
+            currentAction_ = Describe(a);
+            std::vector<std::string> found;
+            capture_ = &found;
             Execute(a, id);
             Snapshot after = Take();
+            capture_ = nullptr;
             // Nothing changed (a wrong item, a decoration): go on from here without a rebuild.
             fresh = after.screen == "GameScene" && after.values == from.values &&
                     after.room == from.room && after.detail == from.detail && !PopupTop() &&
@@ -692,8 +902,18 @@ class Explorer {
                 UserData::selectedItem = 0;
                 if (GameManager* gm = GameManager::Find()) gm->SetItemBagImage();
             }
+            if (recallable())
+                if (std::optional<Remembered> run = Tracked(rebuildWrites)) {
+                    run->screen = after.screen;
+                    run->detail = after.detail;
+                    run->room = after.room;
+                    run->view = after.view;
+                    run->findings = std::move(found);
+                    Remember(place, std::move(*run));
+                }
             out.outcomes.push_back({a, -1, std::move(after)});
         }
+        if (remember) prefs_->tracking = false;
         out.replay = states_[id].replay;
         return out;
     }
@@ -704,7 +924,16 @@ class Explorer {
             st.replay = true;
         }
         for (const Outcome& o : e.outcomes) {
-            const int to = o.known >= 0 ? o.known : Add(o.snap, e.id, o.action);
+            int to = o.known;
+            if (to < 0 && o.identity.empty()) to = Add(o.snap, e.id, o.action);
+            if (to < 0) {
+                State place;
+                place.screen = o.snap.screen;
+                place.detail = o.snap.detail;
+                place.room = o.snap.room;
+                place.view = o.snap.view;
+                to = Add(o.identity, o.packed, std::move(place), e.id, o.action);
+            }
             auto& next = states_[e.id].next;
             if (std::find(next.begin(), next.end(), to) == next.end()) next.push_back(to);
         }
@@ -713,6 +942,62 @@ class Explorer {
 
     // A worker's part: its expansions, each outcome as the state the worker knew or the
     // changes from the state expanded; then its counts, findings and what it learnt.
+    // Whether every key of packed values was numbered before this worker was forked, so the
+    // explorer's numbers are the same.
+    bool KnownToExplorer(std::string_view packed) const {
+        if (names_.size() == forkNames_) return true;
+        for (ByteReader r(packed); !r.Done(); r.I())
+            if (r.U() >= forkNames_) return false;
+        return true;
+    }
+    // Runs cross to the explorer with their keys by number; the keys the worker numbered
+    // itself go with them by name.
+    void WriteRun(ByteWriter& w, const Remembered& run) const {
+        auto pairs = [&](const auto& list) {
+            w.U(list.size());
+            for (const auto& [id, value] : list) {
+                w.U(id);
+                w.I(value);
+            }
+        };
+        pairs(run.reads);
+        pairs(run.writes);
+        pairs(run.rebuildWrites);
+        w.Str(run.screen);
+        w.Str(run.detail);
+        w.I(run.room);
+        w.U(run.view);
+        w.U(run.findings.size());
+        for (const std::string& line : run.findings) w.Str(line);
+        w.U(run.actions.size());
+        for (const Action& a : run.actions) WriteAction(w, a);
+    }
+    // `numbers`: the explorer's number of each key the worker numbered.
+    Remembered ReadRun(ByteReader& r, const std::vector<uint32_t>& numbers) {
+        Remembered run;
+        auto pairs = [&](auto& list) {
+            list.resize(r.U());
+            for (auto& [id, value] : list) {
+                const uint64_t key = r.U();
+                if (key >= numbers.size()) throw std::runtime_error("unknown key");
+                id = numbers[key];
+                value = static_cast<std::remove_reference_t<decltype(value)>>(r.I());
+            }
+        };
+        pairs(run.reads);
+        std::sort(run.reads.begin(), run.reads.end());
+        pairs(run.writes);
+        pairs(run.rebuildWrites);
+        run.screen = r.Str();
+        run.detail = r.Str();
+        run.room = static_cast<int>(r.I());
+        run.view = r.U();
+        run.findings.resize(r.U());
+        for (std::string& line : run.findings) line = r.Str();
+        run.actions.resize(r.U());
+        for (Action& a : run.actions) a = ReadAction(r);
+        return run;
+    }
     static void WriteAction(ByteWriter& w, const Action& a) {
         w.U(static_cast<uint64_t>(a.kind));
         w.Str(a.node);
@@ -736,6 +1021,9 @@ class Explorer {
         seenFindings_.clear();
         actions_ = 0;
         replays_ = 0;
+        inWorker_ = true;
+        newRuns_.clear();
+        forkNames_ = names_.size();
         ByteWriter w;
         w.U(ids.size());
         for (int id : ids) {
@@ -746,8 +1034,22 @@ class Explorer {
             w.U(e.outcomes.size());
             for (const Outcome& o : e.outcomes) {
                 WriteAction(w, o.action);
-                if (auto known = ids_.find(IdentityOf(o.snap)); known != ids_.end()) {
-                    w.U(static_cast<uint64_t>(known->second) + 1);
+                std::string identity = IdentityOf(o.snap);
+                if (auto known = ids_.find(identity); known != ids_.end()) {
+                    w.U(static_cast<uint64_t>(known->second) + 2);
+                    continue;
+                }
+                // A new state as bytes the explorer keeps as they are, unless it holds a key
+                // this worker numbered first: then by name, as changes.
+                std::string packed = explore::PackValues(o.snap.values, names_);
+                if (KnownToExplorer(packed)) {
+                    w.U(1);
+                    w.Str(identity);
+                    w.Str(packed);
+                    w.Str(o.snap.screen);
+                    w.I(o.snap.room);
+                    w.Str(o.snap.detail);
+                    w.U(o.snap.view);
                     continue;
                 }
                 w.U(0);
@@ -791,6 +1093,16 @@ class Explorer {
         }
         w.U(unsolvable_.size());
         for (const std::string& d : unsolvable_) w.Str(d);
+        // The keys this worker numbered itself (a run reads keys never written), then its runs.
+        w.U(forkNames_);
+        w.U(names_.size() - forkNames_);
+        for (size_t key = forkNames_; key < names_.size(); ++key)
+            w.Str(names_.Name(static_cast<uint32_t>(key)));
+        w.U(newRuns_.size());
+        for (const auto& [place, run] : newRuns_) {
+            w.Str(place);
+            WriteRun(w, run);
+        }
         return std::move(w.bytes);
     }
     // Reads a worker's part whole before anything of it is merged: bytes that do not read
@@ -808,10 +1120,23 @@ class Explorer {
                 const Values from = explore::UnpackValues(states_[e.id].values, names_);
                 for (Outcome& o : e.outcomes) {
                     o.action = ReadAction(r);
-                    o.known = static_cast<int>(r.U()) - 1;
-                    if (o.known >= static_cast<int>(states_.size()))
-                        throw std::runtime_error("unknown state");
-                    if (o.known >= 0) continue;
+                    const uint64_t tag = r.U();
+                    if (tag >= 2) {
+                        if (tag - 2 >= states_.size()) throw std::runtime_error("unknown state");
+                        o.known = static_cast<int>(tag - 2);
+                        continue;
+                    }
+                    if (tag == 1) {
+                        o.identity = r.Str();
+                        o.packed = r.Str();
+                        for (ByteReader p(o.packed); !p.Done(); p.I())
+                            if (p.U() >= names_.size()) throw std::runtime_error("unknown key");
+                        o.snap.screen = r.Str();
+                        o.snap.room = static_cast<int>(r.I());
+                        o.snap.detail = r.Str();
+                        o.snap.view = r.U();
+                        continue;
+                    }
                     o.snap.screen = r.Str();
                     o.snap.room = static_cast<int>(r.I());
                     o.snap.detail = r.Str();
@@ -844,7 +1169,18 @@ class Explorer {
             }
             std::vector<std::string> unsolvable(r.U());
             for (std::string& d : unsolvable) d = r.Str();
+            const uint64_t base = r.U();
+            if (base > names_.size()) throw std::runtime_error("unknown keys");
+            std::vector<uint32_t> numbers(base);
+            for (uint32_t key = 0; key < base; ++key) numbers[key] = key;
+            for (uint64_t n = r.U(); n > 0; --n) numbers.push_back(names_.Id(r.Str()));
+            std::vector<std::pair<std::string, Remembered>> runs(r.U());
+            for (auto& [place, run] : runs) {
+                place = r.Str();
+                run = ReadRun(r, numbers);
+            }
             if (!r.Done()) throw std::runtime_error("bytes left over");
+            for (auto& [place, run] : runs) Remember(std::move(place), std::move(run));
             actions_ += actions;
             replays_ += static_cast<int>(replays);
             for (auto& [f, first] : findings) MergeFinding(std::move(f), first);
@@ -912,8 +1248,10 @@ class Explorer {
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
         *progress_ << "explored " << done << " of " << states_.size() << " states, " << actions_
-                   << " actions, " << replays_ << " rebuilt by replaying, " << static_cast<int>(s)
-                   << " s\n"
+                   << " actions, " << replays_ << " rebuilt by replaying, depth "
+                   << states_[done - 1].depth << ", "
+                   << std::count(reached_.begin(), reached_.end(), 1) << " progress keys, "
+                   << static_cast<int>(s) << " s\n"
                    << std::flush;
     }
 
@@ -929,7 +1267,7 @@ class Explorer {
             }
             return !stopped;
         }
-        constexpr size_t kChunk = 48;  // a fraction of a second of work a fork
+        constexpr size_t kChunk = 300;  // a fork of a large explorer costs as much as a few states
         explore::ForkPool pool(options_.jobs);
         std::deque<std::vector<int>> chunks;
         for (;;) {
@@ -994,6 +1332,7 @@ class Explorer {
     bool recording_ = false;
     std::vector<std::string> script_;
     bool inState_ = false;
+    std::vector<std::string>* capture_ = nullptr;  // lines found during a run being remembered
     int currentId_ = -1;  // the state being expanded (-1: starting a new game)
     std::string currentKey_, currentAction_, currentDetail_;
     std::vector<ExploreFinding> findings_;
@@ -1003,10 +1342,15 @@ class Explorer {
     std::set<std::string> unsolvable_;
 
     explore::KeyNames names_;
+    std::unordered_map<std::string, std::vector<ReadSet>> runs_;  // place → runs remembered there
+    std::vector<std::pair<std::string, Remembered>> newRuns_;     // a worker's, to hand back
+    bool inWorker_ = false;
+    size_t remembered_ = 0;
+    size_t forkNames_ = 0;  // keys numbered when this worker was forked
     std::vector<State> states_;
     std::unordered_map<std::string, int> ids_;  // IdentityOf → state
     std::deque<int> queue_;
-    std::set<std::string> reached_;  // every progress key set in some state
+    std::vector<char> reached_;  // by key: a progress key set in some state
     long actions_ = 0;
     int replays_ = 0;      // states rebuilt by replaying
     int failedParts_ = 0;  // workers' parts expanded again here
@@ -1064,7 +1408,9 @@ ExploreReport Explorer::Run() {
         report.deadEnd = KeyOf(SnapOf(states_[nearest]));
         report.script = ScriptTo(nearest);
     }
-    report.reached.assign(reached_.begin(), reached_.end());
+    for (uint32_t key = 0; key < reached_.size(); ++key)
+        if (reached_[key]) report.reached.push_back(names_.Name(key));
+    std::sort(report.reached.begin(), report.reached.end());
     report.findings = findings_;
     // Not faults: a puzzle whose inputs are not all there yet (the frog's key 1 before the
     // board) cannot take its answer in that state.

@@ -42,8 +42,9 @@ class Engine;
 namespace star::game {
 
 struct ExploreOptions {
-    int maxStates = 0;  // expand the first N states found (0: all); a run stopped proves nothing
-    int jobs = 1;       // states expanded at once, each part in a forked copy of the process
+    int maxStates = 0;     // expand the first N states found (0: all); a run stopped proves nothing
+    int jobs = 1;          // states expanded at once, each part in a forked copy of the process
+    bool remember = true;  // recall the outcome of a run equal to one made before
     bool verbose = false;
 };
 

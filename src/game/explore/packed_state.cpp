@@ -7,7 +7,7 @@
 namespace star::game::explore {
 
 uint32_t KeyNames::Id(std::string_view name) {
-    auto it = ids_.find(std::string(name));
+    auto it = ids_.find(name);
     if (it != ids_.end()) return it->second;
     const auto id = static_cast<uint32_t>(names_.size());
     names_.emplace_back(name);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,11 +27,16 @@ class KeyNames {
     const std::string& Name(uint32_t id) const { return names_[id]; }
     // Whether the key is progress (ProgressKey), looked up once a key.
     bool Progress(uint32_t id) const { return progress_[id] != 0; }
+    size_t size() const { return names_.size(); }
 
   private:
     std::vector<std::string> names_;
     std::vector<char> progress_;
-    std::unordered_map<std::string, uint32_t> ids_;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, uint32_t, Hash, std::equal_to<>> ids_;
 };
 
 class ByteWriter {
