@@ -1267,12 +1267,14 @@ class Explorer {
             }
             return !stopped;
         }
-        constexpr size_t kChunk = 300;  // a fork of a large explorer costs as much as a few states
+        // A fork costs as much as copying the explorer's page tables: the larger it grows, the
+        // more states a fork takes.
+        auto chunkSize = [&] { return std::clamp<size_t>(states_.size() / 2000, 300, 4000); };
         explore::ForkPool pool(options_.jobs);
         std::deque<std::vector<int>> chunks;
         for (;;) {
             while (!pool.Full() && !stopped) {
-                std::vector<int> chunk = TakeChunk(kChunk, stopped);
+                std::vector<int> chunk = TakeChunk(chunkSize(), stopped);
                 if (chunk.empty()) break;
                 pool.Start([this, &chunk] { return WorkOn(chunk); });
                 chunks.push_back(std::move(chunk));
