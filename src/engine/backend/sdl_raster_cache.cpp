@@ -121,6 +121,21 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
     return pick;
 }
 
+bool RasterCache::Has(const Sprite& sprite, int w, int h) const {
+    const auto it = entries_.find(&sprite);
+    if (it == entries_.end()) return false;
+    const Entry& entry = it->second;
+    if (entry.failed) return true;
+    const int maxSide = std::min(4096, canvas_.MaxImageSide());
+    w = std::clamp(w, 1, maxSide);
+    h = std::clamp(h, 1, maxSide);
+    if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) w = h = kFlatSide;
+    const auto size = std::pair{w, h};
+    return std::any_of(entry.rasters.begin(), entry.rasters.end(),
+                       [&](const Raster& r) { return r.w == w && r.h == h; }) ||
+           std::find(entry.pending.begin(), entry.pending.end(), size) != entry.pending.end();
+}
+
 void RasterCache::Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h) {
     if (!sprite) return;
     const int maxSide = std::min(4096, canvas_.MaxImageSide());

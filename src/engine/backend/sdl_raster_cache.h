@@ -46,6 +46,9 @@ class RasterCache {
     // drawn (logged once per file). `settled`: the size is not animating, so rasterise it
     // exactly rather than reuse a near one.
     const Raster* Get(const std::shared_ptr<const Sprite>& sprite, int w, int h, bool settled);
+    // Whether a raster of `sprite` at exactly w × h is made or on its way (or it cannot be
+    // drawn at all).
+    bool Has(const Sprite& sprite, int w, int h) const;
     // Starts rasterising `sprite` at w × h on a worker, unless it is there or on its way; what
     // is made ahead is kept for a while even when nothing draws it.
     void Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h);

@@ -154,6 +154,13 @@ struct TreeRenderer::Impl {
     };
     std::unordered_map<uint64_t, Drawn> lastSizes, sizes;
     std::vector<Item> items;
+    struct Wanted {
+        size_t item;  // its index in items
+        std::shared_ptr<const Sprite> sprite;
+        int w, h;
+        bool settled;
+    };
+    std::vector<Wanted> wanted;  // sprites of the frame waiting for their rasters
     // The frame DrawChanges last left in its target (its images stay alive: any of them
     // dropped since is a changed look, and its pointer is never drawn through).
     std::vector<Item> painted;
@@ -203,9 +210,29 @@ struct TreeRenderer::Impl {
         const bool changed = !fresh && (last->second.w != w || last->second.h != h);
         const bool settled = fresh || !changed || !last->second.changed;
         sizes[key] = {node.sprite().get(), w, h, changed};
-        const sdl::Raster* raster = rasters.Get(node.sprite(), w, h, settled);
-        if (!raster) return;
-        Add(*raster->image, quad, color, backdrop, key * 2);
+        // Its picture is looked up once the whole frame is known (Resolve).
+        if (Add(nullptr, quad, color, backdrop, key * 2))
+            wanted.push_back({items.size() - 1, node.sprite(), w, h, settled});
+    }
+
+    // Gives each sprite of the frame its raster. Pictures the frame needs that are not made
+    // yet (a screen's scripts swapped them in) are made on the workers side by side, rather
+    // than one after another here.
+    void Resolve() {
+        size_t missing = 0;
+        for (const Wanted& w : wanted)
+            if (w.settled && !rasters.Has(*w.sprite, w.w, w.h)) ++missing;
+        if (missing >= 2) {
+            rasters.NextBatch();
+            for (const Wanted& w : wanted)
+                if (w.settled && !rasters.Has(*w.sprite, w.w, w.h))
+                    rasters.Prefetch(w.sprite, w.w, w.h);
+        }
+        for (const Wanted& w : wanted)
+            if (const sdl::Raster* raster = rasters.Get(w.sprite, w.w, w.h, w.settled))
+                Seal(items[w.item], *raster->image);
+        wanted.clear();
+        std::erase_if(items, [](const Item& item) { return item.image == nullptr; });
     }
 
     void DrawText(const Node& node, const Affine& world) {
@@ -248,21 +275,29 @@ struct TreeRenderer::Impl {
         }
         const Quad quad = QuadOf(world, at, block);
         if (quad.Degenerate() || quad.Outside(frameRect)) return;
-        Add(*e.image, quad, color, false, KeyOf(node.id()) * 2 + 1);
+        if (Add(e.image.get(), quad, color, false, KeyOf(node.id()) * 2 + 1))
+            Seal(items.back(), *e.image);
     }
 
-    void Add(const sdl::CanvasImage& image, const Quad& quad, Color color, bool backdrop,
+    // Appends the item (its picture given now, or later by Seal); false when it is invisible.
+    bool Add(const sdl::CanvasImage* image, const Quad& quad, Color color, bool backdrop,
              uint64_t key) {
         const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-        if (c.a == 0) return;
-        Item item{&image, quad, c, backdrop, BoundsOf(quad), key, 1469598103934665603ull};
-        uint64_t& h = item.look;
+        if (c.a == 0) return false;
+        items.push_back(Item{image, quad, c, backdrop, BoundsOf(quad), key, 0});
+        return true;
+    }
+
+    static void Seal(Item& item, const sdl::CanvasImage& image) {
+        item.image = &image;
+        uint64_t h = 1469598103934665603ull;
         h = Mix(h, image.serial);
-        for (float v : {quad.u.x, quad.u.y, quad.v.x, quad.v.y})
+        for (float v : {item.quad.u.x, item.quad.u.y, item.quad.v.x, item.quad.v.y})
             h = Mix(h, static_cast<uint64_t>(Fixed(v)));
+        const SDL_Color& c = item.tint;
         h = Mix(h, (uint64_t{c.r} << 24) | (uint64_t{c.g} << 16) | (uint64_t{c.b} << 8) | c.a);
-        h = Mix(h, backdrop);
-        items.push_back(item);
+        h = Mix(h, item.backdrop);
+        item.look = h;
     }
 
     // Paints items [from, to) that touch `area` (clipped to it), over the frame's background
@@ -396,6 +431,7 @@ struct TreeRenderer::Impl {
         rasters.Poll(kUploadMsPerFrame);
         for (const Node* root : engine.tree().Roots())
             if (root->activeInHierarchy()) DrawNode(*root, Affine{});
+        Resolve();
     }
 
     // Every sprite of `tmpl` (inactive ones too: display rules show them) as it will land on

@@ -178,7 +178,8 @@ class WindowFrontEnd final : public FrontEnd {
             const double least = presented_ && vsync_ && period == framePeriod_
                                      ? framePeriod_ * kVsyncShortFrame
                                      : period;
-            if (spent < least) SDL_Delay(static_cast<Uint32>((least - spent) * 1000));
+            // A frame that kept the last picture for a settling screen is followed at once.
+            if (spent < least && !settling_) SDL_Delay(static_cast<Uint32>((least - spent) * 1000));
         }
         {
             // The game is over: later lifecycle events have nothing to save that the app's
@@ -412,6 +413,7 @@ class WindowFrontEnd final : public FrontEnd {
                                              eventArrived_, engine_->tweens().Count());
         eventArrived_ = false;
         presented_ = false;
+        settling_ = false;
         if (minimized_) {
             if (changed) Invalidate();  // draw it once the window is back
             return;
@@ -421,6 +423,7 @@ class WindowFrontEnd final : public FrontEnd {
             // A screen loaded this frame still shows its template (the Japanese sprites, say)
             // until its scripts run: keep the last picture one more frame.
             Invalidate();
+            settling_ = true;
             return Trace();
         }
         if (DrawFrame(viewport, w, h)) {
@@ -536,6 +539,7 @@ class WindowFrontEnd final : public FrontEnd {
     bool checkpointPending_ = false;
     bool eventArrived_ = false;
     bool presented_ = false;
+    bool settling_ = false;  // this frame was not drawn: its screen's scripts start next frame
 };
 
 }  // namespace
