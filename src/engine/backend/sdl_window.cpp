@@ -438,6 +438,22 @@ class WindowFrontEnd final : public FrontEnd {
     // whether there is a new picture to present.
     bool DrawFrame(const Viewport& viewport, int w, int h) {
         SDL_Renderer* r = renderer_.get();
+        const bool due = presentDue_;
+        ProbeBackBuffer();
+        if (backKept_) {
+            presentDue_ = false;
+            bool held = false;
+            const bool redrawn = tree_->DrawChanges(*engine_, viewport,
+                                                    heldFrames_ < kMaxHeldFrames ? &held : nullptr);
+            if (held) {
+                ++heldFrames_;
+                Invalidate();
+                presentDue_ = due;
+                return false;
+            }
+            heldFrames_ = 0;
+            return redrawn || due;
+        }
         if (!composite_ || compositeW_ != w || compositeH_ != h) {
             composite_.reset();
             if (SDL_RenderTargetSupported(r))
@@ -448,7 +464,6 @@ class WindowFrontEnd final : public FrontEnd {
             tree_->Forget();
             if (composite_) SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
         }
-        const bool due = presentDue_;
         presentDue_ = false;
         if (!composite_ || SDL_SetRenderTarget(r, composite_.get()) != 0) {
             tree_->Draw(*engine_, viewport);
@@ -470,13 +485,45 @@ class WindowFrontEnd final : public FrontEnd {
         heldFrames_ = 0;
         if (!redrawn && !due) return false;
         SDL_RenderCopy(r, composite_.get(), nullptr, nullptr);
+        if (probes_ < kProbes) {
+            // The mark of this present: the corner pixel, one step of blue apart from the last.
+            probeMark_ = 0xff1b1b1b + static_cast<Uint32>(probes_ & 1);
+            SDL_SetRenderDrawColor(r, 0x1b, 0x1b, static_cast<Uint8>(probeMark_ & 0xff), 0xff);
+            SDL_RenderDrawPoint(r, 0, 0);
+            probePending_ = true;
+        }
         return true;
+    }
+
+    // Whether the back buffer still holds what was presented last (a driver that copies it
+    // to the window, as software GL does): the first presents each mark the corner pixel, and
+    // the next frame reads it back. Once kProbes marks came back, the window draws only what
+    // changed straight into the back buffer, without copying a kept frame over it every
+    // present; a mark that did not come back keeps the frame in the texture.
+    void ProbeBackBuffer() {
+        if (!probePending_) return;
+        probePending_ = false;
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        if (SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) !=
+                0 ||
+            pixel != probeMark_) {
+            probes_ = kProbes;  // not kept: stay with the texture
+            return;
+        }
+        if (++probes_ < kProbes) return;
+        backKept_ = true;
+        composite_.reset();
+        tree_->Forget();  // drawn whole once more, mark and all
+        LogInfo("window: the back buffer keeps its pixels; drawing what changed straight into it");
     }
 
     // The next frame is drawn and presented whatever changed (resize, expose, screenshot).
     void Invalidate() {
         pacer_.Invalidate();
         presentDue_ = true;
+        // Drawn over, resized or exposed: the back buffer no longer holds the last frame.
+        if (backKept_ && tree_) tree_->Forget();
     }
 
     // The frame's line in the trace: wall-clock end (ns), cost from its first step (µs),
@@ -539,7 +586,13 @@ class WindowFrontEnd final : public FrontEnd {
     bool checkpointPending_ = false;
     bool eventArrived_ = false;
     bool presented_ = false;
-    bool settling_ = false;  // this frame was not drawn: its screen's scripts start next frame
+    bool settling_ = false;
+    bool backKept_ = false;  // the back buffer keeps its pixels across presents
+    static constexpr int kProbes = 3;
+    int probes_ = 0;  // marks that came back
+    bool probePending_ = false;
+    Uint32 probeMark_ = 0;  // this frame was
+                            // not drawn: its screen's scripts start next frame
 };
 
 }  // namespace
