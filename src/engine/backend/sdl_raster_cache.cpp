@@ -83,12 +83,18 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
             const auto isIt = [&](const RasterDone& d) { return d.job.Is(sprite.get(), w, h); };
             if (workers_)
                 for (RasterDone& d : workers_->Take()) ready_.push_back(std::move(d));
-            if (std::none_of(ready_.begin(), ready_.end(), isIt)) {
+            // Not finished, or finished but this frame has uploaded its share already: the
+            // frame is held rather than made long.
+            if (std::none_of(ready_.begin(), ready_.end(), isIt) || spentMs_ >= budgetMs_) {
                 held_ = true;
                 return nullptr;
             }
         }
-        if (const Raster* r = Finish(entry, *sprite, w, h)) return r;
+        const uint64_t start = SDL_GetPerformanceCounter();
+        const Raster* finished = Finish(entry, *sprite, w, h);
+        spentMs_ += (SDL_GetPerformanceCounter() - start) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+        if (finished) return finished;
         if (entry.failed) return nullptr;
     }
     if (!LoadDoc(entry, *sprite, nullptr)) return nullptr;
@@ -214,6 +220,8 @@ Raster* RasterCache::Accept(RasterDone& done) {
 }
 
 void RasterCache::Poll(double budgetMs) {
+    budgetMs_ = budgetMs;
+    spentMs_ = 0;
     if (!workers_) return;
     for (RasterDone& d : workers_->Take()) ready_.push_back(std::move(d));
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -222,6 +230,7 @@ void RasterCache::Poll(double budgetMs) {
     while (used < ready_.size() && (SDL_GetPerformanceCounter() - start) * 1000 / freq < budgetMs)
         Accept(ready_[used++]);
     ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(used));
+    spentMs_ = (SDL_GetPerformanceCounter() - start) * 1000 / freq;
 }
 
 const Raster* RasterCache::Make(Entry& entry, const Sprite& sprite, int w, int h) {

@@ -52,7 +52,8 @@ class RasterCache {
     // Starts rasterising `sprite` at w × h on a worker, unless it is there or on its way; what
     // is made ahead is kept for a while even when nothing draws it.
     void Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h);
-    // While set, Get does not wait for a worker's raster: it returns nullptr and notes it.
+    // While set, Get does not wait for a worker's raster, nor upload one past the frame's
+    // share (Poll's budget): it returns nullptr and notes it.
     void SetHolding(bool hold) {
         holding_ = hold;
         held_ = false;
@@ -99,6 +100,7 @@ class RasterCache {
     int64_t budget_ = 32 << 20;
     uint64_t batch_ = 0;
     bool holding_ = false, held_ = false;
+    double budgetMs_ = 6, spentMs_ = 0;       // uploading this frame: its share, and spent so far
     std::vector<RasterDone> ready_;           // finished by the workers, not yet uploaded
     std::unique_ptr<RasterWorkers> workers_;  // made on the first Prefetch
 };

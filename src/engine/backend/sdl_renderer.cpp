@@ -92,6 +92,8 @@ struct Item {
 constexpr float kSlidePx = 1.0f;
 // Frames without a new layer after one that was never reused.
 constexpr uint64_t kLayerPatience = 8;
+// A layer not copied back for this many frames is freed (a whole output's pixels).
+constexpr uint64_t kLayerKeptFrames = 120;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     return (h ^ v) * 0x100000001b3ull;
@@ -170,6 +172,7 @@ struct TreeRenderer::Impl {
     SDL_Rect layeredOutput{};
     uint64_t layerMade = 0;  // the frame it was painted in
     int layerUses = 1;       // frames it was copied back in since
+    uint64_t layerUsed = 0;  // the frame it was last copied back in
     Viewport viewport;
     SDL_Rect frameRect{};
     SDL_Rect outputRect{};
@@ -371,6 +374,7 @@ struct TreeRenderer::Impl {
             ++layerUses;
         }
         canvas->DrawLayer();
+        layerUsed = frame;
         Paint(outputRect, base, items.size(), true);
         return true;
     }
@@ -491,6 +495,11 @@ struct TreeRenderer::Impl {
         std::erase_if(texts,
                       [&](const auto& kv) { return kv.second.lastUse + kTextIdleFrames < frame; });
         fonts.Trim(kFontSizesKept);
+        if (layerUsed != 0 && frame - layerUsed > kLayerKeptFrames) {
+            layerUsed = 0;
+            layered.clear();
+            canvas->DropLayer();
+        }
         canvas->EndFrame();
     }
 

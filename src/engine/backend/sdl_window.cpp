@@ -422,7 +422,7 @@ class WindowFrontEnd final : public FrontEnd {
         if (engine_->screens().Settling()) {
             // A screen loaded this frame still shows its template (the Japanese sprites, say)
             // until its scripts run: keep the last picture one more frame.
-            Invalidate();
+            DrawNextFrame();
             settling_ = true;
             return Trace();
         }
@@ -447,7 +447,7 @@ class WindowFrontEnd final : public FrontEnd {
                                                     heldFrames_ < kMaxHeldFrames ? &held : nullptr);
             if (held) {
                 ++heldFrames_;
-                Invalidate();
+                DrawNextFrame();
                 presentDue_ = due;
                 return false;
             }
@@ -478,7 +478,7 @@ class WindowFrontEnd final : public FrontEnd {
         SDL_SetRenderTarget(r, nullptr);
         if (held) {
             ++heldFrames_;
-            Invalidate();
+            DrawNextFrame();
             presentDue_ = due;
             return false;
         }
@@ -519,6 +519,12 @@ class WindowFrontEnd final : public FrontEnd {
     }
 
     // The next frame is drawn and presented whatever changed (resize, expose, screenshot).
+    // The next frame is drawn, over the last picture still on screen (a frame kept back).
+    void DrawNextFrame() {
+        pacer_.Invalidate();
+        presentDue_ = true;
+    }
+
     void Invalidate() {
         pacer_.Invalidate();
         presentDue_ = true;
