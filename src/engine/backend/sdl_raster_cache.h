@@ -56,8 +56,9 @@ class RasterCache {
     // share (Poll's budget): it returns nullptr and notes it.
     void SetHolding(bool hold) {
         holding_ = hold;
-        held_ = false;
+        if (hold) held_ = false;
     }
+    // Whether a Get since holding began returned nullptr for a raster on its way.
     bool held() const { return held_; }
     // Later prefetches are worked on before earlier ones still waiting.
     void NextBatch() { ++batch_; }

@@ -170,9 +170,10 @@ struct TreeRenderer::Impl {
     bool paintedValid = false;
     std::vector<Item> layered;  // what the canvas's layer holds
     SDL_Rect layeredOutput{};
-    uint64_t layerMade = 0;  // the frame it was painted in
-    int layerUses = 1;       // frames it was copied back in since
-    uint64_t layerUsed = 0;  // the frame it was last copied back in
+    uint64_t layerMade = 0;      // the frame it was painted in
+    int layerUses = 1;           // frames it was copied back in since
+    uint64_t layerUsed = 0;      // the frame it was last copied back in
+    bool layerDeferred = false;  // the last frame only painted the layer
     Viewport viewport;
     SDL_Rect frameRect{};
     SDL_Rect outputRect{};
@@ -345,7 +346,9 @@ struct TreeRenderer::Impl {
     // Most of the picture changed, but maybe only over a part that held still (a fade's cover
     // over a room): that part is painted once into the canvas's layer, then each frame the
     // layer is copied and only what lies above it is drawn. False when there is no such part.
-    bool PaintOverLayer() {
+    // With `mayDefer`, a layer painted anew is only painted this frame (*deferred set): it is
+    // copied back, and what lies above it drawn, in the next one, so no frame does both.
+    bool PaintOverLayer(bool mayDefer, bool* deferred) {
         const auto holds = [&](size_t n) {
             if (n == 0 || n >= items.size() || layered.size() != n) return false;
             for (size_t i = 0; i < n; ++i)
@@ -359,6 +362,9 @@ struct TreeRenderer::Impl {
             while (still < items.size() && still < painted.size() &&
                    Same(items[still], painted[still]))
                 ++still;
+            // A cover over the whole output (a fade's) on top of a picture wholly new this
+            // frame: what lies under it is what will hold still while it fades.
+            if (still == 0 && items.size() >= 2 && Covers(items.back())) still = items.size() - 1;
             // A layer made last frame and never reused means the picture keeps changing low
             // down (a room animating under its fade): painting it plainly is cheaper then.
             if (layerUses == 0 && frame - layerMade < kLayerPatience) return false;
@@ -370,6 +376,10 @@ struct TreeRenderer::Impl {
             base = still;
             layerMade = frame;
             layerUses = 0;
+            if (mayDefer) {
+                *deferred = true;
+                return true;
+            }
         } else {
             ++layerUses;
         }
@@ -377,6 +387,14 @@ struct TreeRenderer::Impl {
         layerUsed = frame;
         Paint(outputRect, base, items.size(), true);
         return true;
+    }
+
+    bool Covers(const Item& item) const {
+        return item.quad.Upright() && !item.backdrop &&
+               item.quad.center.x - item.quad.p / 2 <= outputRect.x &&
+               item.quad.center.y - item.quad.r / 2 <= outputRect.y &&
+               item.quad.center.x + item.quad.p / 2 >= outputRect.x + outputRect.w &&
+               item.quad.center.y + item.quad.r / 2 >= outputRect.y + outputRect.h;
     }
 
     // What differs on the output between the last painted frame and this one.
@@ -479,8 +497,16 @@ struct TreeRenderer::Impl {
             damage = Damage();
         int64_t damaged = 0;
         for (const SDL_Rect& r : damage) damaged += Area(r);
-        if (damaged * 2 <= Area(outputRect) || !PaintOverLayer())
+        bool deferred = false;
+        if (damaged * 2 <= Area(outputRect) ||
+            !PaintOverLayer(held != nullptr && !layerDeferred, &deferred))
             for (const SDL_Rect& r : damage) Paint(r);
+        layerDeferred = deferred;
+        if (deferred) {
+            *held = true;  // the target still holds the last frame
+            EndFrame();
+            return false;
+        }
         painted.swap(items);
         paintedOutput = outputRect;
         paintedValid = true;
