@@ -411,7 +411,6 @@ class WindowFrontEnd final : public FrontEnd {
             FitViewport(std::max(w, 1), std::max(h, 1), engine_->canvasMatch());
         const bool changed = pacer_.EndFrame(FrameSignature(*engine_, viewport.scale),
                                              eventArrived_, engine_->tweens().Count());
-        TrimWhenSettled();
         eventArrived_ = false;
         presented_ = false;
         settling_ = false;
@@ -520,24 +519,6 @@ class WindowFrontEnd final : public FrontEnd {
     }
 
     // The next frame is drawn and presented whatever changed (resize, expose, screenshot).
-    // A screen change leaves freed memory behind in the heaps (the rasterisers' scratch, the
-    // shader compiler's): once nothing but ambient motion has run for a while, it goes back
-    // to the system.
-    void TrimWhenSettled() {
-        const bool busy = eventArrived_ || heldFrames_ > 0 || engine_->tweens().Count() > 0 ||
-                          engine_->screens().Settling();
-        if (busy) {
-            busy_ = true;
-            quietFrames_ = 0;
-            return;
-        }
-        if (!busy_ || ++quietFrames_ < kTrimAfterFrames) return;
-        busy_ = false;
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-    }
-
     // The next frame is drawn, over the last picture still on screen (a frame kept back).
     void DrawNextFrame() {
         pacer_.Invalidate();
@@ -612,9 +593,6 @@ class WindowFrontEnd final : public FrontEnd {
     bool eventArrived_ = false;
     bool presented_ = false;
     bool settling_ = false;
-    static constexpr int kTrimAfterFrames = 60;
-    bool busy_ = true;  // something ran since the heaps were last trimmed
-    int quietFrames_ = 0;
     bool backKept_ = false;  // the back buffer keeps its pixels across presents
     static constexpr int kProbes = 3;
     int probes_ = 0;  // marks that came back
