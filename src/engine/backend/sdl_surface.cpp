@@ -23,9 +23,8 @@ SurfacePtr ToArgb(SurfacePtr surface) {
             for (int x = 0; x < surface->w; ++x)
                 p[x] = (p[x] & 0xff00ff00u) | ((p[x] >> 16) & 0xffu) | ((p[x] & 0xffu) << 16);
         }
-        SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w,
-                                                           surface->h, 32, surface->pitch,
-                                                           SDL_PIXELFORMAT_ARGB8888));
+        SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(
+            surface->pixels, surface->w, surface->h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888));
         if (!view) return nullptr;
         view->userdata = surface.release();
         return view;
