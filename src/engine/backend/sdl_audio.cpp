@@ -10,7 +10,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/backend/audio_output_stage.h"
@@ -44,14 +43,16 @@ class MixerAudio final : public AudioBackend {
             TakeOver();
             return;
         }
-        opener_ = std::thread([this] {
+        // An SDL thread, so SDL's per-thread state (its error text) goes with it.
+        opener_ = SDL_CreateThread(&MixerAudio::OpenInBackground, "audio-open", this);
+        if (!opener_) {
             opened_ = OpenDevice(openError_);
-            openDone_.store(true, std::memory_order_release);
-        });
+            TakeOver();
+        }
     }
 
     ~MixerAudio() override {
-        if (opener_.joinable()) opener_.join();
+        if (opener_) SDL_WaitThread(opener_, nullptr);
         if (!open_) {
             if (opened_) CloseDevice();  // opened, never taken over
             return;
@@ -121,9 +122,8 @@ class MixerAudio final : public AudioBackend {
 
     bool IsEffectPlaying(std::string_view resource) const override {
         // Asked for while the device opens: it is about to sound.
-        if (opener_.joinable() &&
-            std::any_of(laterEffects_.begin(), laterEffects_.end(),
-                        [&](const Later& e) { return e.resource == resource; }))
+        if (opener_ && std::any_of(laterEffects_.begin(), laterEffects_.end(),
+                                   [&](const Later& e) { return e.resource == resource; }))
             return true;
         return ChannelPlaying(resource) >= 0;
     }
@@ -196,6 +196,13 @@ class MixerAudio final : public AudioBackend {
         return true;
     }
 
+    static int SDLCALL OpenInBackground(void* self) {
+        auto* audio = static_cast<MixerAudio*>(self);
+        audio->opened_ = OpenDevice(audio->openError_);
+        audio->openDone_.store(true, std::memory_order_release);
+        return 0;
+    }
+
     static void CloseDevice() {
         Mix_CloseAudio();
         Mix_Quit();
@@ -205,9 +212,10 @@ class MixerAudio final : public AudioBackend {
     // False while the device is still opening; once it has, the first call sets it up and
     // plays what was asked for meanwhile.
     bool Ready() {
-        if (!opener_.joinable()) return true;
+        if (!opener_) return true;
         if (!openDone_.load(std::memory_order_acquire)) return false;
-        opener_.join();
+        SDL_WaitThread(opener_, nullptr);
+        opener_ = nullptr;
         TakeOver();
         return true;
     }
@@ -314,7 +322,7 @@ class MixerAudio final : public AudioBackend {
     }
 
     AssetRoots roots_;
-    std::thread opener_;  // opening the device in the background
+    SDL_Thread* opener_ = nullptr;  // opening the device in the background; waited for once done
     std::atomic<bool> openDone_{false};
     bool opened_ = false;  // written by the opener before openDone_
     std::string openError_;
