@@ -429,6 +429,7 @@ class WindowFrontEnd final : public FrontEnd {
         if (DrawFrame(viewport, w, h)) {
             SDL_RenderPresent(renderer_.get());
             presented_ = true;
+            shown_ = true;
         }
         Trace();
     }
@@ -443,8 +444,8 @@ class WindowFrontEnd final : public FrontEnd {
         if (backKept_) {
             presentDue_ = false;
             bool held = false;
-            const bool redrawn = tree_->DrawChanges(*engine_, viewport,
-                                                    heldFrames_ < kMaxHeldFrames ? &held : nullptr);
+            const bool redrawn =
+                tree_->DrawChanges(*engine_, viewport, MayHold() ? &held : nullptr);
             if (held) {
                 ++heldFrames_;
                 DrawNextFrame();
@@ -473,8 +474,7 @@ class WindowFrontEnd final : public FrontEnd {
         // A picture still being rasterised ahead keeps the last frame on screen a little
         // (the fade's black, usually) rather than stall the loop on it.
         bool held = false;
-        const bool redrawn =
-            tree_->DrawChanges(*engine_, viewport, heldFrames_ < kMaxHeldFrames ? &held : nullptr);
+        const bool redrawn = tree_->DrawChanges(*engine_, viewport, MayHold() ? &held : nullptr);
         SDL_SetRenderTarget(r, nullptr);
         if (held) {
             ++heldFrames_;
@@ -519,6 +519,12 @@ class WindowFrontEnd final : public FrontEnd {
     }
 
     // The next frame is drawn and presented whatever changed (resize, expose, screenshot).
+    // Whether a frame may be held back for pictures on their way: only with a picture on
+    // screen to keep (the first one is waited for, the loop rasterising beside the workers).
+    bool MayHold() const {
+        return shown_ && heldFrames_ < kMaxHeldFrames;
+    }
+
     // The next frame is drawn, over the last picture still on screen (a frame kept back).
     void DrawNextFrame() {
         pacer_.Invalidate();
@@ -593,6 +599,7 @@ class WindowFrontEnd final : public FrontEnd {
     bool eventArrived_ = false;
     bool presented_ = false;
     bool settling_ = false;
+    bool shown_ = false;     // a picture has been presented
     bool backKept_ = false;  // the back buffer keeps its pixels across presents
     static constexpr int kProbes = 3;
     int probes_ = 0;  // marks that came back
