@@ -40,6 +40,8 @@ class AudioBackend {
     // The global output volume (0 mutes everything).
     virtual void SetMasterVolume(float volume) = 0;
     virtual float masterVolume() const = 0;
+    // Once a frame: a device still opening in the background takes over what was asked of it.
+    virtual void Poll() {}
     // Every call made so far (device backends record too, for the driver's "expect played").
     const std::vector<AudioEvent>& history() const { return history_; }
     void ClearHistory() { history_.clear(); }

@@ -87,6 +87,7 @@ void Engine::RunFrame(double realDelta) {
 
     // 1. platform events
     if (eventPump_) eventPump_();
+    audio_->Poll();
     input_->DispatchQueued();
     // 2. updates
     UpdateComponents();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "engine/audio.h"
@@ -64,9 +65,16 @@ class DeviceAudioTest : public ::testing::Test {
         roots.dirs = {dir.path()};
         g_finished = 0;
     }
-    std::unique_ptr<AudioBackend> Open(const char* driver) {
+    std::unique_ptr<AudioBackend> Open(const char* driver, bool inBackground = false) {
         SDL_setenv("SDL_AUDIODRIVER", driver, 1);
-        return MakeDeviceAudio(roots);
+        return MakeDeviceAudio(roots, inBackground);
+    }
+    // Polls a device opening in the background until it is set up (or a few seconds pass).
+    static void AwaitOpen(AudioBackend& audio, const std::function<bool()>& open) {
+        for (int i = 0; i < 300 && !open(); ++i) {
+            SDL_Delay(10);
+            audio.Poll();
+        }
     }
 
     TempDir dir;
@@ -163,6 +171,48 @@ TEST(AudioOutputStage, TheSwitchRampsAndLoudSumsNeverClip) {
     EXPECT_LT(peaks[0], peaks[1]);
     EXPECT_LT(peaks[1], peaks[2]);
     for (int16_t p : peaks) EXPECT_LT(std::abs(p), 32767) << "never at full scale: no clipping";
+}
+
+// Opened beside the first frames: what the title asks for before the device is there is played
+// once it is, except what was stopped meanwhile.
+TEST_F(DeviceAudioTest, OpenedInTheBackgroundPlaysWhatWasAskedMeanwhile) {
+    LogCapture log;
+    auto audio = Open("dummy", true);
+    audio->SetMasterVolume(0.5f);
+    audio->PlayMusic("Sounds/BGM/game", 1);
+    audio->PlayEffect("Sounds/SE/tap", 1);
+    audio->PlayEffect("Sounds/SE/answer", 1);
+    audio->StopEffect("Sounds/SE/answer", 0);
+    EXPECT_TRUE(audio->IsEffectPlaying("Sounds/SE/tap")) << "about to sound";
+    AwaitOpen(*audio, [] { return Mix_PlayingMusic() == 1; });
+    EXPECT_FALSE(log.Contains("no device"));
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music asked for while opening";
+    EXPECT_TRUE(audio->IsEffectPlaying("Sounds/SE/tap")) << "the effect asked for while opening";
+    EXPECT_FALSE(audio->IsEffectPlaying("Sounds/SE/answer")) << "stopped before it could sound";
+    EXPECT_FLOAT_EQ(audio->masterVolume(), 0.5f);
+    EXPECT_EQ(audio->history().size(), 5u) << "every call recorded as it was made";
+}
+
+TEST_F(DeviceAudioTest, OpenedInTheBackgroundWithoutADeviceRunsSilently) {
+    LogCapture log;
+    auto audio = Open("no-such-driver", true);
+    audio->PlayMusic("Sounds/BGM/game", 1);
+    AwaitOpen(*audio, [&] { return log.Contains("audio: no device"); });
+    EXPECT_EQ(log.Count("audio: no device"), 1);
+    audio->PlayEffect("Sounds/SE/tap", 1);
+    EXPECT_FALSE(audio->IsEffectPlaying("Sounds/SE/tap"));
+    EXPECT_EQ(audio->history().size(), 2u);
+}
+
+// Closed while still opening: the opener is waited for and the device closed again.
+TEST_F(DeviceAudioTest, ClosedWhileOpeningInTheBackground) {
+    for (int i = 0; i < 3; ++i) {
+        auto audio = Open("dummy", true);
+        audio->PlayMusic("Sounds/BGM/game", 1);
+    }
+    auto audio = Open("dummy");
+    audio->PlayMusic("Sounds/BGM/game", 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the device opens again after an early close";
 }
 
 TEST_F(DeviceAudioTest, AMissingClipIsNamedOnceAndStillRecorded) {

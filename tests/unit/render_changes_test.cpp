@@ -43,6 +43,21 @@ class KeptTarget {
         SDL_RenderFlush(renderer_);
         return *Pixels::FromSurface(surface_);
     }
+    // As the window draws: a frame may be held back (the target keeps the last picture), and
+    // is then drawn again until it is not. Counts the frames held.
+    Pixels ChangesHolding(Engine& engine, int& heldFrames) {
+        bool held = true;
+        for (int i = 0; i < 20 && held; ++i) {
+            held = false;
+            tree_->DrawChanges(engine, FitViewport(kW, kH), &held);
+            SDL_RenderFlush(renderer_);
+            if (held) ++heldFrames;
+        }
+        if (held) tree_->DrawChanges(engine, FitViewport(kW, kH));  // waits, as the window does
+        SDL_RenderFlush(renderer_);
+        return *Pixels::FromSurface(surface_);
+    }
+    Pixels Now() { return *Pixels::FromSurface(surface_); }
     Pixels Full(Engine& engine) {
         tree_->Draw(engine, FitViewport(kW, kH));
         SDL_RenderFlush(renderer_);
@@ -140,17 +155,56 @@ TEST_F(RenderChangesTest, RedrawingWhatChangedEndsAsAFullRedraw) {
              cloud.SetAsLastSibling();
          }},
     };
-    KeptTarget kept;
-    Pixels last;
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change();
-        const Pixels changed = kept.Changes(engine);
-        const Pixels want = step.stays ? last : RenderToPixels(engine, kW, kH, 1, Canvas::Renderer);
-        const Compare c = Compare::Of(changed, want, 0);
-        EXPECT_EQ(c.matching, 1.0) << "worst channel difference " << c.worst;
-        last = changed;
+    // Drawn plainly, and as the window draws: a frame that paints a fade's layer anew is held
+    // (only the layer painted), and the next one shows it.
+    for (const bool holding : {false, true}) {
+        SCOPED_TRACE(holding ? "frames may be held" : "every frame drawn");
+        cloud.SetPosition({-100, 400, 0});
+        rock.SetRotation({0, 0, 0});
+        cover.SetActive(false);
+        KeptTarget kept;
+        Pixels last;
+        int heldFrames = 0;
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change();
+            const Pixels changed =
+                holding ? kept.ChangesHolding(engine, heldFrames) : kept.Changes(engine);
+            const Pixels want =
+                step.stays ? last : RenderToPixels(engine, kW, kH, 1, Canvas::Renderer);
+            const Compare c = Compare::Of(changed, want, 0);
+            EXPECT_EQ(c.matching, 1.0) << "worst channel difference " << c.worst;
+            last = changed;
+        }
+        if (holding) {
+            EXPECT_GT(heldFrames, 0) << "the fade's layer was painted in a frame of its own";
+        }
     }
+}
+
+TEST_F(RenderChangesTest, AFrameHeldForTheLayerKeepsTheLastPicture) {
+    Node& room = engine.tree().Create("Room");
+    Add("Sky", "Sky", {}, &room);
+    Node& cloud = Add("Cloud", "Cloud", {-100, 400, 0}, &room);
+    KeptTarget kept;
+    int heldFrames = 0;
+    const Pixels before = kept.ChangesHolding(engine, heldFrames);
+    // A new picture under a cover at once (a room built behind its fade): the first frame
+    // only paints the layer.
+    cloud.SetPosition({150, 0, 0});
+    Node& cover = Add("Cover", "Cover", {}, &room);
+    cover.SetSize(Vec2{720, 1280});
+    cover.SetColor({0, 0, 0, 0.6f});
+    bool held = false;
+    kept.tree().DrawChanges(engine, FitViewport(kW, kH), &held);
+    EXPECT_TRUE(held);
+    EXPECT_EQ(Compare::Of(kept.Now(), before, 0).matching, 1.0) << "the last picture stays";
+    held = false;
+    kept.tree().DrawChanges(engine, FitViewport(kW, kH), &held);
+    EXPECT_FALSE(held) << "held once, not again";
+    EXPECT_EQ(
+        Compare::Of(kept.Now(), RenderToPixels(engine, kW, kH, 1, Canvas::Renderer), 0).matching,
+        1.0);
 }
 
 TEST_F(RenderChangesTest, PicturesRasterisedAheadAreThoseDrawn) {

@@ -1,5 +1,7 @@
 """The measurements of tools/bench_perf.sh (run inside its X session)."""
 import argparse
+import datetime
+import json
 import os
 import signal
 import statistics
@@ -155,10 +157,35 @@ def tour(binary, twin, args, work):
           f"{entry[1]:.1f} ms")
     print(f"  peak RSS after the tour at 1080x1920: {rss / 1024:.0f} MiB; twin "
           f"{twin_rss / 1024:.0f} MiB; ratio {rss / twin_rss:.2f}")
+    room1_visit(game, frames)
     if args.keep_traces:
         out = Path(args.keep_traces) / f"{Path(binary).parent.name}-tour.trace"
         out.write_text(game.trace.read_text())
         print(f"  frame trace: {out}")
+
+
+def room1_visit(game, frames):
+    """The tour's first visit to room 1: from 0.8 s before the room is built (the tap's fade-out;
+    the build's time is its analytics event) to 0.7 s after (its fade-in has ended; the tour's
+    next tap comes later), the longest frame named."""
+    events = game.work / "data/analytics.jsonl"
+    built = None
+    for line in events.read_text().splitlines() if events.exists() else []:
+        event = json.loads(line)
+        if event.get("name") == "Room1":
+            stamp = datetime.datetime.fromisoformat(event["time"].replace("Z", "+00:00"))
+            built = stamp.timestamp() * 1e9
+            break
+    if built is None:
+        print("  room 1 was not visited")
+        return
+    visit = [f for f in frames if built - 0.8e9 <= f[0] <= built + 0.7e9]
+    worst = max(visit, key=lambda f: f[1])
+    print(f"  first visit to room 1 ({len(visit)} frames): longest {worst[1]:.1f} ms, ending "
+          f"{(worst[0] - built) / 1e6:+.0f} ms from the room's build; over 2 frames: "
+          f"{sum(1 for f in visit if f[1] > 2 * FRAME_MS)}")
+    print("    " + " ".join(f"{f[1]:.1f}{'' if f[2] else '*'}" for f in visit) +
+          "   (ms; * not presented)")
 
 
 def main():

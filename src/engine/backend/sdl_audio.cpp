@@ -4,10 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/backend/audio_output_stage.h"
 #include "engine/log.h"
@@ -34,23 +37,43 @@ using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
 class MixerAudio final : public AudioBackend {
   public:
-    explicit MixerAudio(const AssetRoots& roots) : roots_(roots) { Open(); }
+    MixerAudio(const AssetRoots& roots, bool inBackground) : roots_(roots) {
+        if (!inBackground) {
+            opened_ = OpenDevice(openError_);
+            TakeOver();
+            return;
+        }
+        // An SDL thread, so SDL's per-thread state (its error text) goes with it.
+        opener_ = SDL_CreateThread(&MixerAudio::OpenInBackground, "audio-open", this);
+        if (!opener_) {
+            opened_ = OpenDevice(openError_);
+            TakeOver();
+        }
+    }
 
     ~MixerAudio() override {
-        if (!open_) return;
+        if (opener_) SDL_WaitThread(opener_, nullptr);
+        if (!open_) {
+            if (opened_) CloseDevice();  // opened, never taken over
+            return;
+        }
         Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         // Clips go before the device closes.
         effects_.clear();
         music_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        CloseDevice();
     }
+
+    void Poll() override { Ready(); }
 
     void PlayMusic(std::string_view resource, float volume) override {
         Record({AudioEvent::Kind::PlayMusic, std::string(resource), volume});
+        if (!Ready()) {
+            laterMusic_ = {std::string(resource), volume};
+            return;
+        }
         if (!open_) return;
         Mix_Music* music = Music(resource);
         if (!music) return;
@@ -63,6 +86,7 @@ class MixerAudio final : public AudioBackend {
 
     void StopMusic(float fadeSeconds) override {
         Record({AudioEvent::Kind::StopMusic, {}, fadeSeconds});
+        if (!Ready()) laterMusic_.reset();
         if (!open_) return;
         const int ms = std::isfinite(fadeSeconds) ? static_cast<int>(fadeSeconds * 1000) : 0;
         if (ms > 0 && Mix_PlayingMusic() && Mix_FadingMusic() != MIX_FADING_OUT) {
@@ -74,7 +98,68 @@ class MixerAudio final : public AudioBackend {
 
     void PlayEffect(std::string_view resource, float volume) override {
         Record({AudioEvent::Kind::PlayEffect, std::string(resource), volume});
+        if (!Ready()) {
+            std::erase_if(laterEffects_, [&](const Later& e) { return e.resource == resource; });
+            laterEffects_.push_back({std::string(resource), volume, SDL_GetTicks64()});
+            return;
+        }
         if (!open_) return;
+        Play(resource, volume);
+    }
+
+    void StopEffect(std::string_view resource, float fadeSeconds) override {
+        AudioBackend::StopEffect(resource, fadeSeconds);
+        if (!Ready())
+            std::erase_if(laterEffects_, [&](const Later& e) { return e.resource == resource; });
+        const int channel = ChannelPlaying(resource);
+        if (channel < 0) return;
+        const int ms = std::isfinite(fadeSeconds) ? static_cast<int>(fadeSeconds * 1000) : 0;
+        if (ms > 0)
+            Mix_FadeOutChannel(channel, ms);
+        else
+            Mix_HaltChannel(channel);
+    }
+
+    bool IsEffectPlaying(std::string_view resource) const override {
+        // Asked for while the device opens: it is about to sound.
+        if (opener_ && std::any_of(laterEffects_.begin(), laterEffects_.end(),
+                                   [&](const Later& e) { return e.resource == resource; }))
+            return true;
+        return ChannelPlaying(resource) >= 0;
+    }
+
+    void StopEffects() override {
+        Record({AudioEvent::Kind::StopEffects, {}, 0});
+        if (!Ready()) laterEffects_.clear();
+        if (open_) Mix_HaltChannel(-1);
+    }
+
+    void SetMasterVolume(float volume) override {
+        Record({AudioEvent::Kind::Volume, {}, volume});
+        master_ = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 0.f;
+        if (!Ready() || !open_) return;
+        if (stage_) {
+            stage_->SetMaster(master_);  // ramped over a few milliseconds
+            return;
+        }
+        Mix_MasterVolume(ToMixVolume(master_));
+        ApplyMusicVolume();
+    }
+
+    float masterVolume() const override { return master_; }
+
+  private:
+    // An effect asked for while the device opens.
+    struct Later {
+        std::string resource;
+        float volume = 1;
+        uint64_t askedMs = 0;
+    };
+    // Effects asked for longer ago than this are not played late: a tap's click after the
+    // fact would be worse than none.
+    static constexpr uint64_t kLateEffectMs = 500;
+
+    void Play(std::string_view resource, float volume) {
         Mix_Chunk* chunk = Chunk(resource);
         if (!chunk) return;
         // Set before playing, so the first samples already have it.
@@ -95,51 +180,53 @@ class MixerAudio final : public AudioBackend {
         channelOf_[std::string(resource)] = channel;
     }
 
-    void StopEffect(std::string_view resource, float fadeSeconds) override {
-        AudioBackend::StopEffect(resource, fadeSeconds);
-        const int channel = ChannelPlaying(resource);
-        if (channel < 0) return;
-        const int ms = std::isfinite(fadeSeconds) ? static_cast<int>(fadeSeconds * 1000) : 0;
-        if (ms > 0)
-            Mix_FadeOutChannel(channel, ms);
-        else
-            Mix_HaltChannel(channel);
-    }
-
-    bool IsEffectPlaying(std::string_view resource) const override {
-        return ChannelPlaying(resource) >= 0;
-    }
-
-    void StopEffects() override {
-        Record({AudioEvent::Kind::StopEffects, {}, 0});
-        if (open_) Mix_HaltChannel(-1);
-    }
-
-    void SetMasterVolume(float volume) override {
-        Record({AudioEvent::Kind::Volume, {}, volume});
-        master_ = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 0.f;
-        if (!open_) return;
-        if (stage_) {
-            stage_->SetMaster(master_);  // ramped over a few milliseconds
-            return;
-        }
-        Mix_MasterVolume(ToMixVolume(master_));
-        ApplyMusicVolume();
-    }
-
-    float masterVolume() const override { return master_; }
-
-  private:
-    void Open() {
+    // Runs on the opening thread when in the background: touches nothing the game thread uses.
+    static bool OpenDevice(std::string& error) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            LogWarn(std::string("audio: no device (") + SDL_GetError() + "); running silent");
-            return;
+            error = SDL_GetError();
+            return false;
         }
         Mix_Init(MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            LogWarn(std::string("audio: no device (") + Mix_GetError() + "); running silent");
+            error = Mix_GetError();
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        return true;
+    }
+
+    static int SDLCALL OpenInBackground(void* self) {
+        auto* audio = static_cast<MixerAudio*>(self);
+        audio->opened_ = OpenDevice(audio->openError_);
+        audio->openDone_.store(true, std::memory_order_release);
+        return 0;
+    }
+
+    static void CloseDevice() {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    // False while the device is still opening; once it has, the first call sets it up and
+    // plays what was asked for meanwhile.
+    bool Ready() {
+        if (!opener_) return true;
+        if (!openDone_.load(std::memory_order_acquire)) return false;
+        SDL_WaitThread(opener_, nullptr);
+        opener_ = nullptr;
+        TakeOver();
+        return true;
+    }
+
+    void TakeOver() {
+        auto music = std::move(laterMusic_);
+        auto effects = std::move(laterEffects_);
+        laterMusic_.reset();
+        laterEffects_.clear();
+        if (!opened_) {
+            LogWarn("audio: no device (" + openError_ + "); running silent");
             return;
         }
         open_ = true;
@@ -157,6 +244,16 @@ class MixerAudio final : public AudioBackend {
             LogWarn("audio: the device is not 16-bit; no limiter and no volume ramp");
             Mix_MasterVolume(ToMixVolume(master_));
         }
+        if (music) {
+            if (Mix_Music* m = Music(music->first)) {
+                musicVolume_ = music->second;
+                ApplyMusicVolume();
+                if (Mix_PlayMusic(m, -1) != 0) Warn("audio: cannot play " + music->first);
+            }
+        }
+        const uint64_t now = SDL_GetTicks64();
+        for (const Later& e : effects)
+            if (now - e.askedMs <= kLateEffectMs) Play(e.resource, e.volume);
     }
 
     static void SDLCALL PostMix(void* self, Uint8* stream, int bytes) {
@@ -225,7 +322,13 @@ class MixerAudio final : public AudioBackend {
     }
 
     AssetRoots roots_;
-    bool open_ = false;
+    SDL_Thread* opener_ = nullptr;  // opening the device in the background; waited for once done
+    std::atomic<bool> openDone_{false};
+    bool opened_ = false;  // written by the opener before openDone_
+    std::string openError_;
+    std::optional<std::pair<std::string, float>> laterMusic_;
+    std::vector<Later> laterEffects_;
+    bool open_ = false;  // opened and taken over: the mixer may be called
     float master_ = 1;
     float musicVolume_ = 1;
     std::unique_ptr<sdl::OutputStage> stage_;
@@ -238,8 +341,8 @@ class MixerAudio final : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> MakeDeviceAudio(const AssetRoots& roots) {
-    return std::make_unique<MixerAudio>(roots);
+std::unique_ptr<AudioBackend> MakeDeviceAudio(const AssetRoots& roots, bool inBackground) {
+    return std::make_unique<MixerAudio>(roots, inBackground);
 }
 
 }  // namespace star

@@ -19,6 +19,10 @@ struct AssetRoots;
 
 // Opens the audio device (44.1 kHz stereo). Without a device the game runs on silently: one
 // log line says why, and the backend records calls only.
-std::unique_ptr<AudioBackend> MakeDeviceAudio(const AssetRoots& roots);
+// `inBackground`: probing the sound servers takes a tenth of a second or more, so it runs on a
+// thread of its own while the first frames are drawn; what is asked meanwhile is kept (the
+// music, the master volume, effects of the last kLateEffectSeconds) and played once it is open
+// (taken over in Poll or the next call).
+std::unique_ptr<AudioBackend> MakeDeviceAudio(const AssetRoots& roots, bool inBackground = false);
 
 }  // namespace star

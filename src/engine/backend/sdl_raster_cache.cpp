@@ -83,12 +83,18 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
             const auto isIt = [&](const RasterDone& d) { return d.job.Is(sprite.get(), w, h); };
             if (workers_)
                 for (RasterDone& d : workers_->Take()) ready_.push_back(std::move(d));
-            if (std::none_of(ready_.begin(), ready_.end(), isIt)) {
+            // Not finished, or finished but this frame has uploaded its share already: the
+            // frame is held rather than made long.
+            if (std::none_of(ready_.begin(), ready_.end(), isIt) || spentMs_ >= budgetMs_) {
                 held_ = true;
                 return nullptr;
             }
         }
-        if (const Raster* r = Finish(entry, *sprite, w, h)) return r;
+        const uint64_t start = SDL_GetPerformanceCounter();
+        const Raster* finished = Finish(entry, *sprite, w, h);
+        spentMs_ += (SDL_GetPerformanceCounter() - start) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+        if (finished) return finished;
         if (entry.failed) return nullptr;
     }
     if (!LoadDoc(entry, *sprite, nullptr)) return nullptr;
@@ -119,6 +125,21 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
     if (!pick) return Make(entry, *sprite, w, h);
     pick->lastUse = frame_;
     return pick;
+}
+
+bool RasterCache::Has(const Sprite& sprite, int w, int h) const {
+    const auto it = entries_.find(&sprite);
+    if (it == entries_.end()) return false;
+    const Entry& entry = it->second;
+    if (entry.failed) return true;
+    const int maxSide = std::min(4096, canvas_.MaxImageSide());
+    w = std::clamp(w, 1, maxSide);
+    h = std::clamp(h, 1, maxSide);
+    if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) w = h = kFlatSide;
+    const auto size = std::pair{w, h};
+    return std::any_of(entry.rasters.begin(), entry.rasters.end(),
+                       [&](const Raster& r) { return r.w == w && r.h == h; }) ||
+           std::find(entry.pending.begin(), entry.pending.end(), size) != entry.pending.end();
 }
 
 void RasterCache::Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h) {
@@ -199,6 +220,8 @@ Raster* RasterCache::Accept(RasterDone& done) {
 }
 
 void RasterCache::Poll(double budgetMs) {
+    budgetMs_ = budgetMs;
+    spentMs_ = 0;
     if (!workers_) return;
     for (RasterDone& d : workers_->Take()) ready_.push_back(std::move(d));
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -207,6 +230,7 @@ void RasterCache::Poll(double budgetMs) {
     while (used < ready_.size() && (SDL_GetPerformanceCounter() - start) * 1000 / freq < budgetMs)
         Accept(ready_[used++]);
     ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(used));
+    spentMs_ = (SDL_GetPerformanceCounter() - start) * 1000 / freq;
 }
 
 const Raster* RasterCache::Make(Entry& entry, const Sprite& sprite, int w, int h) {

@@ -46,14 +46,19 @@ class RasterCache {
     // drawn (logged once per file). `settled`: the size is not animating, so rasterise it
     // exactly rather than reuse a near one.
     const Raster* Get(const std::shared_ptr<const Sprite>& sprite, int w, int h, bool settled);
+    // Whether a raster of `sprite` at exactly w × h is made or on its way (or it cannot be
+    // drawn at all).
+    bool Has(const Sprite& sprite, int w, int h) const;
     // Starts rasterising `sprite` at w × h on a worker, unless it is there or on its way; what
     // is made ahead is kept for a while even when nothing draws it.
     void Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h);
-    // While set, Get does not wait for a worker's raster: it returns nullptr and notes it.
+    // While set, Get does not wait for a worker's raster, nor upload one past the frame's
+    // share (Poll's budget): it returns nullptr and notes it.
     void SetHolding(bool hold) {
         holding_ = hold;
-        held_ = false;
+        if (hold) held_ = false;
     }
+    // Whether a Get since holding began returned nullptr for a raster on its way.
     bool held() const { return held_; }
     // Later prefetches are worked on before earlier ones still waiting.
     void NextBatch() { ++batch_; }
@@ -96,6 +101,7 @@ class RasterCache {
     int64_t budget_ = 32 << 20;
     uint64_t batch_ = 0;
     bool holding_ = false, held_ = false;
+    double budgetMs_ = 6, spentMs_ = 0;       // uploading this frame: its share, and spent so far
     std::vector<RasterDone> ready_;           // finished by the workers, not yet uploaded
     std::unique_ptr<RasterWorkers> workers_;  // made on the first Prefetch
 };

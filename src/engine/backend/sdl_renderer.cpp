@@ -92,6 +92,8 @@ struct Item {
 constexpr float kSlidePx = 1.0f;
 // Frames without a new layer after one that was never reused.
 constexpr uint64_t kLayerPatience = 8;
+// A layer not copied back for this many frames is freed (a whole output's pixels).
+constexpr uint64_t kLayerKeptFrames = 120;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     return (h ^ v) * 0x100000001b3ull;
@@ -154,6 +156,13 @@ struct TreeRenderer::Impl {
     };
     std::unordered_map<uint64_t, Drawn> lastSizes, sizes;
     std::vector<Item> items;
+    struct Wanted {
+        size_t item;  // its index in items
+        std::shared_ptr<const Sprite> sprite;
+        int w, h;
+        bool settled;
+    };
+    std::vector<Wanted> wanted;  // sprites of the frame waiting for their rasters
     // The frame DrawChanges last left in its target (its images stay alive: any of them
     // dropped since is a changed look, and its pointer is never drawn through).
     std::vector<Item> painted;
@@ -161,8 +170,10 @@ struct TreeRenderer::Impl {
     bool paintedValid = false;
     std::vector<Item> layered;  // what the canvas's layer holds
     SDL_Rect layeredOutput{};
-    uint64_t layerMade = 0;  // the frame it was painted in
-    int layerUses = 1;       // frames it was copied back in since
+    uint64_t layerMade = 0;      // the frame it was painted in
+    int layerUses = 1;           // frames it was copied back in since
+    uint64_t layerUsed = 0;      // the frame it was last copied back in
+    bool layerDeferred = false;  // the last frame only painted the layer
     Viewport viewport;
     SDL_Rect frameRect{};
     SDL_Rect outputRect{};
@@ -203,9 +214,29 @@ struct TreeRenderer::Impl {
         const bool changed = !fresh && (last->second.w != w || last->second.h != h);
         const bool settled = fresh || !changed || !last->second.changed;
         sizes[key] = {node.sprite().get(), w, h, changed};
-        const sdl::Raster* raster = rasters.Get(node.sprite(), w, h, settled);
-        if (!raster) return;
-        Add(*raster->image, quad, color, backdrop, key * 2);
+        // Its picture is looked up once the whole frame is known (Resolve).
+        if (Add(nullptr, quad, color, backdrop, key * 2))
+            wanted.push_back({items.size() - 1, node.sprite(), w, h, settled});
+    }
+
+    // Gives each sprite of the frame its raster. Pictures the frame needs that are not made
+    // yet (a screen's scripts swapped them in) are made on the workers side by side, rather
+    // than one after another here.
+    void Resolve() {
+        size_t missing = 0;
+        for (const Wanted& w : wanted)
+            if (w.settled && !rasters.Has(*w.sprite, w.w, w.h)) ++missing;
+        if (missing >= 2) {
+            rasters.NextBatch();
+            for (const Wanted& w : wanted)
+                if (w.settled && !rasters.Has(*w.sprite, w.w, w.h))
+                    rasters.Prefetch(w.sprite, w.w, w.h);
+        }
+        for (const Wanted& w : wanted)
+            if (const sdl::Raster* raster = rasters.Get(w.sprite, w.w, w.h, w.settled))
+                Seal(items[w.item], *raster->image);
+        wanted.clear();
+        std::erase_if(items, [](const Item& item) { return item.image == nullptr; });
     }
 
     void DrawText(const Node& node, const Affine& world) {
@@ -248,21 +279,29 @@ struct TreeRenderer::Impl {
         }
         const Quad quad = QuadOf(world, at, block);
         if (quad.Degenerate() || quad.Outside(frameRect)) return;
-        Add(*e.image, quad, color, false, KeyOf(node.id()) * 2 + 1);
+        if (Add(e.image.get(), quad, color, false, KeyOf(node.id()) * 2 + 1))
+            Seal(items.back(), *e.image);
     }
 
-    void Add(const sdl::CanvasImage& image, const Quad& quad, Color color, bool backdrop,
+    // Appends the item (its picture given now, or later by Seal); false when it is invisible.
+    bool Add(const sdl::CanvasImage* image, const Quad& quad, Color color, bool backdrop,
              uint64_t key) {
         const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-        if (c.a == 0) return;
-        Item item{&image, quad, c, backdrop, BoundsOf(quad), key, 1469598103934665603ull};
-        uint64_t& h = item.look;
+        if (c.a == 0) return false;
+        items.push_back(Item{image, quad, c, backdrop, BoundsOf(quad), key, 0});
+        return true;
+    }
+
+    static void Seal(Item& item, const sdl::CanvasImage& image) {
+        item.image = &image;
+        uint64_t h = 1469598103934665603ull;
         h = Mix(h, image.serial);
-        for (float v : {quad.u.x, quad.u.y, quad.v.x, quad.v.y})
+        for (float v : {item.quad.u.x, item.quad.u.y, item.quad.v.x, item.quad.v.y})
             h = Mix(h, static_cast<uint64_t>(Fixed(v)));
+        const SDL_Color& c = item.tint;
         h = Mix(h, (uint64_t{c.r} << 24) | (uint64_t{c.g} << 16) | (uint64_t{c.b} << 8) | c.a);
-        h = Mix(h, backdrop);
-        items.push_back(item);
+        h = Mix(h, item.backdrop);
+        item.look = h;
     }
 
     // Paints items [from, to) that touch `area` (clipped to it), over the frame's background
@@ -307,7 +346,9 @@ struct TreeRenderer::Impl {
     // Most of the picture changed, but maybe only over a part that held still (a fade's cover
     // over a room): that part is painted once into the canvas's layer, then each frame the
     // layer is copied and only what lies above it is drawn. False when there is no such part.
-    bool PaintOverLayer() {
+    // With `mayDefer`, a layer painted anew is only painted this frame (*deferred set): it is
+    // copied back, and what lies above it drawn, in the next one, so no frame does both.
+    bool PaintOverLayer(bool mayDefer, bool* deferred) {
         const auto holds = [&](size_t n) {
             if (n == 0 || n >= items.size() || layered.size() != n) return false;
             for (size_t i = 0; i < n; ++i)
@@ -321,6 +362,9 @@ struct TreeRenderer::Impl {
             while (still < items.size() && still < painted.size() &&
                    Same(items[still], painted[still]))
                 ++still;
+            // A cover over the whole output (a fade's) on top of a picture wholly new this
+            // frame: what lies under it is what will hold still while it fades.
+            if (still == 0 && items.size() >= 2 && Covers(items.back())) still = items.size() - 1;
             // A layer made last frame and never reused means the picture keeps changing low
             // down (a room animating under its fade): painting it plainly is cheaper then.
             if (layerUses == 0 && frame - layerMade < kLayerPatience) return false;
@@ -332,12 +376,25 @@ struct TreeRenderer::Impl {
             base = still;
             layerMade = frame;
             layerUses = 0;
+            if (mayDefer) {
+                *deferred = true;
+                return true;
+            }
         } else {
             ++layerUses;
         }
         canvas->DrawLayer();
+        layerUsed = frame;
         Paint(outputRect, base, items.size(), true);
         return true;
+    }
+
+    bool Covers(const Item& item) const {
+        return item.quad.Upright() && !item.backdrop &&
+               item.quad.center.x - item.quad.p / 2 <= outputRect.x &&
+               item.quad.center.y - item.quad.r / 2 <= outputRect.y &&
+               item.quad.center.x + item.quad.p / 2 >= outputRect.x + outputRect.w &&
+               item.quad.center.y + item.quad.r / 2 >= outputRect.y + outputRect.h;
     }
 
     // What differs on the output between the last painted frame and this one.
@@ -396,6 +453,7 @@ struct TreeRenderer::Impl {
         rasters.Poll(kUploadMsPerFrame);
         for (const Node* root : engine.tree().Roots())
             if (root->activeInHierarchy()) DrawNode(*root, Affine{});
+        Resolve();
     }
 
     // Every sprite of `tmpl` (inactive ones too: display rules show them) as it will land on
@@ -439,8 +497,16 @@ struct TreeRenderer::Impl {
             damage = Damage();
         int64_t damaged = 0;
         for (const SDL_Rect& r : damage) damaged += Area(r);
-        if (damaged * 2 <= Area(outputRect) || !PaintOverLayer())
+        bool deferred = false;
+        if (damaged * 2 <= Area(outputRect) ||
+            !PaintOverLayer(held != nullptr && !layerDeferred, &deferred))
             for (const SDL_Rect& r : damage) Paint(r);
+        layerDeferred = deferred;
+        if (deferred) {
+            *held = true;  // the target still holds the last frame
+            EndFrame();
+            return false;
+        }
         painted.swap(items);
         paintedOutput = outputRect;
         paintedValid = true;
@@ -455,6 +521,11 @@ struct TreeRenderer::Impl {
         std::erase_if(texts,
                       [&](const auto& kv) { return kv.second.lastUse + kTextIdleFrames < frame; });
         fonts.Trim(kFontSizesKept);
+        if (layerUsed != 0 && frame - layerUsed > kLayerKeptFrames) {
+            layerUsed = 0;
+            layered.clear();
+            canvas->DropLayer();
+        }
         canvas->EndFrame();
     }
 

@@ -13,6 +13,22 @@ SurfacePtr MakeArgbSurface(int w, int h) {
 
 SurfacePtr ToArgb(SurfacePtr surface) {
     if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(surface) &&
+        !surface->userdata) {
+        // The rasteriser's byte order: red and blue swapped in place, so a full-screen picture
+        // is not held twice on its way to a texture. The ARGB view owns the original.
+        for (int y = 0; y < surface->h; ++y) {
+            auto* p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                  static_cast<ptrdiff_t>(y) * surface->pitch);
+            for (int x = 0; x < surface->w; ++x)
+                p[x] = (p[x] & 0xff00ff00u) | ((p[x] >> 16) & 0xffu) | ((p[x] & 0xffu) << 16);
+        }
+        SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(
+            surface->pixels, surface->w, surface->h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888));
+        if (!view) return nullptr;
+        view->userdata = surface.release();
+        return view;
+    }
     return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 

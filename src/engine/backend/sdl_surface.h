@@ -17,8 +17,15 @@
 
 namespace star::sdl {
 
+// A surface whose `userdata` is set is a view of another surface's pixels (ToArgb): that one
+// is freed with it.
 struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    void operator()(SDL_Surface* s) const {
+        if (!s) return;
+        auto* owner = static_cast<SDL_Surface*>(s->userdata);
+        SDL_FreeSurface(s);
+        SDL_FreeSurface(owner);
+    }
 };
 struct TextureDeleter {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -29,7 +36,8 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 // A w × h ARGB8888 surface cleared to transparent; nullptr when SDL cannot allocate it.
 SurfacePtr MakeArgbSurface(int w, int h);
 
-// The same pixels in ARGB8888 (the surface itself when it already is).
+// The same pixels in ARGB8888 (the surface itself when it already is; RGBA bytes are swapped
+// in place).
 SurfacePtr ToArgb(SurfacePtr surface);
 
 // Draws `src` over `dst` with its top-left at (x, y), alpha scaled by `opacity` (0..1).

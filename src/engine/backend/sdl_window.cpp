@@ -178,7 +178,8 @@ class WindowFrontEnd final : public FrontEnd {
             const double least = presented_ && vsync_ && period == framePeriod_
                                      ? framePeriod_ * kVsyncShortFrame
                                      : period;
-            if (spent < least) SDL_Delay(static_cast<Uint32>((least - spent) * 1000));
+            // A frame that kept the last picture for a settling screen is followed at once.
+            if (spent < least && !settling_) SDL_Delay(static_cast<Uint32>((least - spent) * 1000));
         }
         {
             // The game is over: later lifecycle events have nothing to save that the app's
@@ -412,6 +413,7 @@ class WindowFrontEnd final : public FrontEnd {
                                              eventArrived_, engine_->tweens().Count());
         eventArrived_ = false;
         presented_ = false;
+        settling_ = false;
         if (minimized_) {
             if (changed) Invalidate();  // draw it once the window is back
             return;
@@ -420,12 +422,14 @@ class WindowFrontEnd final : public FrontEnd {
         if (engine_->screens().Settling()) {
             // A screen loaded this frame still shows its template (the Japanese sprites, say)
             // until its scripts run: keep the last picture one more frame.
-            Invalidate();
+            DrawNextFrame();
+            settling_ = true;
             return Trace();
         }
         if (DrawFrame(viewport, w, h)) {
             SDL_RenderPresent(renderer_.get());
             presented_ = true;
+            shown_ = true;
         }
         Trace();
     }
@@ -435,6 +439,22 @@ class WindowFrontEnd final : public FrontEnd {
     // whether there is a new picture to present.
     bool DrawFrame(const Viewport& viewport, int w, int h) {
         SDL_Renderer* r = renderer_.get();
+        const bool due = presentDue_;
+        ProbeBackBuffer();
+        if (backKept_) {
+            presentDue_ = false;
+            bool held = false;
+            const bool redrawn =
+                tree_->DrawChanges(*engine_, viewport, MayHold() ? &held : nullptr);
+            if (held) {
+                ++heldFrames_;
+                DrawNextFrame();
+                presentDue_ = due;
+                return false;
+            }
+            heldFrames_ = 0;
+            return redrawn || due;
+        }
         if (!composite_ || compositeW_ != w || compositeH_ != h) {
             composite_.reset();
             if (SDL_RenderTargetSupported(r))
@@ -445,7 +465,6 @@ class WindowFrontEnd final : public FrontEnd {
             tree_->Forget();
             if (composite_) SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
         }
-        const bool due = presentDue_;
         presentDue_ = false;
         if (!composite_ || SDL_SetRenderTarget(r, composite_.get()) != 0) {
             tree_->Draw(*engine_, viewport);
@@ -455,25 +474,68 @@ class WindowFrontEnd final : public FrontEnd {
         // A picture still being rasterised ahead keeps the last frame on screen a little
         // (the fade's black, usually) rather than stall the loop on it.
         bool held = false;
-        const bool redrawn =
-            tree_->DrawChanges(*engine_, viewport, heldFrames_ < kMaxHeldFrames ? &held : nullptr);
+        const bool redrawn = tree_->DrawChanges(*engine_, viewport, MayHold() ? &held : nullptr);
         SDL_SetRenderTarget(r, nullptr);
         if (held) {
             ++heldFrames_;
-            Invalidate();
+            DrawNextFrame();
             presentDue_ = due;
             return false;
         }
         heldFrames_ = 0;
         if (!redrawn && !due) return false;
         SDL_RenderCopy(r, composite_.get(), nullptr, nullptr);
+        if (probes_ < kProbes) {
+            // The mark of this present: the corner pixel, one step of blue apart from the last.
+            probeMark_ = 0xff1b1b1b + static_cast<Uint32>(probes_ & 1);
+            SDL_SetRenderDrawColor(r, 0x1b, 0x1b, static_cast<Uint8>(probeMark_ & 0xff), 0xff);
+            SDL_RenderDrawPoint(r, 0, 0);
+            probePending_ = true;
+        }
         return true;
     }
 
+    // Whether the back buffer still holds what was presented last (a driver that copies it
+    // to the window, as software GL does): the first presents each mark the corner pixel, and
+    // the next frame reads it back. Once kProbes marks came back, the window draws only what
+    // changed straight into the back buffer, without copying a kept frame over it every
+    // present; a mark that did not come back keeps the frame in the texture.
+    void ProbeBackBuffer() {
+        if (!probePending_) return;
+        probePending_ = false;
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        if (SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) !=
+                0 ||
+            pixel != probeMark_) {
+            probes_ = kProbes;  // not kept: stay with the texture
+            return;
+        }
+        if (++probes_ < kProbes) return;
+        backKept_ = true;
+        composite_.reset();
+        tree_->Forget();  // drawn whole once more, mark and all
+        LogInfo("window: the back buffer keeps its pixels; drawing what changed straight into it");
+    }
+
     // The next frame is drawn and presented whatever changed (resize, expose, screenshot).
+    // Whether a frame may be held back for pictures on their way: only with a picture on
+    // screen to keep (the first one is waited for, the loop rasterising beside the workers).
+    bool MayHold() const {
+        return shown_ && heldFrames_ < kMaxHeldFrames;
+    }
+
+    // The next frame is drawn, over the last picture still on screen (a frame kept back).
+    void DrawNextFrame() {
+        pacer_.Invalidate();
+        presentDue_ = true;
+    }
+
     void Invalidate() {
         pacer_.Invalidate();
         presentDue_ = true;
+        // Drawn over, resized or exposed: the back buffer no longer holds the last frame.
+        if (backKept_ && tree_) tree_->Forget();
     }
 
     // The frame's line in the trace: wall-clock end (ns), cost from its first step (µs),
@@ -536,6 +598,14 @@ class WindowFrontEnd final : public FrontEnd {
     bool checkpointPending_ = false;
     bool eventArrived_ = false;
     bool presented_ = false;
+    bool settling_ = false;
+    bool shown_ = false;     // a picture has been presented
+    bool backKept_ = false;  // the back buffer keeps its pixels across presents
+    static constexpr int kProbes = 3;
+    int probes_ = 0;  // marks that came back
+    bool probePending_ = false;
+    Uint32 probeMark_ = 0;  // this frame was
+                            // not drawn: its screen's scripts start next frame
 };
 
 }  // namespace
