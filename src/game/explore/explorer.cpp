@@ -1269,7 +1269,7 @@ class Explorer {
         }
         // A fork costs as much as copying the explorer's page tables: the larger it grows, the
         // more states a fork takes.
-        auto chunkSize = [&] { return std::clamp<size_t>(states_.size() / 2000, 300, 4000); };
+        auto chunkSize = [&] { return std::clamp<size_t>(states_.size() / 150, 300, 6000); };
         explore::ForkPool pool(options_.jobs);
         std::deque<std::vector<int>> chunks;
         for (;;) {
