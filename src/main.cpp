@@ -1,5 +1,6 @@
 // starisle — play Star Isle in a window, or run a driver script headless.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -32,10 +33,17 @@ const char* kScriptHelp = R"(Driver script commands (one a line, # starts a comm
 The last line printed is "script ok: N commands" or "script failed at line L: ...".
 )";
 
+// Ctrl-C during --explore: stop taking states and report what was explored.
+volatile std::sig_atomic_t exploreStop = 0;
+
 // Boots to the title, explores, prints the report; 0 for a proof (or a limited run without a
 // dead end) with no error line.
-int Explore(star::App& app, const star::game::ExploreOptions& options,
-            const std::string& scriptFile) {
+int Explore(star::App& app, star::game::ExploreOptions options, const std::string& scriptFile) {
+    options.stop = &exploreStop;
+    std::signal(SIGINT, [](int) {
+        exploreStop = 1;
+        std::signal(SIGINT, SIG_DFL);  // a second Ctrl-C ends it at once
+    });
     for (int i = 0; i < 600 && app.engine().screens().current() != "TitleScene"; ++i)
         app.engine().RunFrame();
     const star::game::ExploreReport report = star::game::Explore(app.engine(), options, &std::cerr);
@@ -48,6 +56,7 @@ int Explore(star::App& app, const star::game::ExploreOptions& options,
             return 2;
         }
     }
+    if (report.interrupted) return 130;
     // A run stopped at its limit passes when what it explored holds no dead end and no error.
     const bool held = report.proved || (!report.complete && report.deadEnds == 0);
     return held && report.findings.empty() ? 0 : 1;

@@ -1260,8 +1260,12 @@ class Explorer {
     // in the order taken, so the states are numbered as one process numbers them.
     bool ExpandAll() {
         bool stopped = false;
+        auto interrupted = [&] {
+            if (options_.stop && *options_.stop) interrupted_ = stopped = true;
+            return stopped;
+        };
         if (options_.jobs <= 1) {
-            for (std::vector<int> one; !(one = TakeChunk(1, stopped)).empty();) {
+            for (std::vector<int> one; !interrupted() && !(one = TakeChunk(1, stopped)).empty();) {
                 Merge(ExpandOne(one[0]));
                 Progress(one[0] + 1);
             }
@@ -1273,7 +1277,7 @@ class Explorer {
         explore::ForkPool pool(options_.jobs);
         std::deque<std::vector<int>> chunks;
         for (;;) {
-            while (!pool.Full() && !stopped) {
+            while (!pool.Full() && !interrupted()) {
                 std::vector<int> chunk = TakeChunk(chunkSize(), stopped);
                 if (chunk.empty()) break;
                 pool.Start([this, &chunk] { return WorkOn(chunk); });
@@ -1357,6 +1361,7 @@ class Explorer {
     int replays_ = 0;      // states rebuilt by replaying
     int failedParts_ = 0;  // workers' parts expanded again here
     int reported_ = 0;     // states explored when progress was last written
+    bool interrupted_ = false;
     std::chrono::steady_clock::time_point start_;
 };
 
@@ -1405,6 +1410,7 @@ ExploreReport Explorer::Run() {
     report.actions = actions_;
     report.rebuiltByReplay = replays_;
     report.complete = !stopped;
+    report.interrupted = interrupted_;
     report.proved = report.complete && report.deadEnds == 0 && report.endings > 0;
     if (nearest >= 0) {
         report.deadEnd = KeyOf(SnapOf(states_[nearest]));
@@ -1432,7 +1438,9 @@ std::string ExploreReport::Text() const {
     if (proved)
         out << "proved: from every reachable state the ending (ClearScene) can be reached\n";
     else if (!complete && deadEnds == 0)
-        out << "not proved: the search stopped at its state limit\n";
+        out << (interrupted
+                    ? "not proved: the search was stopped; no dead end in what it explored\n"
+                    : "not proved: the search stopped at its state limit\n");
     else if (endings == 0 && deadEnds == 0)
         out << "not proved: the ending was not reached\n";
     if (deadEnds > 0) {

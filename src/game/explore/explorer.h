@@ -30,6 +30,7 @@
 // Reductions, and why each is sound, are listed in README.md ("The explorer").
 #pragma once
 
+#include <csignal>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ struct ExploreOptions {
     int maxStates = 0;     // expand the first N states found (0: all); a run stopped proves nothing
     int jobs = 1;          // states expanded at once, each part in a forked copy of the process
     bool remember = true;  // recall the outcome of a run equal to one made before
+    // Set (by a signal handler) to stop taking states; what was explored is reported.
+    const volatile std::sig_atomic_t* stop = nullptr;
     bool verbose = false;
 };
 
@@ -63,6 +66,7 @@ struct ExploreReport {
     double seconds = 0;
     int endings = 0;                   // states on the ending screen ("ClearScene")
     bool complete = false;             // every reachable state was explored
+    bool interrupted = false;          // stopped by ExploreOptions::stop
     bool proved = false;               // complete, and the ending is reachable from every state
     int deadEnds = 0;                  // states from which the ending cannot be reached
     std::string deadEnd;               // the nearest dead end's description

@@ -46,6 +46,8 @@ void ForkPool::Start(const std::function<std::string()>& work) {
     const pid_t pid = fork();
     if (pid < 0) throw SystemError("fork");
     if (pid == 0) {
+        // Ctrl-C stops the explorer taking parts; a part under way is finished and merged.
+        signal(SIGINT, SIG_IGN);
         close(fds[0]);
         for (const Part& p : parts_)
             if (!p.done) close(p.fd);
