@@ -1272,8 +1272,11 @@ class Explorer {
             return !stopped;
         }
         // A fork costs as much as copying the explorer's page tables: the larger it grows, the
-        // more states a fork takes.
-        auto chunkSize = [&] { return std::clamp<size_t>(states_.size() / 150, 300, 6000); };
+        // more states a fork takes, short of leaving the other workers without any.
+        auto chunkSize = [&] {
+            const size_t share = queue_.size() / (2 * static_cast<size_t>(options_.jobs));
+            return std::clamp<size_t>(std::min(states_.size() / 150, share), 300, 6000);
+        };
         explore::ForkPool pool(options_.jobs);
         std::deque<std::vector<int>> chunks;
         for (;;) {
