@@ -437,6 +437,14 @@ class WindowFrontEnd final : public FrontEnd {
     // The frame is kept in a target texture, and only what changed on it is redrawn: ambient
     // motion (a drifting cloud) then costs its own rectangle, not the whole picture. Returns
     // whether there is a new picture to present.
+    // Holds the frame back for pictures on their way (the last one stays on screen) and asks
+    // for the next at once; `due` stays owed. Nothing to present.
+    bool HoldFrame(bool due) {
+        ++heldFrames_;
+        DrawNextFrame();
+        presentDue_ = due;
+        return false;
+    }
     bool DrawFrame(const Viewport& viewport, int w, int h) {
         SDL_Renderer* r = renderer_.get();
         const bool due = presentDue_;
@@ -446,12 +454,7 @@ class WindowFrontEnd final : public FrontEnd {
             bool held = false;
             const bool redrawn =
                 tree_->DrawChanges(*engine_, viewport, MayHold() ? &held : nullptr);
-            if (held) {
-                ++heldFrames_;
-                DrawNextFrame();
-                presentDue_ = due;
-                return false;
-            }
+            if (held) return HoldFrame(due);
             heldFrames_ = 0;
             return redrawn || due;
         }
@@ -476,12 +479,7 @@ class WindowFrontEnd final : public FrontEnd {
         bool held = false;
         const bool redrawn = tree_->DrawChanges(*engine_, viewport, MayHold() ? &held : nullptr);
         SDL_SetRenderTarget(r, nullptr);
-        if (held) {
-            ++heldFrames_;
-            DrawNextFrame();
-            presentDue_ = due;
-            return false;
-        }
+        if (held) return HoldFrame(due);
         heldFrames_ = 0;
         if (!redrawn && !due) return false;
         SDL_RenderCopy(r, composite_.get(), nullptr, nullptr);
