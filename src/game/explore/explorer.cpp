@@ -21,8 +21,11 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/screen.h"
+#include "game/explore/explore_action.h"
+#include "game/explore/explore_prefs.h"
 #include "game/explore/forked_jobs.h"
 #include "game/explore/packed_state.h"
+#include "game/explore/remembered_runs.h"
 #include "game/foundation/black_out_controller.h"
 #include "game/foundation/user_data.h"
 #include "game/game/game_manager.h"
@@ -55,64 +58,17 @@ bool ProgressKey(std::string_view key) {
 
 namespace {
 
+using explore::Action;
 using explore::ByteReader;
 using explore::ByteWriter;
+using explore::Describe;
+using explore::ExplorePrefs;
+using explore::ReadAction;
+using explore::ReadRun;
+using explore::Remembered;
 using explore::Values;
-
-// The store while exploring: in memory, and its keys can be listed.
-// While tracking, it also notes what a run read before writing it and what it wrote: a run
-// that reads the same values does the same again, so its outcome can be remembered.
-class ExplorePrefs final : public Prefs {
-  public:
-    static constexpr int64_t kAbsent = std::numeric_limits<int64_t>::min();
-
-    int32_t GetInt(std::string_view key, int32_t fallback) const override {
-        auto it = values.find(key);
-        Read(key, it);
-        return it == values.end() ? fallback : it->second;
-    }
-    void SetInt(std::string_view key, int32_t value) override {
-        if (tracking) writes.insert_or_assign(std::string(key), value);
-        values.insert_or_assign(std::string(key), value);
-    }
-    bool Has(std::string_view key) const override {
-        auto it = values.find(key);
-        Read(key, it);
-        return it != values.end();
-    }
-    void DeleteAll() override {
-        broken = true;
-        values.clear();
-    }
-    void Commit() override {}
-    void Checkpoint() override {}
-    void CheckpointCommitted() override {}
-
-    void Track() {
-        tracking = true;
-        broken = false;
-        restores = 0;
-        reads.clear();
-        writes.clear();
-    }
-    // The store was written whole (a state rebuilt): what was noted before no longer holds.
-    void Replaced() {
-        if (tracking && restores++ > 0) broken = true;
-    }
-
-    Values values;
-    bool tracking = false;
-    bool broken = false;  // the run cannot be remembered
-    int restores = 0;
-    mutable std::map<std::string, int64_t, std::less<>> reads;
-    std::map<std::string, int32_t, std::less<>> writes;
-
-  private:
-    void Read(std::string_view key, Values::const_iterator it) const {
-        if (!tracking || writes.contains(key) || reads.contains(key)) return;
-        reads.emplace(std::string(key), it == values.end() ? kAbsent : it->second);
-    }
-};
+using explore::WriteAction;
+using explore::WriteRun;
 
 struct Snapshot {
     Values values;
@@ -122,31 +78,6 @@ struct Snapshot {
     // What can be tapped: a close-up's own counters (the sheep's wool) change it unstored.
     size_t view = 0;
 };
-
-struct Action {
-    enum class Kind { Tap, Combine, Solve, Wrong };
-    Kind kind = Kind::Tap;
-    std::string node{};  // Tap: the node's path
-    int item = 0;        // Tap: the item selected (0: none); Combine: the popup's item
-    int other = 0;       // Combine: the item selected in the popup
-};
-
-std::string Describe(const Action& a) {
-    switch (a.kind) {
-        case Action::Kind::Tap: {
-            std::string name = a.node.substr(a.node.rfind('/') + 1);
-            return "tap " + name + (a.item ? " with item " + std::to_string(a.item) : "");
-        }
-        case Action::Kind::Combine:
-            return "combine item " + std::to_string(a.item) + " with item " +
-                   std::to_string(a.other);
-        case Action::Kind::Solve:
-            return "enter the right answer";
-        case Action::Kind::Wrong:
-            return "enter a wrong answer";
-    }
-    return "";
-}
 
 std::vector<int> BagOf(const Values& v) {
     std::vector<int> bag;
@@ -714,28 +645,6 @@ class Explorer {
     };
 
     // --- remembered runs ---
-    // A run from a rebuilt state: what it read (before writing it) and what it wrote, from the
-    // rebuild on, and where it ended. Another state that holds the same values for every key
-    // read, in the same place, runs the same frames to the same end; its outcome is its own
-    // values with the same writes over them.
-    struct Remembered {
-        std::vector<std::pair<uint32_t, int64_t>> reads;
-        std::vector<std::pair<uint32_t, int32_t>> writes;
-        std::vector<std::pair<uint32_t, int32_t>> rebuildWrites;  // by the rebuild alone
-        std::string screen, detail;
-        int room = 0;
-        size_t view = 0;
-        std::vector<std::string> findings;  // lines the run logged (past the rebuild)
-        std::vector<Action> actions;        // a state's actions, for a run that only rebuilt
-    };
-    // The runs of a place that read the same keys, by the values read.
-    struct ReadSet {
-        std::vector<uint32_t> keys;
-        std::unordered_map<std::string, Remembered> runs;
-    };
-    static constexpr size_t kReadSetsAPlace = 64;  // a place's ways through its scripts
-    static constexpr size_t kMaxRuns = 3'000'000;  // about a gigabyte
-
     static std::string PlaceOf(const Snapshot& s, const Action* a) {
         ByteWriter w;
         w.I(s.room);
@@ -752,7 +661,7 @@ class Explorer {
         std::vector<int64_t> dense;
         for (const auto& [key, value] : v) {
             const uint32_t id = names_.Id(key);
-            if (id >= dense.size()) dense.resize(id + 1, ExplorePrefs::kAbsent);
+            if (id >= dense.size()) dense.resize(id + 1, explore::kAbsent);
             dense[id] = value;
         }
         return dense;
@@ -762,65 +671,15 @@ class Explorer {
         for (const auto& [id, value] : writes) out.insert_or_assign(names_.Name(id), value);
         return out;
     }
-    // Whether a rebuild that wrote `writes` over the values `dense` leaves the state as it
-    // was: no progress key and no bag slot takes another value (a missing key reads as 0).
-    bool RebuildsTo(const std::vector<std::pair<uint32_t, int32_t>>& writes,
-                    const std::vector<int64_t>& dense) {
-        bool bagWritten = false;
-        for (const auto& [key, value] : writes) {
-            int64_t was = key < dense.size() ? dense[key] : ExplorePrefs::kAbsent;
-            if (was == ExplorePrefs::kAbsent) was = 0;
-            if (was == value) continue;
-            if (names_.Progress(key)) return false;
-            bagWritten = bagWritten || names_.Name(key).starts_with("Item");
-        }
-        return !bagWritten;
-    }
-    // The values state `dense` holds for `keys`, as bytes.
-    static std::string ValuesAt(const std::vector<uint32_t>& keys,
-                                const std::vector<int64_t>& dense) {
-        ByteWriter w;
-        for (uint32_t key : keys) w.I(key < dense.size() ? dense[key] : ExplorePrefs::kAbsent);
-        return std::move(w.bytes);
-    }
-    // The run of `place` that read what the state of values `dense` holds, and whose rebuild
-    // gives that state back (it rebuilds faithfully, as the state the run was made in did).
-    const Remembered* Recall(const std::string& place, const std::vector<int64_t>& dense) {
-        auto it = runs_.find(place);
-        if (it == runs_.end()) return nullptr;
-        for (const ReadSet& set : it->second) {
-            auto run = set.runs.find(ValuesAt(set.keys, dense));
-            if (run == set.runs.end()) continue;
-            if (!RebuildsTo(run->second.rebuildWrites, dense)) continue;
-            return &run->second;
-        }
-        return nullptr;
-    }
     static std::vector<std::pair<uint32_t, int32_t>> Ids(
         explore::KeyNames& names, const std::map<std::string, int32_t, std::less<>>& m) {
         std::vector<std::pair<uint32_t, int32_t>> out;
         for (const auto& [key, value] : m) out.emplace_back(names.Id(key), value);
         return out;
     }
-    void Remember(std::string place, Remembered run) {
-        if (remembered_ >= kMaxRuns) return;  // memory for the states themselves
-        std::sort(run.reads.begin(), run.reads.end());
-        std::vector<uint32_t> keys;
-        std::vector<int64_t> values;
-        for (const auto& [key, value] : run.reads) {
-            keys.push_back(key);
-            if (key >= values.size()) values.resize(key + 1, ExplorePrefs::kAbsent);
-            values[key] = value;
-        }
-        std::vector<ReadSet>& sets = runs_[place];
-        auto set = std::find_if(sets.begin(), sets.end(),
-                                [&](const ReadSet& s) { return s.keys == keys; });
-        if (set == sets.end()) {
-            if (sets.size() >= kReadSetsAPlace) return;
-            set = sets.insert(sets.end(), ReadSet{keys, {}});
-        }
-        if (inWorker_) newRuns_.emplace_back(place, run);
-        remembered_ += set->runs.try_emplace(ValuesAt(keys, values), std::move(run)).second;
+    void Remember(const std::string& place, Remembered run) {
+        const Remembered* kept = runs_.Remember(place, std::move(run));
+        if (kept && inWorker_) newRuns_.emplace_back(place, *kept);
     }
     // The run so far as Remembered (reads and writes since the rebuild), or nullopt if it cannot be
     // remembered (the store was written whole meanwhile).
@@ -859,7 +718,8 @@ class Explorer {
         };
         std::vector<Action> actions;
         const std::string listPlace = remember ? PlaceOf(from, nullptr) : "";
-        if (const Remembered* list = recallable() ? Recall(listPlace, dense) : nullptr) {
+        if (const Remembered* list =
+                recallable() ? runs_.Recall(listPlace, dense, names_) : nullptr) {
             currentAction_ = "rebuilding the state";
             for (const std::string& line : list->findings) Found(line);
             actions = list->actions;
@@ -880,7 +740,8 @@ class Explorer {
             currentAction_ = Describe(a);
             ++actions_;
             const std::string place = remember ? PlaceOf(from, &a) : "";
-            if (const Remembered* run = recallable() ? Recall(place, dense) : nullptr) {
+            if (const Remembered* run =
+                    recallable() ? runs_.Recall(place, dense, names_) : nullptr) {
                 for (const std::string& line : run->findings) Found(line);
                 out.outcomes.push_back({a, -1,
                                         Snapshot{WithWrites(from.values, run->writes), run->room,
@@ -949,71 +810,6 @@ class Explorer {
         for (ByteReader r(packed); !r.Done(); r.I())
             if (r.U() >= forkNames_) return false;
         return true;
-    }
-    // Runs cross to the explorer with their keys by number; the keys the worker numbered
-    // itself go with them by name.
-    void WriteRun(ByteWriter& w, const Remembered& run) const {
-        auto pairs = [&](const auto& list) {
-            w.U(list.size());
-            for (const auto& [id, value] : list) {
-                w.U(id);
-                w.I(value);
-            }
-        };
-        pairs(run.reads);
-        pairs(run.writes);
-        pairs(run.rebuildWrites);
-        w.Str(run.screen);
-        w.Str(run.detail);
-        w.I(run.room);
-        w.U(run.view);
-        w.U(run.findings.size());
-        for (const std::string& line : run.findings) w.Str(line);
-        w.U(run.actions.size());
-        for (const Action& a : run.actions) WriteAction(w, a);
-    }
-    // `numbers`: the explorer's number of each key the worker numbered.
-    Remembered ReadRun(ByteReader& r, const std::vector<uint32_t>& numbers) {
-        Remembered run;
-        auto pairs = [&](auto& list) {
-            list.resize(r.U());
-            for (auto& [id, value] : list) {
-                const uint64_t key = r.U();
-                if (key >= numbers.size()) throw std::runtime_error("unknown key");
-                id = numbers[key];
-                value = static_cast<std::remove_reference_t<decltype(value)>>(r.I());
-            }
-        };
-        pairs(run.reads);
-        std::sort(run.reads.begin(), run.reads.end());
-        pairs(run.writes);
-        pairs(run.rebuildWrites);
-        run.screen = r.Str();
-        run.detail = r.Str();
-        run.room = static_cast<int>(r.I());
-        run.view = r.U();
-        run.findings.resize(r.U());
-        for (std::string& line : run.findings) line = r.Str();
-        run.actions.resize(r.U());
-        for (Action& a : run.actions) a = ReadAction(r);
-        return run;
-    }
-    static void WriteAction(ByteWriter& w, const Action& a) {
-        w.U(static_cast<uint64_t>(a.kind));
-        w.Str(a.node);
-        w.I(a.item);
-        w.I(a.other);
-    }
-    static Action ReadAction(ByteReader& r) {
-        Action a;
-        const uint64_t kind = r.U();
-        if (kind > static_cast<uint64_t>(Action::Kind::Wrong))
-            throw std::runtime_error("unknown action");
-        a.kind = static_cast<Action::Kind>(kind);
-        a.node = r.Str();
-        a.item = static_cast<int>(r.I());
-        a.other = static_cast<int>(r.I());
-        return a;
     }
     std::string WorkOn(const std::vector<int>& ids) {
         findings_.clear();
@@ -1351,10 +1147,9 @@ class Explorer {
     std::set<std::string> unsolvable_;
 
     explore::KeyNames names_;
-    std::unordered_map<std::string, std::vector<ReadSet>> runs_;  // place → runs remembered there
-    std::vector<std::pair<std::string, Remembered>> newRuns_;     // a worker's, to hand back
+    explore::RememberedRuns runs_;                             // place → runs remembered there
+    std::vector<std::pair<std::string, Remembered>> newRuns_;  // a worker's, to hand back
     bool inWorker_ = false;
-    size_t remembered_ = 0;
     size_t forkNames_ = 0;  // keys numbered when this worker was forked
     std::vector<State> states_;
     std::unordered_map<std::string, int> ids_;  // IdentityOf → state

@@ -2,7 +2,7 @@
 // keeps its stored values, so keys are numbers and values a few bytes each.
 //
 // Index
-//   Values       stored values by key, as the store holds them
+//   Values       stored values by key, as the store holds them; kAbsent for a missing one
 //   KeyNames     stored keys by number, fixed for a run (workers are forks and share them)
 //   ByteWriter   varints and strings into bytes (packed values, worker reports)
 //   ByteReader   the same back; throws on bytes that end too soon
@@ -20,6 +20,9 @@
 namespace star::game::explore {
 
 using Values = std::map<std::string, int32_t, std::less<>>;
+
+// A value read that was not there (kept apart from every stored value).
+inline constexpr int64_t kAbsent = INT64_MIN;
 
 class KeyNames {
   public:

@@ -1,0 +1,43 @@
+#include "game/explore/explore_action.h"
+
+#include <stdexcept>
+
+namespace star::game::explore {
+
+std::string Describe(const Action& a) {
+    switch (a.kind) {
+        case Action::Kind::Tap: {
+            std::string name = a.node.substr(a.node.rfind('/') + 1);
+            return "tap " + name + (a.item ? " with item " + std::to_string(a.item) : "");
+        }
+        case Action::Kind::Combine:
+            return "combine item " + std::to_string(a.item) + " with item " +
+                   std::to_string(a.other);
+        case Action::Kind::Solve:
+            return "enter the right answer";
+        case Action::Kind::Wrong:
+            return "enter a wrong answer";
+    }
+    return "";
+}
+
+void WriteAction(ByteWriter& w, const Action& a) {
+    w.U(static_cast<uint64_t>(a.kind));
+    w.Str(a.node);
+    w.I(a.item);
+    w.I(a.other);
+}
+
+Action ReadAction(ByteReader& r) {
+    Action a;
+    const uint64_t kind = r.U();
+    if (kind > static_cast<uint64_t>(Action::Kind::Wrong))
+        throw std::runtime_error("unknown action");
+    a.kind = static_cast<Action::Kind>(kind);
+    a.node = r.Str();
+    a.item = static_cast<int>(r.I());
+    a.other = static_cast<int>(r.I());
+    return a;
+}
+
+}  // namespace star::game::explore
