@@ -666,14 +666,14 @@ class Explorer {
         }
         return dense;
     }
-    Values WithWrites(const Values& v, const std::vector<std::pair<uint32_t, int32_t>>& writes) {
+    Values WithWrites(const Values& v, const explore::KeyValues& writes) {
         Values out = v;
         for (const auto& [id, value] : writes) out.insert_or_assign(names_.Name(id), value);
         return out;
     }
-    static std::vector<std::pair<uint32_t, int32_t>> Ids(
-        explore::KeyNames& names, const std::map<std::string, int32_t, std::less<>>& m) {
-        std::vector<std::pair<uint32_t, int32_t>> out;
+    static explore::KeyValues Ids(explore::KeyNames& names,
+                                  const std::map<std::string, int32_t, std::less<>>& m) {
+        explore::KeyValues out;
         for (const auto& [key, value] : m) out.emplace_back(names.Id(key), value);
         return out;
     }
@@ -683,8 +683,7 @@ class Explorer {
     }
     // The run so far as Remembered (reads and writes since the rebuild), or nullopt if it cannot be
     // remembered (the store was written whole meanwhile).
-    std::optional<Remembered> Tracked(
-        const std::vector<std::pair<uint32_t, int32_t>>& rebuildWrites) {
+    std::optional<Remembered> Tracked(const explore::KeyValues& rebuildWrites) {
         if (prefs_->broken) return std::nullopt;
         Remembered run;
         for (const auto& [key, value] : prefs_->reads)
@@ -707,7 +706,7 @@ class Explorer {
         auto recallable = [&] { return remember && !states_[id].replay; };
         bool here = false, fresh = false;  // the game is at `from`, nothing done since
         std::vector<std::string> viewBefore;
-        std::vector<std::pair<uint32_t, int32_t>> rebuildWrites;
+        explore::KeyValues rebuildWrites;
         auto rebuild = [&] {
             currentAction_ = "rebuilding the state";
             if (remember) prefs_->Track();
@@ -781,9 +780,7 @@ class Explorer {
 
     void Merge(const Expansion& e) {
         State& st = states_[e.id];
-        if (e.replay && !st.replay) {
-            st.replay = true;
-        }
+        if (e.replay) st.replay = true;
         for (const Outcome& o : e.outcomes) {
             int to = o.known;
             if (to < 0 && o.identity.empty()) to = Add(o.snap, e.id, o.action);
@@ -1029,7 +1026,6 @@ class Explorer {
         if (!read) {
             // A worker that died (or wrote nonsense): its states are expanded here, where a
             // fault is seen as it would be without workers.
-            ++failedParts_;
             if (progress_)
                 *progress_ << "a worker's part (" << chunk.size()
                            << " states) failed: expanding it here\n";
@@ -1156,9 +1152,8 @@ class Explorer {
     std::deque<int> queue_;
     std::vector<char> reached_;  // by key: a progress key set in some state
     long actions_ = 0;
-    int replays_ = 0;      // states rebuilt by replaying
-    int failedParts_ = 0;  // workers' parts expanded again here
-    int reported_ = 0;     // states explored when progress was last written
+    int replays_ = 0;   // states rebuilt by replaying
+    int reported_ = 0;  // states explored when progress was last written
     bool interrupted_ = false;
     std::chrono::steady_clock::time_point start_;
 };
