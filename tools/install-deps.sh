@@ -12,6 +12,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcli11-dev libtinyxml2-dev libfontconfig-dev
+  libzstd-dev
   fonts-ipaexfont-gothic xdg-utils
 )
 package_tools=(dpkg-dev file)

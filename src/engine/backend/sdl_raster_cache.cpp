@@ -14,8 +14,7 @@ namespace star::sdl {
 namespace {
 
 constexpr size_t kRastersPerSprite = 3;  // sizes kept per picture (normal, animated, …)
-constexpr uint64_t kIdleFrames = 600;    // unused this long (10 s at 60 fps): freed
-constexpr uint64_t kKeepFrames = 3600;   // made ahead and not drawn: kept for a minute
+constexpr uint64_t kIdleFrames = 600;    // a texture unused this long (10 s at 60 fps): freed
 constexpr int kMaxWorkers = 3;
 constexpr int kFlatSide = kFlatRasterSide;
 constexpr float kAnimatedHeadroom = 1.15f;  // an animated size rasterises this much larger
@@ -34,6 +33,24 @@ size_t RasterCache::rasterCount() const {
     return n;
 }
 
+size_t RasterCache::packedCount() const {
+    size_t n = 0;
+    for (const auto& [key, e] : entries_) n += e.packed.size();
+    return n;
+}
+
+RasterCache::Entry::Pending* RasterCache::Entry::PendingOf(int w, int h) {
+    for (Pending& p : pending)
+        if (p.Is(w, h)) return &p;
+    return nullptr;
+}
+
+RasterCache::Entry::Packed* RasterCache::Entry::PackedOf(int w, int h) {
+    for (Packed& p : packed)
+        if (p.raster->w == w && p.raster->h == h) return &p;
+    return nullptr;
+}
+
 void RasterCache::Fail(Entry& entry, const Sprite& sprite, const std::string& why) {
     entry.failed = true;
     if (logged_.insert(sprite.file.string()).second)
@@ -45,8 +62,9 @@ RasterCache::Entry& RasterCache::EntryOf(const std::shared_ptr<const Sprite>& sp
     Entry& entry = entries_[sprite.get()];
     if (entry.sprite.lock() != sprite) {  // new, or another sprite now at a freed address
         for (size_t i = entry.rasters.size(); i-- > 0;) Evict(entry, i);
-        for (const auto& [w, h] : entry.pending)
-            if (workers_) workers_->Unqueue(sprite.get(), w, h);
+        for (size_t i = entry.packed.size(); i-- > 0;) DropPacked(entry, i);
+        for (const Entry::Pending& p : entry.pending)
+            if (workers_) workers_->Unqueue(sprite.get(), p.w, p.h);
         entry = Entry{};
         entry.sprite = sprite;
     }
@@ -76,8 +94,7 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
     Raster* pick = nullptr;
     for (Raster& r : entry.rasters)
         if (r.w == w && r.h == h) pick = &r;
-    if (!pick && std::find(entry.pending.begin(), entry.pending.end(), std::pair{w, h}) !=
-                     entry.pending.end()) {
+    if (!pick && entry.PendingOf(w, h)) {
         // On its way from a worker: take it rather than draw it twice.
         if (holding_) {
             const auto isIt = [&](const RasterDone& d) { return d.job.Is(sprite.get(), w, h); };
@@ -98,6 +115,18 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
         if (entry.failed) return nullptr;
     }
     if (!LoadDoc(entry, *sprite, nullptr)) return nullptr;
+    if (!pick && entry.PackedOf(w, h)) {
+        // A frame that holds unpacks only its share; the rest waits for the next frame.
+        if (holding_ && spentMs_ >= budgetMs_) {
+            held_ = true;
+            return nullptr;
+        }
+        const uint64_t start = SDL_GetPerformanceCounter();
+        const Raster* made = Make(entry, *sprite, w, h);
+        spentMs_ += (SDL_GetPerformanceCounter() - start) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+        return made;
+    }
     if (!pick && entry.doc->flat() && canvas_.ScalesFlat()) {
         for (Raster& r : entry.rasters)
             if (r.w == kFlatSide && r.h == kFlatSide) pick = &r;
@@ -136,13 +165,15 @@ bool RasterCache::Has(const Sprite& sprite, int w, int h) const {
     w = std::clamp(w, 1, maxSide);
     h = std::clamp(h, 1, maxSide);
     if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) w = h = kFlatSide;
-    const auto size = std::pair{w, h};
+    // Packed, or on its way only to be packed, it still needs its texture made.
     return std::any_of(entry.rasters.begin(), entry.rasters.end(),
                        [&](const Raster& r) { return r.w == w && r.h == h; }) ||
-           std::find(entry.pending.begin(), entry.pending.end(), size) != entry.pending.end();
+           std::any_of(entry.pending.begin(), entry.pending.end(),
+                       [&](const Entry::Pending& p) { return p.Is(w, h) && p.upload; });
 }
 
-void RasterCache::Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h) {
+void RasterCache::Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h,
+                           bool forFrame) {
     if (!sprite) return;
     const int maxSide = std::min(4096, canvas_.MaxImageSide());
     w = std::clamp(w, 1, maxSide);
@@ -151,19 +182,28 @@ void RasterCache::Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, i
     if (entry.failed) return;
     if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) w = h = kFlatSide;
     for (Raster& r : entry.rasters)
-        if (r.w == w && r.h == h) {
-            r.keepUntil = frame_ + kKeepFrames;
-            return;
-        }
-    if (std::find(entry.pending.begin(), entry.pending.end(), std::pair{w, h}) !=
-        entry.pending.end())
+        if (r.w == w && r.h == h) return;
+    // Packed, it is unpacked by the frame that draws it (Get): in a millisecond or two, and no
+    // picture waits unpacked while others upload.
+    if (Entry::Packed* k = entry.PackedOf(w, h)) {
+        k->lastUse = frame_;
         return;
+    }
+    RasterJob job{sprite.get(), sprite->file, w, h, canvas_.ScalesFlat(), batch_};
+    if (Entry::Pending* p = entry.PendingOf(w, h)) {
+        if (forFrame && !p->upload) {
+            p->upload = true;
+            // Asked for again, now for a frame: it goes with this batch.
+            if (workers_->Unqueue(sprite.get(), w, h)) workers_->Push(std::move(job));
+        }
+        return;
+    }
     if (!workers_) {
         const int cores = static_cast<int>(std::thread::hardware_concurrency());
         workers_ = std::make_unique<RasterWorkers>(std::clamp(cores - 1, 1, kMaxWorkers));
     }
-    entry.pending.emplace_back(w, h);
-    workers_->Push({sprite.get(), sprite->file, w, h, canvas_.ScalesFlat(), batch_});
+    entry.pending.push_back({w, h, forFrame});
+    workers_->Push(std::move(job));
 }
 
 const Raster* RasterCache::Finish(Entry& entry, const Sprite& sprite, int w, int h) {
@@ -172,7 +212,7 @@ const Raster* RasterCache::Finish(Entry& entry, const Sprite& sprite, int w, int
     auto ready = std::find_if(ready_.begin(), ready_.end(), isIt);
     if (ready == ready_.end() && workers_) {
         if (workers_->Unqueue(key, w, h)) {
-            std::erase(entry.pending, std::pair{w, h});
+            std::erase_if(entry.pending, [&](const Entry::Pending& p) { return p.Is(w, h); });
             return nullptr;  // not started: the caller draws it now
         }
         workers_->WaitFor(key, w, h);
@@ -180,24 +220,25 @@ const Raster* RasterCache::Finish(Entry& entry, const Sprite& sprite, int w, int
         ready = std::find_if(ready_.begin(), ready_.end(), isIt);
     }
     if (ready == ready_.end()) {
-        std::erase(entry.pending, std::pair{w, h});
+        std::erase_if(entry.pending, [&](const Entry::Pending& p) { return p.Is(w, h); });
         return nullptr;
     }
     RasterDone done = std::move(*ready);
     ready_.erase(ready);
-    Raster* r = Accept(done);
+    Raster* r = Accept(done, true);
     if (r) r->lastUse = frame_;
     return r;
 }
 
-Raster* RasterCache::Accept(RasterDone& done) {
+Raster* RasterCache::Accept(RasterDone& done, bool wanted) {
     const auto it = entries_.find(done.job.key);
     if (it == entries_.end()) return nullptr;  // its sprite went away
     Entry& entry = it->second;
-    const auto size = std::pair{done.job.w, done.job.h};
-    if (std::find(entry.pending.begin(), entry.pending.end(), size) == entry.pending.end())
-        return nullptr;  // asked for by a sprite that has gone since
-    std::erase(entry.pending, size);
+    const Entry::Pending* pending = entry.PendingOf(done.job.w, done.job.h);
+    if (!pending) return nullptr;  // asked for by a sprite that has gone since
+    wanted = wanted || pending->upload;
+    std::erase_if(entry.pending,
+                  [&](const Entry::Pending& p) { return p.Is(done.job.w, done.job.h); });
     const auto sprite = entry.sprite.lock();
     if (!sprite || entry.failed || sprite->file != done.job.file) return nullptr;
     const int w = done.shapes ? done.shapes->w : done.job.w,
@@ -209,14 +250,28 @@ Raster* RasterCache::Accept(RasterDone& done) {
         if (!entry.failed) Fail(entry, *sprite, done.error);
         return nullptr;
     }
+    if (done.packed) KeepPacked(entry, std::move(done.packed));
+    // Made ahead while the textures have no room: it waits packed for the frame that draws it.
+    if (!wanted && pixels_ + int64_t{w} * h > budget_) return nullptr;
     if (!LoadDoc(entry, *sprite, std::move(done.doc))) return nullptr;
     if (!entry.doc->texts().empty()) entry.doc->DrawText(*done.shapes, fonts_);
     Raster* r = Add(entry, *sprite, std::move(done.shapes), w, h);
-    if (r) {
-        r->lastUse = 0;  // made ahead: not drawn yet
-        r->keepUntil = frame_ + kKeepFrames;
-    }
+    if (r && !wanted) r->lastUse = frame_ - 1;  // made ahead: not drawn by this frame
     return r;
+}
+
+void RasterCache::KeepPacked(Entry& entry, std::shared_ptr<const PackedRaster> raster) {
+    if (Entry::Packed* k = entry.PackedOf(raster->w, raster->h)) {
+        k->lastUse = frame_;
+        return;
+    }
+    packedBytes_ += static_cast<int64_t>(raster->size());
+    entry.packed.push_back({std::move(raster), frame_});
+}
+
+void RasterCache::DropPacked(Entry& entry, size_t index) {
+    packedBytes_ -= static_cast<int64_t>(entry.packed[index].raster->size());
+    entry.packed.erase(entry.packed.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void RasterCache::Poll(double budgetMs) {
@@ -228,14 +283,20 @@ void RasterCache::Poll(double budgetMs) {
     const uint64_t start = SDL_GetPerformanceCounter();
     size_t used = 0;
     while (used < ready_.size() && (SDL_GetPerformanceCounter() - start) * 1000 / freq < budgetMs)
-        Accept(ready_[used++]);
+        Accept(ready_[used++], false);
     ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(used));
     spentMs_ = (SDL_GetPerformanceCounter() - start) * 1000 / freq;
 }
 
 const Raster* RasterCache::Make(Entry& entry, const Sprite& sprite, int w, int h) {
     std::string error;
-    SurfacePtr surface = entry.doc->Rasterise(w, h, fonts_, error);
+    SurfacePtr surface;
+    if (Entry::Packed* k = entry.PackedOf(w, h)) {
+        k->lastUse = frame_;
+        if ((surface = UnpackRaster(*k->raster, error)) && !entry.doc->texts().empty())
+            entry.doc->DrawText(*surface, fonts_);
+    }
+    if (!surface) surface = entry.doc->Rasterise(w, h, fonts_, error);
     if (!surface) {
         Fail(entry, sprite, error);
         return nullptr;
@@ -278,35 +339,51 @@ void RasterCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
         for (size_t i = e.rasters.size(); i-- > 0;)
-            if (std::max(e.rasters[i].lastUse + kIdleFrames, e.rasters[i].keepUntil) < frame_)
-                Evict(e, i);
-        if (e.rasters.empty() && e.pending.empty() && e.sprite.expired())
-            it = entries_.erase(it);
-        else
-            ++it;
+            if (e.rasters[i].lastUse + kIdleFrames < frame_) Evict(e, i);
+        if (e.sprite.expired()) {
+            for (size_t i = e.packed.size(); i-- > 0;) DropPacked(e, i);
+            if (e.rasters.empty() && e.pending.empty()) {
+                it = entries_.erase(it);
+                continue;
+            }
+        }
+        ++it;
     }
-    // Over budget: what was drawn or asked for longest ago goes first.
-    auto older = [](const Raster& a, const Raster& b) {
-        const uint64_t ta =
-            std::max(a.lastUse, a.keepUntil > kKeepFrames ? a.keepUntil - kKeepFrames : 0);
-        const uint64_t tb =
-            std::max(b.lastUse, b.keepUntil > kKeepFrames ? b.keepUntil - kKeepFrames : 0);
-        return ta < tb;
-    };
-    while (pixels_ > budget_) {
-        Entry* victimEntry = nullptr;
-        size_t victim = 0;
-        for (auto& [key, e] : entries_)
-            for (size_t i = 0; i < e.rasters.size(); ++i)
-                if (e.rasters[i].lastUse < frame_ &&
-                    (!victimEntry || older(e.rasters[i], victimEntry->rasters[victim]))) {
-                    victimEntry = &e;
-                    victim = i;
-                }
-        if (!victimEntry) break;  // everything is on screen now
-        Evict(*victimEntry, victim);
+    Trim();
+    while (packedBytes_ > packedBudget_) {
+        const auto [entry, i] = Oldest(&Entry::packed, UINT64_MAX);
+        if (!entry) break;
+        DropPacked(*entry, i);
     }
     ++frame_;
+}
+
+void RasterCache::Touch(const Sprite& sprite) {
+    const auto it = entries_.find(&sprite);
+    if (it == entries_.end()) return;
+    for (Raster& r : it->second.rasters) r.lastUse = frame_;
+}
+
+void RasterCache::Trim() {
+    // What was used longest ago goes first; a texture this frame draws stays.
+    while (pixels_ > budget_) {
+        const auto [entry, i] = Oldest(&Entry::rasters, frame_);
+        if (!entry) break;  // everything is on screen now
+        Evict(*entry, i);
+    }
+}
+
+template <class Items>
+std::pair<RasterCache::Entry*, size_t> RasterCache::Oldest(Items Entry::*member, uint64_t below) {
+    std::pair<Entry*, size_t> found{nullptr, 0};
+    for (auto& [key, e] : entries_) {
+        const Items& items = e.*member;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].lastUse < below &&
+                (!found.first || items[i].lastUse < (found.first->*member)[found.second].lastUse))
+                found = {&e, i};
+    }
+    return found;
 }
 
 void RasterCache::Clear() {
@@ -314,6 +391,7 @@ void RasterCache::Clear() {
     ready_.clear();
     entries_.clear();
     pixels_ = 0;
+    packedBytes_ = 0;
 }
 
 }  // namespace star::sdl

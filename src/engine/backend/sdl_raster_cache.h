@@ -4,10 +4,12 @@
 // Index
 //   Raster       one rasterised picture, made ready for the canvas
 //   RasterCache  rasterises per (sprite, pixel size): ahead of need on worker threads
-//                (Prefetch, kept a while even unused), else lazily when drawn; while a node's
-//                size animates it reuses a near raster instead of rasterising every frame, and
-//                rasterises the exact size once the size holds still; evicts what goes unused
-//                or is beyond a budget set by the display's size
+//                (Prefetch), else lazily when drawn; while a node's size animates it reuses a
+//                near raster instead of rasterising every frame, and rasterises the exact size
+//                once the size holds still. Textures are kept for what is drawn, within a
+//                budget set by the display's size; every raster made on a worker is also kept
+//                packed (PackedRaster), so what was made ahead or drawn before comes back in a
+//                millisecond or two, without a texture held while nothing draws it
 #pragma once
 
 #include <cstdint>
@@ -34,7 +36,6 @@ struct Raster {
     int w = 0, h = 0;
     std::unique_ptr<CanvasImage> image;
     uint64_t lastUse = 0;
-    uint64_t keepUntil = 0;  // made ahead: kept until this frame even when not drawn
 };
 
 class RasterCache {
@@ -49,9 +50,10 @@ class RasterCache {
     // Whether a raster of `sprite` at exactly w × h is made or on its way (or it cannot be
     // drawn at all).
     bool Has(const Sprite& sprite, int w, int h) const;
-    // Starts rasterising `sprite` at w × h on a worker, unless it is there or on its way; what
-    // is made ahead is kept for a while even when nothing draws it.
-    void Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h);
+    // Starts rasterising `sprite` at w × h on a worker, unless it is there or on its way. Made
+    // ahead (`forFrame` false) it is kept packed, and a texture only while the budget has room;
+    // for this frame (`forFrame`) it is unpacked if it was packed, and uploaded.
+    void Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h, bool forFrame = false);
     // While set, Get does not wait for a worker's raster, nor upload one past the frame's
     // share (Poll's budget): it returns nullptr and notes it.
     void SetHolding(bool hold) {
@@ -62,16 +64,28 @@ class RasterCache {
     bool held() const { return held_; }
     // Later prefetches are worked on before earlier ones still waiting.
     void NextBatch() { ++batch_; }
+    // Marks every raster of `sprite` as drawn by this frame, before Trim.
+    void Touch(const Sprite& sprite);
+    // Frees textures this frame does not draw while over the budget: before a frame uploads
+    // the pictures of a new screen, so the old one's are gone first.
+    void Trim();
     // Turns finished work into pictures, spending about `budgetMs` (each upload is whole).
     void Poll(double budgetMs);
-    // At most this many pixels of rasters are kept beyond what the frame draws.
-    void SetBudget(int64_t pixels) { budget_ = pixels; }
-    // Ends a frame: frees rasters unused for a while or beyond the memory budget.
+    // Textures of at most this many pixels in all, unless the frame draws more; packed rasters
+    // of at most this many bytes.
+    void SetBudget(int64_t pixels, int64_t packedBytes) {
+        budget_ = pixels;
+        packedBudget_ = packedBytes;
+    }
+    // Ends a frame: frees textures unused for a while or not drawn beyond the budget, and the
+    // packed rasters used longest ago beyond theirs.
     void EndFrame();
     void Clear();
 
     size_t rasterCount() const;
     int64_t pixelCount() const { return pixels_; }
+    size_t packedCount() const;
+    int64_t packedBytes() const { return packedBytes_; }
 
   private:
     struct Entry {
@@ -79,7 +93,19 @@ class RasterCache {
         std::unique_ptr<SvgDocument> doc;
         bool failed = false;
         std::vector<Raster> rasters;
-        std::vector<std::pair<int, int>> pending;  // sizes on their way from the workers
+        struct Pending {
+            int w = 0, h = 0;
+            bool upload = false;  // a frame wants it: a texture once it comes
+            bool Is(int pw, int ph) const { return w == pw && h == ph; }
+        };
+        std::vector<Pending> pending;  // sizes on their way from the workers
+        struct Packed {
+            std::shared_ptr<const PackedRaster> raster;
+            uint64_t lastUse = 0;
+        };
+        std::vector<Packed> packed;
+        Pending* PendingOf(int w, int h);
+        Packed* PackedOf(int w, int h);
     };
     Entry& EntryOf(const std::shared_ptr<const Sprite>& sprite);
     bool LoadDoc(Entry& entry, const Sprite& sprite, std::unique_ptr<SvgDocument> doc);
@@ -89,8 +115,15 @@ class RasterCache {
     // The pending w × h of `entry`, finished now (waited for when a worker runs it); nullptr
     // when it was not pending or failed.
     const Raster* Finish(Entry& entry, const Sprite& sprite, int w, int h);
-    Raster* Accept(RasterDone& done);
+    // Takes a worker's raster: keeps it packed, and uploads it when `wanted` now, when a frame
+    // asked for it, or while the texture budget has room.
+    Raster* Accept(RasterDone& done, bool wanted);
     void Evict(Entry& entry, size_t index);
+    // The item of `member` used longest ago, before frame `below`, over every entry.
+    template <class Items>
+    std::pair<Entry*, size_t> Oldest(Items Entry::*member, uint64_t below);
+    void KeepPacked(Entry& entry, std::shared_ptr<const PackedRaster> raster);
+    void DropPacked(Entry& entry, size_t index);
 
     Canvas& canvas_;
     FontLibrary& fonts_;
@@ -99,6 +132,8 @@ class RasterCache {
     uint64_t frame_ = 1;
     int64_t pixels_ = 0;
     int64_t budget_ = 32 << 20;
+    int64_t packedBytes_ = 0;
+    int64_t packedBudget_ = 64 << 20;
     uint64_t batch_ = 0;
     bool holding_ = false, held_ = false;
     double budgetMs_ = 6, spentMs_ = 0;       // uploading this frame: its share, and spent so far

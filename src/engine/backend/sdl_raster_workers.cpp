@@ -66,13 +66,13 @@ void RasterWorkers::Run(std::stop_token stop) {
             running_.push_back(job);
         }
         RasterDone done;
-        done.doc = SvgDocument::Load(job.file, done.error);
-        if (done.doc) {
+        if ((done.doc = SvgDocument::Load(job.file, done.error))) {
             // A flat picture needs only a few pixels (the cache keeps it at that size).
             const bool small = job.flatSmall && done.doc->flat();
             const int w = small ? kFlatRasterSide : job.w;
             const int h = small ? kFlatRasterSide : job.h;
             done.shapes = done.doc->RasteriseShapes(w, h, done.error);
+            if (done.shapes) done.packed = PackRaster(*done.shapes);
         }
         done.job = job;
         {

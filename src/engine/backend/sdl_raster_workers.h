@@ -2,7 +2,7 @@
 //
 // Index
 //   RasterJob      one picture wanted at one pixel size
-//   RasterDone     its shapes as a surface (or why not), and the parsed document
+//   RasterDone     its shapes as a surface (or why not), packed too, and the parsed document
 //   RasterWorkers  a few threads that take jobs, the latest batch first; the main thread takes back
 //   what is
 //                  done, takes a job back that has not started, or waits for one that has
@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/backend/sdl_packed_raster.h"
 #include "engine/backend/sdl_surface.h"
 #include "engine/backend/sdl_svg.h"
 
@@ -43,7 +44,8 @@ struct RasterJob {
 
 struct RasterDone {
     RasterJob job;
-    SurfacePtr shapes;  // null: `error` says why
+    SurfacePtr shapes;                           // null: `error` says why
+    std::shared_ptr<const PackedRaster> packed;  // the same shapes packed
     std::unique_ptr<SvgDocument> doc;
     std::string error;
 };

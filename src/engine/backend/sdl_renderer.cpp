@@ -29,9 +29,12 @@ constexpr uint64_t kTextIdleFrames = 600;
 // Rasters made ahead are uploaded as textures for about this long per frame, so a fade keeps
 // its pace while the next room arrives.
 constexpr double kUploadMsPerFrame = 6;
-// The raster cache holds this many screens' worth of pixels at most (bounded both ways).
-constexpr int64_t kBudgetScreens = 8;
+// Textures of this many screens' worth of pixels at most, unless a frame draws more (bounded
+// both ways): with rooms overlapping in layers a frame alone draws three to five. Packed
+// rasters, tens of times smaller, take this many screens' worth of bytes.
+constexpr int64_t kBudgetScreens = 3;
 constexpr int64_t kBudgetMin = 4 << 20, kBudgetMax = 32 << 20;
+constexpr int64_t kPackedScreens = 8;
 constexpr size_t kFontSizesKept = 24;
 
 uint64_t KeyOf(NodeId id) {
@@ -230,8 +233,11 @@ struct TreeRenderer::Impl {
             rasters.NextBatch();
             for (const Wanted& w : wanted)
                 if (w.settled && !rasters.Has(*w.sprite, w.w, w.h))
-                    rasters.Prefetch(w.sprite, w.w, w.h);
+                    rasters.Prefetch(w.sprite, w.w, w.h, true);
         }
+        // What this frame does not draw goes before what it draws first is uploaded.
+        for (const Wanted& w : wanted) rasters.Touch(*w.sprite);
+        rasters.Trim();
         for (const Wanted& w : wanted)
             if (const sdl::Raster* raster = rasters.Get(w.sprite, w.w, w.h, w.settled))
                 Seal(items[w.item], *raster->image);
@@ -448,8 +454,9 @@ struct TreeRenderer::Impl {
         const SDL_Point out = canvas->OutputSize();
         outputRect = {0, 0, out.x, out.y};
         items.clear();
-        rasters.SetBudget(
-            std::clamp(int64_t{out.x} * out.y * kBudgetScreens, kBudgetMin, kBudgetMax));
+        const int64_t screen = int64_t{out.x} * out.y;
+        rasters.SetBudget(std::clamp(screen * kBudgetScreens, kBudgetMin, kBudgetMax),
+                          std::clamp(screen * kPackedScreens, kBudgetMin, kBudgetMax));
         rasters.Poll(kUploadMsPerFrame);
         for (const Node* root : engine.tree().Roots())
             if (root->activeInHierarchy()) DrawNode(*root, Affine{});
