@@ -239,6 +239,45 @@ TEST_F(RenderChangesTest, PicturesRasterisedAheadAreThoseDrawn) {
         1.0);
 }
 
+TEST_F(RenderChangesTest, OnlyWhatAnOpaquePictureWhollyCoversIsLeftUndrawn) {
+    // The first frame knows no picture to be opaque and draws everything: the picture every
+    // later frame must still be, whatever it leaves out.
+    const struct {
+        const char* what;
+        Vec2 size;
+        Vec3 at;
+        float angle, alpha;
+        const char* sprite;
+        bool covered;
+    } cases[] = {
+        {"an opaque cover over all", {720, 1280}, {}, 0, 1, "Cover", true},
+        {"over the rock only", {260, 200}, {80, -300, 0}, 0, 1, "Cover", true},
+        {"see-through by its colour", {720, 1280}, {}, 0, 0.6f, "Cover", false},
+        {"a picture with clear pixels", {720, 1280}, {}, 0, 1, "Rock", false},
+        {"short of the rock's edge", {150, 200}, {80, -300, 0}, 0, 1, "Cover", false},
+        {"turned", {300, 260}, {80, -300, 0}, 20, 1, "Cover", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node& room = engine.tree().Create("Room");
+        Add("Rock", "Rock", {80, -300, 0}, &room);
+        Node& cover = Add("Over", c.sprite, c.at, &room);
+        cover.SetSize(c.size);
+        cover.SetColor({0.3f, 0.5f, 0.7f, c.alpha});
+        cover.SetRotation({0, 0, c.angle});
+        KeptTarget target;
+        const Pixels first = target.Full(engine);
+        const size_t drawnFirst = target.tree().picturesDrawn();
+        EXPECT_EQ(Compare::Of(target.Full(engine), first, 0).matching, 1.0);
+        EXPECT_EQ(target.tree().picturesDrawn(), drawnFirst - (c.covered ? 1 : 0));
+        // Redrawing what changed leaves the same out and ends in the same picture.
+        target.tree().Forget();
+        EXPECT_EQ(Compare::Of(target.Changes(engine), first, 0).matching, 1.0);
+        room.Destroy();
+        engine.RunFrame();
+    }
+}
+
 TEST_F(RenderChangesTest, ARendererGoesWhileItsWorkersStillRun) {
     // Rasterising ahead and dropping everything at once must neither crash nor leak.
     std::string error;

@@ -156,6 +156,19 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
     return pick;
 }
 
+const Raster* RasterCache::Peek(const Sprite& sprite, int w, int h) const {
+    const auto it = entries_.find(&sprite);
+    if (it == entries_.end() || it->second.failed) return nullptr;
+    const Entry& entry = it->second;
+    const int maxSide = std::min(4096, canvas_.MaxImageSide());
+    w = std::clamp(w, 1, maxSide);
+    h = std::clamp(h, 1, maxSide);
+    if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) w = h = kFlatSide;
+    for (const Raster& r : entry.rasters)
+        if (r.w == w && r.h == h) return &r;
+    return nullptr;
+}
+
 bool RasterCache::Has(const Sprite& sprite, int w, int h) const {
     const auto it = entries_.find(&sprite);
     if (it == entries_.end()) return false;

@@ -47,6 +47,9 @@ class RasterCache {
     // drawn (logged once per file). `settled`: the size is not animating, so rasterise it
     // exactly rather than reuse a near one.
     const Raster* Get(const std::shared_ptr<const Sprite>& sprite, int w, int h, bool settled);
+    // The texture Get would draw `sprite` at w × h with, when it is made already (nothing is
+    // made, nothing marked).
+    const Raster* Peek(const Sprite& sprite, int w, int h) const;
     // Whether a raster of `sprite` at exactly w × h is made or on its way (or it cannot be
     // drawn at all).
     bool Has(const Sprite& sprite, int w, int h) const;

@@ -226,6 +226,7 @@ struct TreeRenderer::Impl {
     // yet (a screen's scripts swapped them in) are made on the workers side by side, rather
     // than one after another here.
     void Resolve() {
+        CullHidden();
         size_t missing = 0;
         for (const Wanted& w : wanted)
             if (w.settled && !rasters.Has(*w.sprite, w.w, w.h)) ++missing;
@@ -243,6 +244,41 @@ struct TreeRenderer::Impl {
                 Seal(items[w.item], *raster->image);
         wanted.clear();
         std::erase_if(items, [](const Item& item) { return item.image == nullptr; });
+    }
+
+    // Sprites wholly under an opaque upright picture drawn after them are neither drawn nor
+    // made (the game screen's wood backdrop lies under its white ground wherever the screen
+    // has no bars). Only pictures already made are known to be opaque; a cover counts only
+    // the pixels that lie wholly inside it, so filtering at its edges cannot show what is under.
+    void CullHidden() {
+        std::vector<SDL_Rect> covers;
+        for (size_t i = wanted.size(); i-- > 0;) {
+            const Wanted& w = wanted[i];
+            const Item& item = items[w.item];
+            SDL_Rect seen;
+            if (!SDL_IntersectRect(&item.bounds, item.backdrop ? &outputRect : &frameRect, &seen))
+                continue;
+            if (std::any_of(covers.begin(), covers.end(), [&](const SDL_Rect& c) {
+                    return seen.x >= c.x && seen.y >= c.y && seen.x + seen.w <= c.x + c.w &&
+                           seen.y + seen.h <= c.y + c.h;
+                })) {
+                // Left without a picture, it is dropped with the items that have none.
+                wanted.erase(wanted.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            if (item.tint.a != 255 || !item.quad.Upright()) continue;
+            const sdl::Raster* raster = rasters.Peek(*w.sprite, w.w, w.h);
+            if (!raster || !raster->image->opaque) continue;
+            const Quad& q = item.quad;
+            const int x0 = static_cast<int>(std::ceil(q.center.x - q.p / 2)),
+                      y0 = static_cast<int>(std::ceil(q.center.y - q.r / 2)),
+                      x1 = static_cast<int>(std::floor(q.center.x + q.p / 2)),
+                      y1 = static_cast<int>(std::floor(q.center.y + q.r / 2));
+            SDL_Rect cover{x0, y0, x1 - x0, y1 - y0};
+            if (cover.w > 0 && cover.h > 0 &&
+                SDL_IntersectRect(&cover, item.backdrop ? &outputRect : &frameRect, &cover))
+                covers.push_back(cover);
+        }
     }
 
     void DrawText(const Node& node, const Affine& world) {
@@ -572,6 +608,9 @@ void TreeRenderer::Forget() {
 }
 void TreeRenderer::ClearCache() {
     impl_->Clear();
+}
+size_t TreeRenderer::picturesDrawn() const {
+    return impl_->items.size();
 }
 
 }  // namespace star

@@ -55,6 +55,9 @@ class TreeRenderer {
                    const Viewport& viewport);
     // Drops cached rasters (the pixel scale changed, or a new engine was attached).
     void ClearCache();
+    // Pictures (sprites and writing) the last frame drew: those wholly under an opaque
+    // picture are not drawn.
+    size_t picturesDrawn() const;
 
   private:
     struct Impl;
