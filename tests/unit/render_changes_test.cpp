@@ -268,6 +268,15 @@ TEST_F(RenderChangesTest, OnlyWhatAnOpaquePictureWhollyCoversIsLeftUndrawn) {
         KeptTarget target;
         const Pixels first = target.Full(engine);
         const size_t drawnFirst = target.tree().picturesDrawn();
+        // Not at once (a fade's black frame leaves the room under it as it is), but within
+        // a few seconds.
+        target.Full(engine);
+        EXPECT_EQ(target.tree().picturesDrawn(), drawnFirst);
+        int frames = 2;
+        while (frames < 300 && target.tree().picturesDrawn() == drawnFirst) {
+            target.Full(engine);
+            ++frames;
+        }
         EXPECT_EQ(Compare::Of(target.Full(engine), first, 0).matching, 1.0);
         EXPECT_EQ(target.tree().picturesDrawn(), drawnFirst - (c.covered ? 1 : 0));
         // Redrawing what changed leaves the same out and ends in the same picture.

@@ -35,6 +35,7 @@ constexpr double kUploadMsPerFrame = 6;
 constexpr int64_t kBudgetScreens = 3;
 constexpr int64_t kBudgetMin = 4 << 20, kBudgetMax = 32 << 20;
 constexpr int64_t kPackedScreens = 8;
+constexpr int kCoveredFrames = 60;  // wholly covered this long, a sprite is left out
 constexpr size_t kFontSizesKept = 24;
 
 uint64_t KeyOf(NodeId id) {
@@ -165,7 +166,8 @@ struct TreeRenderer::Impl {
         int w, h;
         bool settled;
     };
-    std::vector<Wanted> wanted;  // sprites of the frame waiting for their rasters
+    std::vector<Wanted> wanted;                 // sprites of the frame waiting for their rasters
+    std::unordered_map<uint64_t, int> covered;  // sprite items under a cover: for how many frames
     // The frame DrawChanges last left in its target (its images stay alive: any of them
     // dropped since is a changed look, and its pointer is never drawn through).
     std::vector<Item> painted;
@@ -247,11 +249,14 @@ struct TreeRenderer::Impl {
     }
 
     // Sprites wholly under an opaque upright picture drawn after them are neither drawn nor
-    // made (the game screen's wood backdrop lies under its white ground wherever the screen
-    // has no bars). Only pictures already made are known to be opaque; a cover counts only
-    // the pixels that lie wholly inside it, so filtering at its edges cannot show what is under.
+    // made once they have been so for a second (the game screen's wood backdrop lies under its
+    // white ground wherever the screen has no bars): not for the moment a fade is black, or
+    // the whole room would be made again as it fades in. Only pictures already made are known
+    // to be opaque; a cover counts only the pixels that lie wholly inside it, so filtering at
+    // its edges cannot show what is under.
     void CullHidden() {
         std::vector<SDL_Rect> covers;
+        std::unordered_map<uint64_t, int> stillCovered;
         for (size_t i = wanted.size(); i-- > 0;) {
             const Wanted& w = wanted[i];
             const Item& item = items[w.item];
@@ -262,9 +267,14 @@ struct TreeRenderer::Impl {
                     return seen.x >= c.x && seen.y >= c.y && seen.x + seen.w <= c.x + c.w &&
                            seen.y + seen.h <= c.y + c.h;
                 })) {
-                // Left without a picture, it is dropped with the items that have none.
-                wanted.erase(wanted.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
+                const auto was = covered.find(item.key);
+                const int frames = (was == covered.end() ? 0 : was->second) + 1;
+                stillCovered[item.key] = frames;
+                if (frames > kCoveredFrames) {
+                    // Left without a picture, it is dropped with the items that have none.
+                    wanted.erase(wanted.begin() + static_cast<std::ptrdiff_t>(i));
+                    continue;
+                }
             }
             if (item.tint.a != 255 || !item.quad.Upright()) continue;
             const sdl::Raster* raster = rasters.Peek(*w.sprite, w.w, w.h);
@@ -279,6 +289,7 @@ struct TreeRenderer::Impl {
                 SDL_IntersectRect(&cover, item.backdrop ? &outputRect : &frameRect, &cover))
                 covers.push_back(cover);
         }
+        covered = std::move(stillCovered);
     }
 
     void DrawText(const Node& node, const Affine& world) {
