@@ -16,6 +16,8 @@ namespace {
 constexpr size_t kRastersPerSprite = 3;  // sizes kept per picture (normal, animated, …)
 constexpr uint64_t kIdleFrames = 600;    // a texture unused this long (10 s at 60 fps): freed
 constexpr int kMaxWorkers = 3;
+// A held frame paints nothing: it may upload this many times a frame's share.
+constexpr double kHeldShares = 2;
 constexpr int kFlatSide = kFlatRasterSide;
 constexpr float kAnimatedHeadroom = 1.15f;  // an animated size rasterises this much larger
 constexpr float kReuseBelow = 0.9f, kReuseAbove = 1.3f;  // raster / wanted ratios reused
@@ -102,10 +104,11 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
                 for (RasterDone& d : workers_->Take()) ready_.push_back(std::move(d));
             // Not finished, or finished but this frame has uploaded its share already: the
             // frame is held rather than made long.
-            if (std::none_of(ready_.begin(), ready_.end(), isIt) || spentMs_ >= budgetMs_) {
+            if (std::none_of(ready_.begin(), ready_.end(), isIt)) {
                 held_ = true;
                 return nullptr;
             }
+            if (ShareSpent()) return nullptr;
         }
         const uint64_t start = SDL_GetPerformanceCounter();
         const Raster* finished = Finish(entry, *sprite, w, h);
@@ -117,10 +120,7 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
     if (!LoadDoc(entry, *sprite, nullptr)) return nullptr;
     if (!pick && entry.PackedOf(w, h)) {
         // A frame that holds unpacks only its share; the rest waits for the next frame.
-        if (holding_ && spentMs_ >= budgetMs_) {
-            held_ = true;
-            return nullptr;
-        }
+        if (holding_ && ShareSpent()) return nullptr;
         const uint64_t start = SDL_GetPerformanceCounter();
         const Raster* made = Make(entry, *sprite, w, h);
         spentMs_ += (SDL_GetPerformanceCounter() - start) * 1000.0 /
@@ -285,6 +285,12 @@ void RasterCache::KeepPacked(Entry& entry, std::shared_ptr<const PackedRaster> r
 void RasterCache::DropPacked(Entry& entry, size_t index) {
     packedBytes_ -= static_cast<int64_t>(entry.packed[index].raster->size());
     entry.packed.erase(entry.packed.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+bool RasterCache::ShareSpent() {
+    if (spentMs_ < budgetMs_) return false;
+    held_ = true;
+    return spentMs_ >= kHeldShares * budgetMs_;
 }
 
 void RasterCache::Poll(double budgetMs) {

@@ -57,8 +57,9 @@ class RasterCache {
     // ahead (`forFrame` false) it is kept packed, and a texture only while the budget has room;
     // for this frame (`forFrame`) it is unpacked if it was packed, and uploaded.
     void Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h, bool forFrame = false);
-    // While set, Get does not wait for a worker's raster, nor upload one past the frame's
-    // share (Poll's budget): it returns nullptr and notes it.
+    // While set, Get does not wait for a worker's raster, nor upload or unpack one past the
+    // frame's share (Poll's budget; twice that once the frame is held): it returns nullptr and
+    // notes it.
     void SetHolding(bool hold) {
         holding_ = hold;
         if (hold) held_ = false;
@@ -121,6 +122,9 @@ class RasterCache {
     // Takes a worker's raster: keeps it packed, and uploads it when `wanted` now, when a frame
     // asked for it, or while the texture budget has room.
     Raster* Accept(RasterDone& done, bool wanted);
+    // Whether a holding frame has uploaded all it may: past its share it is held (and then
+    // may take a little more, as it paints nothing).
+    bool ShareSpent();
     void Evict(Entry& entry, size_t index);
     // The item of `member` used longest ago, before frame `below`, over every entry.
     template <class Items>
