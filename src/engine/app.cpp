@@ -37,7 +37,6 @@ App::App(AppOptions options, GameHooks hooks)
     : options_(std::move(options)), hooks_(std::move(hooks)) {}
 
 App::~App() {
-    if (prefsOpening_.valid()) prefsOpening_.wait();
     ShutdownEngine(true);
     if (removeDataDirAtExit_ && !dataDir_.empty()) {
         std::error_code ec;
@@ -76,8 +75,6 @@ bool App::Prepare() {
     }
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
-    // SQLite opens the save while the window is being made.
-    prefsOpening_ = std::async(std::launch::async, [dir = dataDir_] { return OpenFilePrefs(dir); });
     // Settings are read once: a file that cannot be read or parsed stops the start, since the
     // game would run on with empty ad keys and dead links.
     if (const auto defaults = FindConfigFile(options_.argv0)) {
@@ -112,7 +109,7 @@ void App::Boot() {
     Engine& e = *engine_;
     e.SetAssets(FindAssetRoots(options_.argv0, options_.assetsDir));
     e.SetSettings(settings_);
-    e.SetPrefs(prefsOpening_.valid() ? prefsOpening_.get() : OpenFilePrefs(dataDir_));
+    e.SetPrefs(OpenFilePrefs(dataDir_));
     e.SetAnalytics(std::make_unique<FileAnalytics>(dataDir_));
     if (options_.headless)
         e.SetLinks(std::make_unique<HeadlessLinks>());

@@ -11,7 +11,6 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +22,6 @@ namespace star {
 
 class ComponentRegistry;
 class Engine;
-class Prefs;
 
 // The command line, parsed.
 struct AppOptions {
@@ -112,8 +110,6 @@ class App {
     std::unique_ptr<FrontEnd> frontEnd_;
     std::unique_ptr<Engine> engine_;
     std::filesystem::path dataDir_;
-    // The save store, opened beside the window (Prepare) and taken by the first Boot.
-    std::future<std::unique_ptr<Prefs>> prefsOpening_;
     bool removeDataDirAtExit_ = false;
     std::string language_;
     Settings settings_;

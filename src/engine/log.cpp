@@ -1,7 +1,6 @@
 #include "engine/log.h"
 
 #include <cstdio>
-#include <mutex>
 
 namespace star {
 namespace {
@@ -16,28 +15,19 @@ LogSink& Sink() {
     return sink;
 }
 
-// Lines may come from a thread beside the game's (the save store opening at start-up).
-std::mutex& SinkMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
 void Emit(LogLevel level, std::string_view text) {
-    std::lock_guard lock(SinkMutex());
     if (Sink()) Sink()(level, text);
 }
 
 }  // namespace
 
 LogSink SetLogSink(LogSink sink) {
-    std::lock_guard lock(SinkMutex());
     LogSink previous = std::move(Sink());
     Sink() = std::move(sink);
     return previous;
 }
 
 void ResetLogSink() {
-    std::lock_guard lock(SinkMutex());
     Sink() = StderrSink;
 }
 
