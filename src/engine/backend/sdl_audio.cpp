@@ -1,7 +1,6 @@
 #include "engine/backend/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/backend/audio_output_stage.h"
+#include "engine/backend/sdl_mixer_library.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -21,16 +21,22 @@ namespace {
 
 constexpr int kChannels = 16;
 
+// The mixer's functions: called only once the device has opened, which loaded them.
+const sdl::MixerLibrary& Mix() {
+    std::string unused;
+    return *sdl::MixerLibrary::Load(unused);
+}
+
 int ToMixVolume(float v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 struct MusicDeleter {
-    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+    void operator()(Mix_Music* m) const { Mix().FreeMusic(m); }
 };
 struct ChunkDeleter {
-    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    void operator()(Mix_Chunk* c) const { Mix().FreeChunk(c); }
 };
 using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
@@ -57,9 +63,9 @@ class MixerAudio final : public AudioBackend {
             if (opened_) CloseDevice();  // opened, never taken over
             return;
         }
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        Mix().SetPostMix(nullptr, nullptr);
+        Mix().HaltChannel(-1);
+        Mix().HaltMusic();
         // Clips go before the device closes.
         effects_.clear();
         music_.clear();
@@ -79,9 +85,9 @@ class MixerAudio final : public AudioBackend {
         if (!music) return;
         musicVolume_ = volume;
         ApplyMusicVolume();
-        // Mix_PlayMusic waits for a fade-out to finish; the new tune replaces it at once.
-        if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
-        if (Mix_PlayMusic(music, -1) != 0) Warn("audio: cannot play " + std::string(resource));
+        // The mixer's PlayMusic waits for a fade-out to finish; the new tune replaces it at once.
+        if (Mix().FadingMusic() == MIX_FADING_OUT) Mix().HaltMusic();
+        if (Mix().PlayMusic(music, -1) != 0) Warn("audio: cannot play " + std::string(resource));
     }
 
     void StopMusic(float fadeSeconds) override {
@@ -89,10 +95,10 @@ class MixerAudio final : public AudioBackend {
         if (!Ready()) laterMusic_.reset();
         if (!open_) return;
         const int ms = std::isfinite(fadeSeconds) ? static_cast<int>(fadeSeconds * 1000) : 0;
-        if (ms > 0 && Mix_PlayingMusic() && Mix_FadingMusic() != MIX_FADING_OUT) {
-            Mix_FadeOutMusic(ms);
+        if (ms > 0 && Mix().PlayingMusic() && Mix().FadingMusic() != MIX_FADING_OUT) {
+            Mix().FadeOutMusic(ms);
         } else if (ms <= 0) {
-            Mix_HaltMusic();
+            Mix().HaltMusic();
         }
     }
 
@@ -115,9 +121,9 @@ class MixerAudio final : public AudioBackend {
         if (channel < 0) return;
         const int ms = std::isfinite(fadeSeconds) ? static_cast<int>(fadeSeconds * 1000) : 0;
         if (ms > 0)
-            Mix_FadeOutChannel(channel, ms);
+            Mix().FadeOutChannel(channel, ms);
         else
-            Mix_HaltChannel(channel);
+            Mix().HaltChannel(channel);
     }
 
     bool IsEffectPlaying(std::string_view resource) const override {
@@ -131,7 +137,7 @@ class MixerAudio final : public AudioBackend {
     void StopEffects() override {
         Record({AudioEvent::Kind::StopEffects, {}, 0});
         if (!Ready()) laterEffects_.clear();
-        if (open_) Mix_HaltChannel(-1);
+        if (open_) Mix().HaltChannel(-1);
     }
 
     void SetMasterVolume(float volume) override {
@@ -142,7 +148,7 @@ class MixerAudio final : public AudioBackend {
             stage_->SetMaster(master_);  // ramped over a few milliseconds
             return;
         }
-        Mix_MasterVolume(ToMixVolume(master_));
+        Mix().MasterVolume(ToMixVolume(master_));
         ApplyMusicVolume();
     }
 
@@ -163,17 +169,17 @@ class MixerAudio final : public AudioBackend {
         Mix_Chunk* chunk = Chunk(resource);
         if (!chunk) return;
         // Set before playing, so the first samples already have it.
-        Mix_VolumeChunk(chunk, ToMixVolume(volume * sdl::OutputStage::kEffectLevel));
+        Mix().VolumeChunk(chunk, ToMixVolume(volume * sdl::OutputStage::kEffectLevel));
         // The same clip restarts on its own channel; different clips overlap.
         int channel = ChannelPlaying(resource);
-        if (channel >= 0) Mix_HaltChannel(channel);
-        channel = Mix_PlayChannel(channel, chunk, 0);
+        if (channel >= 0) Mix().HaltChannel(channel);
+        channel = Mix().PlayChannelTimed(channel, chunk, 0, -1);
         if (channel < 0) {
             // Every channel busy: the oldest sound makes room.
-            const int oldest = Mix_GroupOldest(-1);
+            const int oldest = Mix().GroupOldest(-1);
             if (oldest >= 0) {
-                Mix_HaltChannel(oldest);
-                channel = Mix_PlayChannel(oldest, chunk, 0);
+                Mix().HaltChannel(oldest);
+                channel = Mix().PlayChannelTimed(oldest, chunk, 0, -1);
             }
         }
         if (channel < 0) return;
@@ -182,14 +188,15 @@ class MixerAudio final : public AudioBackend {
 
     // Runs on the opening thread when in the background: touches nothing the game thread uses.
     static bool OpenDevice(std::string& error) {
+        if (!sdl::MixerLibrary::Load(error)) return false;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = SDL_GetError();
             return false;
         }
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            error = Mix_GetError();
-            Mix_Quit();
+        Mix().Init(MIX_INIT_OGG);
+        if (Mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            error = SDL_GetError();
+            Mix().Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
@@ -204,8 +211,8 @@ class MixerAudio final : public AudioBackend {
     }
 
     static void CloseDevice() {
-        Mix_CloseAudio();
-        Mix_Quit();
+        Mix().CloseAudio();
+        Mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -230,25 +237,25 @@ class MixerAudio final : public AudioBackend {
             return;
         }
         open_ = true;
-        Mix_AllocateChannels(kChannels);
-        Mix_Volume(-1, MIX_MAX_VOLUME);
-        Mix_MasterVolume(MIX_MAX_VOLUME);
+        Mix().AllocateChannels(kChannels);
+        Mix().Volume(-1, MIX_MAX_VOLUME);
+        Mix().MasterVolume(MIX_MAX_VOLUME);
         // The master volume, the make-up gain and the limiter act on the finished mix.
         int rate = 0, channels = 0;
         Uint16 format = 0;
-        if (Mix_QuerySpec(&rate, &format, &channels) == 1 && format == AUDIO_S16SYS) {
+        if (Mix().QuerySpec(&rate, &format, &channels) == 1 && format == AUDIO_S16SYS) {
             stage_ = std::make_unique<sdl::OutputStage>(rate, master_);
             channels_ = channels;
-            Mix_SetPostMix(&MixerAudio::PostMix, this);
+            Mix().SetPostMix(&MixerAudio::PostMix, this);
         } else {
             LogWarn("audio: the device is not 16-bit; no limiter and no volume ramp");
-            Mix_MasterVolume(ToMixVolume(master_));
+            Mix().MasterVolume(ToMixVolume(master_));
         }
         if (music) {
             if (Mix_Music* m = Music(music->first)) {
                 musicVolume_ = music->second;
                 ApplyMusicVolume();
-                if (Mix_PlayMusic(m, -1) != 0) Warn("audio: cannot play " + music->first);
+                if (Mix().PlayMusic(m, -1) != 0) Warn("audio: cannot play " + music->first);
             }
         }
         const uint64_t now = SDL_GetTicks64();
@@ -270,7 +277,7 @@ class MixerAudio final : public AudioBackend {
         const auto chunk = effects_.find(resource);
         if (it == channelOf_.end() || chunk == effects_.end()) return -1;
         // The channel may have finished and been given to another clip since.
-        return Mix_Playing(it->second) && Mix_GetChunk(it->second) == chunk->second.get()
+        return Mix().Playing(it->second) && Mix().GetChunk(it->second) == chunk->second.get()
                    ? it->second
                    : -1;
     }
@@ -278,7 +285,7 @@ class MixerAudio final : public AudioBackend {
     void ApplyMusicVolume() {
         // Without the output stage the mixer's own master volume leaves music alone.
         const float master = stage_ ? 1 : master_;
-        Mix_VolumeMusic(ToMixVolume(musicVolume_ * sdl::OutputStage::kMusicLevel * master));
+        Mix().VolumeMusic(ToMixVolume(musicVolume_ * sdl::OutputStage::kMusicLevel * master));
     }
 
     // The clip's file: the path as given when it has an extension, else .wav, then .ogg.
@@ -293,10 +300,10 @@ class MixerAudio final : public AudioBackend {
     Mix_Music* Music(std::string_view resource) {
         if (auto it = music_.find(resource); it != music_.end()) return it->second.get();
         const auto file = Find(resource);
-        MusicPtr music(file ? Mix_LoadMUS(file->string().c_str()) : nullptr);
+        MusicPtr music(file ? Mix().LoadMUS(file->string().c_str()) : nullptr);
         if (!music) {
             Warn(file
-                     ? "audio: cannot load " + file->string() + " (" + Mix_GetError() + ")"
+                     ? "audio: cannot load " + file->string() + " (" + SDL_GetError() + ")"
                      : "audio: no clip " + std::string(resource) + " (.wav or .ogg) in the assets");
             return nullptr;
         }
@@ -306,10 +313,11 @@ class MixerAudio final : public AudioBackend {
     Mix_Chunk* Chunk(std::string_view resource) {
         if (auto it = effects_.find(resource); it != effects_.end()) return it->second.get();
         const auto file = Find(resource);
-        ChunkPtr chunk(file ? Mix_LoadWAV(file->string().c_str()) : nullptr);
+        ChunkPtr chunk(file ? Mix().LoadWAV_RW(SDL_RWFromFile(file->string().c_str(), "rb"), 1)
+                            : nullptr);
         if (!chunk) {
             Warn(file
-                     ? "audio: cannot load " + file->string() + " (" + Mix_GetError() + ")"
+                     ? "audio: cannot load " + file->string() + " (" + SDL_GetError() + ")"
                      : "audio: no clip " + std::string(resource) + " (.wav or .ogg) in the assets");
             return nullptr;
         }

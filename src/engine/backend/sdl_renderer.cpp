@@ -504,7 +504,8 @@ struct TreeRenderer::Impl {
         const int64_t screen = int64_t{out.x} * out.y;
         rasters.SetBudget(std::clamp(screen * kBudgetScreens, kBudgetMin, kBudgetMax),
                           std::clamp(screen * kPackedScreens, kBudgetMin, kBudgetMax));
-        rasters.Poll(kUploadMsPerFrame);
+        // The first frame uploads its own pictures only; the rest made meanwhile follow.
+        rasters.Poll(frame == 1 ? 0 : kUploadMsPerFrame);
         for (const Node* root : engine.tree().Roots())
             if (root->activeInHierarchy()) DrawNode(*root, Affine{});
         Resolve();
@@ -599,6 +600,8 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer)
     : impl_(std::make_unique<Impl>(sdl::MakeRendererCanvas(renderer))) {}
 TreeRenderer::TreeRenderer(SDL_Surface* target)
     : impl_(std::make_unique<Impl>(sdl::MakeSurfaceCanvas(target))) {}
+TreeRenderer::TreeRenderer(std::unique_ptr<sdl::Canvas> canvas)
+    : impl_(std::make_unique<Impl>(std::move(canvas))) {}
 TreeRenderer::~TreeRenderer() = default;
 
 void TreeRenderer::Draw(Engine& engine, const Viewport& viewport) {

@@ -20,6 +20,9 @@ namespace star {
 
 class Engine;
 struct TemplateNode;
+namespace sdl {
+class Canvas;
+}
 
 // The reference frame's placement in output pixels.
 struct Viewport {
@@ -36,6 +39,8 @@ class TreeRenderer {
     explicit TreeRenderer(SDL_Renderer* renderer);
     // Draws into `target` (which must outlive this) without an SDL_Renderer.
     explicit TreeRenderer(SDL_Surface* target);
+    // Draws onto `canvas` (a window's canvas bound to its renderer later, say).
+    explicit TreeRenderer(std::unique_ptr<sdl::Canvas> canvas);
     ~TreeRenderer();
     TreeRenderer(const TreeRenderer&) = delete;
     TreeRenderer& operator=(const TreeRenderer&) = delete;

@@ -21,8 +21,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "engine/app.h"
+#include "engine/backend/sdl_canvas_late.h"
 #include "engine/backend/sdl_frame_pacer.h"
 #include "engine/backend/sdl_pointer.h"
 #include "engine/backend/sdl_renderer.h"
@@ -127,8 +129,7 @@ class WindowFrontEnd final : public FrontEnd {
         engine.SetEventPump([this] { Pump(); });
         engine.SetRenderHook([this] { AfterFrame(); });
         engine.SetDrawAheadHook([this](const TemplateNode& tmpl, const Affine& parentWorld) {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+            const auto [w, h] = OutputSize();
             if (w > 0 && h > 0)
                 tree_->DrawAhead(*engine_, tmpl, parentWorld,
                                  FitViewport(w, h, engine_->canvasMatch()));
@@ -138,8 +139,7 @@ class WindowFrontEnd final : public FrontEnd {
         pointer_.Reset();
         Invalidate();
         // The screens' fitting scripts read the display when they start.
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+        const auto [w, h] = OutputSize();
         display_ = DisplayInfo{w, h, 0, 0, w, h};
         if (w > 0 && h > 0) engine.SetDisplay(display_);
         if (background_) engine.SetPaused(true);
@@ -169,6 +169,8 @@ class WindowFrontEnd final : public FrontEnd {
             const double dt = std::clamp((start - last) / frequency, 0.0, kMaxFrameSeconds);
             last = start;
             engine.RunFrame(dt);
+            // Making the renderer (in the first frame) is no time of the game's.
+            last += std::exchange(rendererTicks_, 0);
             const double now = start / frequency;
             if (lastInput_ == 0) lastInput_ = now;
             const double spent = (SDL_GetPerformanceCounter() - start) / frequency;
@@ -189,12 +191,13 @@ class WindowFrontEnd final : public FrontEnd {
         }
         engine.prefs().Checkpoint();
         LogInfo("window: closed");
-        return 0;
+        return exitCode_;
     }
 
     std::string Screenshot(Engine& engine, const std::filesystem::path& file, Vec2 size) override {
         const int w = size.x > 0 ? static_cast<int>(size.x) : kReferenceWidth;
         const int h = size.y > 0 ? static_cast<int>(size.y) : kReferenceHeight;
+        if (!MakeRenderer()) return "screenshot: the window has no renderer";
         SDL_Renderer* r = renderer_.get();
         Invalidate();  // the back buffer no longer holds the last frame
         SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -254,6 +257,26 @@ class WindowFrontEnd final : public FrontEnd {
                     "); run with --headless --script FILE";
             return false;
         }
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window_.get());
+        hz_ = SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) == 0 ? mode.refresh_rate : 0;
+        framePeriod_ = 1.0 / (hz_ > 0 ? hz_ : 60);
+        // The renderer comes at the end of the first frame (MakeRenderer): the first screen's
+        // pictures are rasterised on the workers while it is being made.
+        auto canvas = std::make_unique<sdl::LateCanvas>(window_.get());
+        canvas_ = canvas.get();
+        tree_ = std::make_unique<TreeRenderer>(std::move(canvas));
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        windowSize_ = {static_cast<float>(w), static_cast<float>(h)};
+        SDL_AddEventWatch(&WindowFrontEnd::Watch, this);
+        return true;
+    }
+
+    // Makes the renderer once; false (logged, and the loop ends) when the window has none.
+    bool MakeRenderer() {
+        if (renderer_) return true;
+        if (rendererFailed_) return false;
+        const uint64_t start = SDL_GetPerformanceCounter();
         // SDL_RENDER_DRIVER, when set, picks the driver inside SDL_CreateRenderer.
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -262,29 +285,37 @@ class WindowFrontEnd final : public FrontEnd {
                     "); drawing in software");
             renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         }
+        rendererTicks_ += SDL_GetPerformanceCounter() - start;
         if (!renderer_) {
-            error = std::string("the window has no renderer (") + SDL_GetError() + ")";
+            const std::string error =
+                std::string("the window has no renderer (") + SDL_GetError() + ")";
+            LogError("window: " + error);
+            std::fprintf(stderr, "starisle: %s\n", error.c_str());
+            rendererFailed_ = true;
+            quit_ = true;
+            exitCode_ = 2;
             return false;
         }
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_.get(), &info);
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        SDL_DisplayMode mode{};
-        const int display = SDL_GetWindowDisplayIndex(window_.get());
-        const int hz =
-            SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) == 0 ? mode.refresh_rate : 0;
-        framePeriod_ = 1.0 / (hz > 0 ? hz : 60);
-        tree_ = std::make_unique<TreeRenderer>(renderer_.get());
+        canvas_->Bind(sdl::MakeRendererCanvas(renderer_.get()));
+        // Pictures made ahead larger than this renderer takes would never be drawn.
+        if (canvas_->MaxImageSide() < sdl::LateCanvas::kAssumedMaxSide) tree_->ClearCache();
+        int w = 0, h = 0, pw = 0, ph = 0;
         SDL_GetWindowSize(window_.get(), &w, &h);
-        windowSize_ = {static_cast<float>(w), static_cast<float>(h)};
-        int pw = 0, ph = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
         LogInfo("window: " + std::to_string(w) + "x" + std::to_string(h) + " (" +
                 std::to_string(pw) + "x" + std::to_string(ph) + " pixels), renderer " + info.name +
-                ", vsync " + (vsync_ ? "on" : "off") + ", " + std::to_string(hz > 0 ? hz : 60) +
+                ", vsync " + (vsync_ ? "on" : "off") + ", " + std::to_string(hz_ > 0 ? hz_ : 60) +
                 " Hz");
-        SDL_AddEventWatch(&WindowFrontEnd::Watch, this);
         return true;
+    }
+
+    // The output's size in pixels: the renderer's, or the window's before there is one.
+    std::pair<int, int> OutputSize() const {
+        const SDL_Point size = canvas_->OutputSize();
+        return {size.x, size.y};
     }
 
     // Frame step 1: every pending event.
@@ -302,8 +333,7 @@ class WindowFrontEnd final : public FrontEnd {
     }
 
     void RefreshDisplay() {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+        const auto [w, h] = OutputSize();
         if (w > 0 && h > 0 && (w != display_.width || h != display_.height)) {
             // SDL 2.26 reports no safe area: the whole output is safe.
             display_ = DisplayInfo{w, h, 0, 0, w, h};
@@ -404,6 +434,7 @@ class WindowFrontEnd final : public FrontEnd {
             checkpointPending_ = false;
             engine_->prefs().Checkpoint();
         }
+        if (!MakeRenderer()) return Trace();
         RefreshDisplay();
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
@@ -576,6 +607,11 @@ class WindowFrontEnd final : public FrontEnd {
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
     std::unique_ptr<TreeRenderer> tree_;
+    sdl::LateCanvas* canvas_ = nullptr;  // owned by tree_
+    int hz_ = 0;                         // the display's refresh rate, 0 when unknown
+    uint64_t rendererTicks_ = 0;         // performance-counter ticks spent making the renderer
+    bool rendererFailed_ = false;
+    int exitCode_ = 0;
     std::unique_ptr<SDL_Texture, TextureDeleter> composite_;  // the last frame, kept
     int compositeW_ = 0, compositeH_ = 0;
     bool presentDue_ = true;

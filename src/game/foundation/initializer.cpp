@@ -39,11 +39,8 @@ void Initializer::Reset() {
 
 void BootManager::Start() {
     engine().screens().KeepAcrossScreens(node());
-    // The first screens' pictures are made on worker threads while the boot screen waits. The
-    // workers take the latest batch first, so the title, shown first, is asked for last.
-    engine().DrawAhead("Prefabs/Room2/Room2", "Scenes/GameScene",
-                       "CanvasUI/RoomLayer");  // every game starts there
-    engine().DrawAhead("Scenes/GameScene");
+    // The title's pictures are made on worker threads while the window's renderer starts; the
+    // title asks for the game screen's once it is shown (TitleManager::OnActiveLayout).
     engine().DrawAhead("Scenes/TitleScene");
     StartTask(WaitInitialize());
 }

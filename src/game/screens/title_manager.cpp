@@ -49,6 +49,10 @@ Task TitleManager::OnActiveLayout() {
     if (Initializer::IsJapanese()) AdController::ShowCompanyBanner();
     AdController::HideRectangleBanner();
     co_await NextFrame();
+    // Shown now: every game starts on the game screen in room 2, whose pictures are made while
+    // the title stays (asked for at boot, they would have held up the title's first frame).
+    engine().DrawAhead("Prefabs/Room2/Room2", "Scenes/GameScene", "CanvasUI/RoomLayer");
+    engine().DrawAhead("Scenes/GameScene");
 }
 
 void TitleManager::OnClickStart() {

@@ -1,0 +1,46 @@
+#include "engine/backend/sdl_canvas_late.h"
+
+namespace star::sdl {
+
+SDL_Point LateCanvas::OutputSize() const {
+    if (inner_) return inner_->OutputSize();
+    SDL_Point size{0, 0};
+    SDL_GetWindowSizeInPixels(window_, &size.x, &size.y);
+    return size;
+}
+
+void LateCanvas::Fill(const SDL_Rect& rect, SDL_Color color) {
+    if (inner_) inner_->Fill(rect, color);
+}
+
+void LateCanvas::SetClip(const SDL_Rect* rect) {
+    if (inner_) inner_->SetClip(rect);
+}
+
+std::unique_ptr<CanvasImage> LateCanvas::MakeImage(SurfacePtr argb) {
+    if (inner_) return inner_->MakeImage(std::move(argb));
+    SDL_SetError("the window has no renderer yet");
+    return nullptr;
+}
+
+void LateCanvas::Draw(const CanvasImage& image, const Quad& quad, SDL_Color tint) {
+    if (inner_) inner_->Draw(image, quad, tint);
+}
+
+void LateCanvas::EndFrame() {
+    if (inner_) inner_->EndFrame();
+}
+
+void LateCanvas::EndLayer() {
+    if (inner_) inner_->EndLayer();
+}
+
+void LateCanvas::DrawLayer() {
+    if (inner_) inner_->DrawLayer();
+}
+
+void LateCanvas::DropLayer() {
+    if (inner_) inner_->DropLayer();
+}
+
+}  // namespace star::sdl
