@@ -287,6 +287,20 @@ TEST_F(RenderChangesTest, OnlyWhatAnOpaquePictureWhollyCoversIsLeftUndrawn) {
     }
 }
 
+TEST_F(RenderChangesTest, APictureFirstShownUnderAnOpaqueCoverIsNotMade) {
+    Node& room = engine.tree().Create("Room");
+    Node& rock = Add("Rock", "Rock", {80, -300, 0}, &room);
+    rock.SetActive(false);
+    Node& cover = Add("Over", "Cover", {}, &room);
+    cover.SetSize(Vec2{720, 1280});
+    KeptTarget target;
+    const Pixels covered = target.Full(engine);
+    // Shown under a cover known to be opaque, the rock is left out at once.
+    rock.SetActive(true);
+    EXPECT_EQ(Compare::Of(target.Full(engine), covered, 0).matching, 1.0);
+    EXPECT_EQ(target.tree().picturesDrawn(), 1u);
+}
+
 TEST_F(RenderChangesTest, ARendererGoesWhileItsWorkersStillRun) {
     // Rasterising ahead and dropping everything at once must neither crash nor leak.
     std::string error;

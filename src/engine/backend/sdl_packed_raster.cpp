@@ -37,6 +37,7 @@ std::shared_ptr<const PackedRaster> PackRaster(const SDL_Surface& argb) {
     auto packed = std::make_shared<PackedRaster>();
     packed->w = argb.w;
     packed->h = argb.h;
+    packed->opaque = IsOpaque(argb);
     packed->bytes.assign(out.get(), out.get() + n);
     return packed;
 }

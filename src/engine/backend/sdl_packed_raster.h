@@ -21,6 +21,7 @@ namespace star::sdl {
 
 struct PackedRaster {
     int w = 0, h = 0;
+    bool opaque = false;  // every pixel of full alpha (writing drawn over it keeps it so)
     std::vector<unsigned char> bytes;
     size_t size() const { return bytes.size(); }
 };

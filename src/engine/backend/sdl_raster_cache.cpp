@@ -16,8 +16,6 @@ namespace {
 constexpr size_t kRastersPerSprite = 3;  // sizes kept per picture (normal, animated, …)
 constexpr uint64_t kIdleFrames = 600;    // a texture unused this long (10 s at 60 fps): freed
 constexpr int kMaxWorkers = 3;
-// A held frame paints nothing: it may upload this many times a frame's share.
-constexpr double kHeldShares = 2;
 constexpr int kFlatSide = kFlatRasterSide;
 constexpr float kAnimatedHeadroom = 1.15f;  // an animated size rasterises this much larger
 constexpr float kReuseBelow = 0.9f, kReuseAbove = 1.3f;  // raster / wanted ratios reused
@@ -169,6 +167,20 @@ const Raster* RasterCache::Peek(const Sprite& sprite, int w, int h) const {
     return nullptr;
 }
 
+bool RasterCache::Opaque(const Sprite& sprite, int w, int h) const {
+    if (const Raster* r = Peek(sprite, w, h)) return r->image->opaque;
+    const auto it = entries_.find(&sprite);
+    if (it == entries_.end() || it->second.failed) return false;
+    const Entry& entry = it->second;
+    const int maxSide = std::min(4096, canvas_.MaxImageSide());
+    w = std::clamp(w, 1, maxSide);
+    h = std::clamp(h, 1, maxSide);
+    if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) w = h = kFlatSide;
+    for (const Entry::Packed& k : entry.packed)
+        if (k.raster->w == w && k.raster->h == h) return k.raster->opaque;
+    return false;
+}
+
 bool RasterCache::Has(const Sprite& sprite, int w, int h) const {
     const auto it = entries_.find(&sprite);
     if (it == entries_.end()) return false;
@@ -290,7 +302,7 @@ void RasterCache::DropPacked(Entry& entry, size_t index) {
 bool RasterCache::ShareSpent() {
     if (spentMs_ < budgetMs_) return false;
     held_ = true;
-    return spentMs_ >= kHeldShares * budgetMs_;
+    return true;
 }
 
 void RasterCache::Poll(double budgetMs) {

@@ -50,6 +50,9 @@ class RasterCache {
     // The texture Get would draw `sprite` at w × h with, when it is made already (nothing is
     // made, nothing marked).
     const Raster* Peek(const Sprite& sprite, int w, int h) const;
+    // Whether `sprite` at w × h is known to be opaque: made, or packed, with every pixel of
+    // full alpha.
+    bool Opaque(const Sprite& sprite, int w, int h) const;
     // Whether a raster of `sprite` at exactly w × h is made or on its way (or it cannot be
     // drawn at all).
     bool Has(const Sprite& sprite, int w, int h) const;
@@ -58,8 +61,7 @@ class RasterCache {
     // for this frame (`forFrame`) it is unpacked if it was packed, and uploaded.
     void Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h, bool forFrame = false);
     // While set, Get does not wait for a worker's raster, nor upload or unpack one past the
-    // frame's share (Poll's budget; twice that once the frame is held): it returns nullptr and
-    // notes it.
+    // frame's share (Poll's budget): it returns nullptr and notes it.
     void SetHolding(bool hold) {
         holding_ = hold;
         if (hold) held_ = false;
@@ -122,8 +124,7 @@ class RasterCache {
     // Takes a worker's raster: keeps it packed, and uploads it when `wanted` now, when a frame
     // asked for it, or while the texture budget has room.
     Raster* Accept(RasterDone& done, bool wanted);
-    // Whether a holding frame has uploaded all it may: past its share it is held (and then
-    // may take a little more, as it paints nothing).
+    // Whether a holding frame has uploaded its share: the frame is held then.
     bool ShareSpent();
     void Evict(Entry& entry, size_t index);
     // The item of `member` used longest ago, before frame `below`, over every entry.

@@ -249,11 +249,11 @@ struct TreeRenderer::Impl {
     }
 
     // Sprites wholly under an opaque upright picture drawn after them are neither drawn nor
-    // made once they have been so for a second (the game screen's wood backdrop lies under its
-    // white ground wherever the screen has no bars): not for the moment a fade is black, or
-    // the whole room would be made again as it fades in. Only pictures already made are known
-    // to be opaque; a cover counts only the pixels that lie wholly inside it, so filtering at
-    // its edges cannot show what is under.
+    // made (the game screen's wood backdrop lies under its white ground wherever the screen
+    // has no bars). One that has its texture keeps it until it has been covered for a second:
+    // not for the moment a fade is black, or the whole room would be made again as it fades
+    // in. Only pictures made or packed are known to be opaque; a cover counts only the pixels
+    // that lie wholly inside it, so filtering at its edges cannot show what is under.
     void CullHidden() {
         std::vector<SDL_Rect> covers;
         std::unordered_map<uint64_t, int> stillCovered;
@@ -270,15 +270,14 @@ struct TreeRenderer::Impl {
                 const auto was = covered.find(item.key);
                 const int frames = (was == covered.end() ? 0 : was->second) + 1;
                 stillCovered[item.key] = frames;
-                if (frames > kCoveredFrames) {
+                if (frames > kCoveredFrames || !rasters.Peek(*w.sprite, w.w, w.h)) {
                     // Left without a picture, it is dropped with the items that have none.
                     wanted.erase(wanted.begin() + static_cast<std::ptrdiff_t>(i));
                     continue;
                 }
             }
             if (item.tint.a != 255 || !item.quad.Upright()) continue;
-            const sdl::Raster* raster = rasters.Peek(*w.sprite, w.w, w.h);
-            if (!raster || !raster->image->opaque) continue;
+            if (!rasters.Opaque(*w.sprite, w.w, w.h)) continue;
             const Quad& q = item.quad;
             const int x0 = static_cast<int>(std::ceil(q.center.x - q.p / 2)),
                       y0 = static_cast<int>(std::ceil(q.center.y - q.r / 2)),
