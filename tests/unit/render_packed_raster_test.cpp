@@ -197,10 +197,12 @@ TEST_F(RasterCacheTest, AheadWithRoomItIsUploadedAtOnce) {
 
 TEST_F(RasterCacheTest, AFrameLetsGoOfWhatItNoLongerDrawsBeforeItUploads) {
     sdl::RasterCache cache(*canvas, fonts);
-    cache.SetBudget(360 * 640, 1 << 20);  // one of the two at a time
-    cache.Prefetch(sky, 360, 640, true);
-    cache.Prefetch(rock, 320, 240, true);
+    cache.SetBudget(1 << 20, 1 << 20);
+    cache.Prefetch(sky, 360, 640);
+    cache.Prefetch(rock, 320, 240);
     WaitPacked(cache, 2);
+    EXPECT_EQ(cache.rasterCount(), 2u);
+    cache.SetBudget(360 * 640, 1 << 20);  // one of the two at a time
     cache.EndFrame();
     // The next frame draws the rock only: the sky goes before the rock is looked up.
     cache.Touch(*rock);
@@ -215,6 +217,19 @@ TEST_F(RasterCacheTest, AFrameLetsGoOfWhatItNoLongerDrawsBeforeItUploads) {
     const Pixels expected = DrawnBy(lazy, sky, 360, 640);
     cache.EndFrame();
     EXPECT_EQ(Compare::Of(DrawnBy(cache, sky, 360, 640), expected, 0).matching, 1.0);
+}
+
+TEST_F(RasterCacheTest, APictureAFrameWaitsForIsHandedBackUnpacked) {
+    sdl::RasterCache cache(*canvas, fonts);
+    cache.SetBudget(1000, 1 << 20);
+    cache.Prefetch(sky, 360, 640, true);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (cache.rasterCount() == 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        cache.Poll(50);
+    }
+    EXPECT_EQ(cache.rasterCount(), 1u) << "a frame asked for it: uploaded over the budget";
+    EXPECT_EQ(cache.packedCount(), 0u);
 }
 
 TEST_F(RasterCacheTest, PackedRastersBeyondTheirBudgetGoOldestFirst) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <tuple>
 
 #include "engine/backend/sdl_fonts.h"
 #include "engine/log.h"
@@ -154,14 +155,17 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
     return pick;
 }
 
+std::pair<int, int> RasterCache::KeptSize(const Entry& entry, int w, int h) const {
+    const int maxSide = std::min(4096, canvas_.MaxImageSide());
+    if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) return {kFlatSide, kFlatSide};
+    return {std::clamp(w, 1, maxSide), std::clamp(h, 1, maxSide)};
+}
+
 const Raster* RasterCache::Peek(const Sprite& sprite, int w, int h) const {
     const auto it = entries_.find(&sprite);
     if (it == entries_.end() || it->second.failed) return nullptr;
     const Entry& entry = it->second;
-    const int maxSide = std::min(4096, canvas_.MaxImageSide());
-    w = std::clamp(w, 1, maxSide);
-    h = std::clamp(h, 1, maxSide);
-    if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) w = h = kFlatSide;
+    std::tie(w, h) = KeptSize(entry, w, h);
     for (const Raster& r : entry.rasters)
         if (r.w == w && r.h == h) return &r;
     return nullptr;
@@ -171,12 +175,8 @@ bool RasterCache::Opaque(const Sprite& sprite, int w, int h) const {
     if (const Raster* r = Peek(sprite, w, h)) return r->image->opaque;
     const auto it = entries_.find(&sprite);
     if (it == entries_.end() || it->second.failed) return false;
-    const Entry& entry = it->second;
-    const int maxSide = std::min(4096, canvas_.MaxImageSide());
-    w = std::clamp(w, 1, maxSide);
-    h = std::clamp(h, 1, maxSide);
-    if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) w = h = kFlatSide;
-    for (const Entry::Packed& k : entry.packed)
+    std::tie(w, h) = KeptSize(it->second, w, h);
+    for (const Entry::Packed& k : it->second.packed)
         if (k.raster->w == w && k.raster->h == h) return k.raster->opaque;
     return false;
 }
@@ -186,10 +186,7 @@ bool RasterCache::Has(const Sprite& sprite, int w, int h) const {
     if (it == entries_.end()) return false;
     const Entry& entry = it->second;
     if (entry.failed) return true;
-    const int maxSide = std::min(4096, canvas_.MaxImageSide());
-    w = std::clamp(w, 1, maxSide);
-    h = std::clamp(h, 1, maxSide);
-    if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) w = h = kFlatSide;
+    std::tie(w, h) = KeptSize(entry, w, h);
     // Packed, or on its way only to be packed, it still needs its texture made.
     return std::any_of(entry.rasters.begin(), entry.rasters.end(),
                        [&](const Raster& r) { return r.w == w && r.h == h; }) ||
@@ -200,12 +197,9 @@ bool RasterCache::Has(const Sprite& sprite, int w, int h) const {
 void RasterCache::Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, int h,
                            bool forFrame) {
     if (!sprite) return;
-    const int maxSide = std::min(4096, canvas_.MaxImageSide());
-    w = std::clamp(w, 1, maxSide);
-    h = std::clamp(h, 1, maxSide);
     Entry& entry = EntryOf(sprite);
     if (entry.failed) return;
-    if (entry.doc && entry.doc->flat() && canvas_.ScalesFlat()) w = h = kFlatSide;
+    std::tie(w, h) = KeptSize(entry, w, h);
     for (Raster& r : entry.rasters)
         if (r.w == w && r.h == h) return;
     // Packed, it is unpacked by the frame that draws it (Get): in a millisecond or two, and no
@@ -214,7 +208,7 @@ void RasterCache::Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, i
         k->lastUse = frame_;
         return;
     }
-    RasterJob job{sprite.get(), sprite->file, w, h, canvas_.ScalesFlat(), batch_};
+    RasterJob job{sprite.get(), sprite->file, w, h, canvas_.ScalesFlat(), batch_, forFrame};
     if (Entry::Pending* p = entry.PendingOf(w, h)) {
         if (forFrame && !p->upload) {
             p->upload = true;

@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/sdl_canvas.h"
@@ -114,6 +115,9 @@ class RasterCache {
         Packed* PackedOf(int w, int h);
     };
     Entry& EntryOf(const std::shared_ptr<const Sprite>& sprite);
+    // The size a raster of `entry` drawn at w × h is kept at: within the canvas's largest
+    // side, and a few pixels for a flat picture.
+    std::pair<int, int> KeptSize(const Entry& entry, int w, int h) const;
     bool LoadDoc(Entry& entry, const Sprite& sprite, std::unique_ptr<SvgDocument> doc);
     void Fail(Entry& entry, const Sprite& sprite, const std::string& why);
     const Raster* Make(Entry& entry, const Sprite& sprite, int w, int h);

@@ -38,6 +38,8 @@ bool RasterWorkers::Unqueue(const Sprite* key, int w, int h) {
 
 void RasterWorkers::WaitFor(const Sprite* key, int w, int h) {
     std::unique_lock lock(mutex_);
+    for (RasterJob& j : running_)
+        if (j.Is(key, w, h)) j.urgent = true;
     finished_.wait(lock, [&] {
         return std::none_of(running_.begin(), running_.end(),
                             [&](const RasterJob& j) { return j.Is(key, w, h); });
@@ -72,7 +74,13 @@ void RasterWorkers::Run(std::stop_token stop) {
             const int w = small ? kFlatRasterSide : job.w;
             const int h = small ? kFlatRasterSide : job.h;
             done.shapes = done.doc->RasteriseShapes(w, h, done.error);
-            if (done.shapes) done.packed = PackRaster(*done.shapes);
+            bool urgent = job.urgent;
+            {
+                std::lock_guard lock(mutex_);
+                for (const RasterJob& j : running_)
+                    if (j.Is(job.key, job.w, job.h)) urgent = urgent || j.urgent;
+            }
+            if (done.shapes && !urgent) done.packed = PackRaster(*done.shapes);
         }
         done.job = job;
         {

@@ -39,6 +39,7 @@ struct RasterJob {
     int w = 0, h = 0;
     bool flatSmall = false;  // a flat picture may be rasterised at kFlatRasterSide
     uint64_t batch = 0;      // later batches are taken first: the screen asked for last comes next
+    bool urgent = false;     // a frame waits for it: handed back unpacked, without delay
     bool Is(const Sprite* k, int jw, int jh) const { return key == k && w == jw && h == jh; }
 };
 
@@ -60,7 +61,8 @@ class RasterWorkers {
     void Push(RasterJob job);
     // Removes a job that no worker has started; false when it runs, is done or is unknown.
     bool Unqueue(const Sprite* key, int w, int h);
-    // Waits until a running job is done (returns at once when it does not run).
+    // Waits until a running job is done (returns at once when it does not run); it is handed
+    // back without being packed.
     void WaitFor(const Sprite* key, int w, int h);
     // What is done, in the order it was finished.
     std::vector<RasterDone> Take();
