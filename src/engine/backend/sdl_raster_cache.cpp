@@ -21,6 +21,11 @@ constexpr int kFlatSide = kFlatRasterSide;
 constexpr float kAnimatedHeadroom = 1.15f;  // an animated size rasterises this much larger
 constexpr float kReuseBelow = 0.9f, kReuseAbove = 1.3f;  // raster / wanted ratios reused
 
+double MsSince(uint64_t start) {
+    return (SDL_GetPerformanceCounter() - start) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 }  // namespace
 
 RasterCache::RasterCache(Canvas& canvas, FontLibrary& fonts) : canvas_(canvas), fonts_(fonts) {}
@@ -111,8 +116,7 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
         }
         const uint64_t start = SDL_GetPerformanceCounter();
         const Raster* finished = Finish(entry, *sprite, w, h);
-        spentMs_ += (SDL_GetPerformanceCounter() - start) * 1000.0 /
-                    static_cast<double>(SDL_GetPerformanceFrequency());
+        spentMs_ += MsSince(start);
         if (finished) return finished;
         if (entry.failed) return nullptr;
     }
@@ -122,8 +126,7 @@ const Raster* RasterCache::Get(const std::shared_ptr<const Sprite>& sprite, int 
         if (holding_ && ShareSpent()) return nullptr;
         const uint64_t start = SDL_GetPerformanceCounter();
         const Raster* made = Make(entry, *sprite, w, h);
-        spentMs_ += (SDL_GetPerformanceCounter() - start) * 1000.0 /
-                    static_cast<double>(SDL_GetPerformanceFrequency());
+        spentMs_ += MsSince(start);
         return made;
     }
     if (!pick && entry.doc->flat() && canvas_.ScalesFlat()) {
@@ -172,11 +175,13 @@ const Raster* RasterCache::Peek(const Sprite& sprite, int w, int h) const {
 }
 
 bool RasterCache::Opaque(const Sprite& sprite, int w, int h) const {
-    if (const Raster* r = Peek(sprite, w, h)) return r->image->opaque;
     const auto it = entries_.find(&sprite);
     if (it == entries_.end() || it->second.failed) return false;
-    std::tie(w, h) = KeptSize(it->second, w, h);
-    for (const Entry::Packed& k : it->second.packed)
+    const Entry& entry = it->second;
+    std::tie(w, h) = KeptSize(entry, w, h);
+    for (const Raster& r : entry.rasters)
+        if (r.w == w && r.h == h) return r.image->opaque;
+    for (const Entry::Packed& k : entry.packed)
         if (k.raster->w == w && k.raster->h == h) return k.raster->opaque;
     return false;
 }
@@ -304,13 +309,11 @@ void RasterCache::Poll(double budgetMs) {
     spentMs_ = 0;
     if (!workers_) return;
     for (RasterDone& d : workers_->Take()) ready_.push_back(std::move(d));
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const uint64_t start = SDL_GetPerformanceCounter();
     size_t used = 0;
-    while (used < ready_.size() && (SDL_GetPerformanceCounter() - start) * 1000 / freq < budgetMs)
-        Accept(ready_[used++], false);
+    while (used < ready_.size() && MsSince(start) < budgetMs) Accept(ready_[used++], false);
     ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(used));
-    spentMs_ = (SDL_GetPerformanceCounter() - start) * 1000 / freq;
+    spentMs_ = MsSince(start);
 }
 
 const Raster* RasterCache::Make(Entry& entry, const Sprite& sprite, int w, int h) {

@@ -74,11 +74,11 @@ void RasterWorkers::Run(std::stop_token stop) {
             const int w = small ? kFlatRasterSide : job.w;
             const int h = small ? kFlatRasterSide : job.h;
             done.shapes = done.doc->RasteriseShapes(w, h, done.error);
-            bool urgent = job.urgent;
+            bool urgent = false;  // asked for by a frame, or waited for since (WaitFor)
             {
                 std::lock_guard lock(mutex_);
                 for (const RasterJob& j : running_)
-                    if (j.Is(job.key, job.w, job.h)) urgent = urgent || j.urgent;
+                    if (j.Is(job.key, job.w, job.h)) urgent = j.urgent;
             }
             if (done.shapes && !urgent) done.packed = PackRaster(*done.shapes);
         }

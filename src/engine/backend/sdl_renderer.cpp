@@ -30,8 +30,9 @@ constexpr uint64_t kTextIdleFrames = 600;
 // its pace while the next room arrives.
 constexpr double kUploadMsPerFrame = 6;
 // Textures of this many screens' worth of pixels at most, unless a frame draws more (bounded
-// both ways): with rooms overlapping in layers a frame alone draws three to five. Packed
-// rasters, tens of times smaller, take this many screens' worth of bytes.
+// both ways): with rooms overlapping in layers a frame alone draws two to three. Packed
+// rasters, tens of times smaller, take this many bytes per pixel of a screen (two screens
+// of raw pixels).
 constexpr int64_t kBudgetScreens = 3;
 constexpr int64_t kBudgetMin = 4 << 20, kBudgetMax = 32 << 20;
 constexpr int64_t kPackedScreens = 8;
@@ -168,6 +169,8 @@ struct TreeRenderer::Impl {
     };
     std::vector<Wanted> wanted;                 // sprites of the frame waiting for their rasters
     std::unordered_map<uint64_t, int> covered;  // sprite items under a cover: for how many frames
+    std::unordered_map<uint64_t, int> stillCovered;  // the same being made for this frame
+    std::vector<SDL_Rect> covers;                    // this frame's opaque covers, so far
     // The frame DrawChanges last left in its target (its images stay alive: any of them
     // dropped since is a changed look, and its pointer is never drawn through).
     std::vector<Item> painted;
@@ -255,8 +258,8 @@ struct TreeRenderer::Impl {
     // in. Only pictures made or packed are known to be opaque; a cover counts only the pixels
     // that lie wholly inside it, so filtering at its edges cannot show what is under.
     void CullHidden() {
-        std::vector<SDL_Rect> covers;
-        std::unordered_map<uint64_t, int> stillCovered;
+        covers.clear();
+        stillCovered.clear();
         for (size_t i = wanted.size(); i-- > 0;) {
             const Wanted& w = wanted[i];
             const Item& item = items[w.item];
@@ -288,7 +291,7 @@ struct TreeRenderer::Impl {
                 SDL_IntersectRect(&cover, item.backdrop ? &outputRect : &frameRect, &cover))
                 covers.push_back(cover);
         }
-        covered = std::move(stillCovered);
+        covered.swap(stillCovered);
     }
 
     void DrawText(const Node& node, const Affine& world) {
