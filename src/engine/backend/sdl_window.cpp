@@ -277,6 +277,11 @@ class WindowFrontEnd final : public FrontEnd {
         if (renderer_) return true;
         if (rendererFailed_) return false;
         const uint64_t start = SDL_GetPerformanceCounter();
+        // SDL's OpenGL renderer otherwise compiles and links a dozen shader programs as it is
+        // made (YUV and NV12 among them), which the game never draws with: a fifth of the
+        // start-up under software GL. The fixed-function state it uses instead is compiled
+        // only for what is drawn. SDL_RENDER_OPENGL_SHADERS in the environment still wins.
+        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
         // SDL_RENDER_DRIVER, when set, picks the driver inside SDL_CreateRenderer.
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -480,6 +485,16 @@ class WindowFrontEnd final : public FrontEnd {
         SDL_Renderer* r = renderer_.get();
         const bool due = presentDue_;
         ProbeBackBuffer();
+        if (!shown_) {
+            // The first picture goes straight to the back buffer: the kept frame (a render
+            // target, and another shader to copy it) can wait for the second, which draws it
+            // whole anyway. Under software GL each new kind of drawing costs milliseconds of
+            // compiling, here on the way to the first picture the player sees.
+            presentDue_ = false;
+            tree_->Draw(*engine_, viewport);
+            tree_->Forget();
+            return true;
+        }
         if (backKept_) {
             presentDue_ = false;
             bool held = false;
