@@ -103,6 +103,10 @@ const WritingCase kWriting[] = {
     {"tspan continues",
      R"(<text x="40" y="70" font-size="40">HE<tspan fill="#000">LLO</tspan></text>)", "",
      WritingCase::Left, 200, 660},
+    // Each run at its own size, though the font is one face resized: "HE" keeps its 40 px.
+    {"tspan of a smaller size",
+     R"(<text x="40" y="70" font-size="40">HE<tspan font-size="10">LLO</tspan></text>)", "",
+     WritingCase::Left, 200, 660},
     // IPAex Gothic at 40 px: "É" rises about 37 px above the baseline (past the ascent), "g"
     // and "," reach about 8 px below it (past the descent).
     {"accents and descenders", R"(<text x="40" y="60" font-size="40">Égypj,</text>)", "",

@@ -134,48 +134,33 @@ const std::optional<FontFiles>& FontLibrary::Files() {
 
 FontLibrary::~FontLibrary() {
     if (finding_.valid()) finding_.wait();
-    for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.font);
-    fonts_.clear();
+    for (Face& face : faces_)
+        if (face.font) TTF_CloseFont(face.font);
     if (ttfReady_) TTF_Quit();
 }
 
 TTF_Font* FontLibrary::Get(int pixels, bool bold) {
     if (!Files()) return nullptr;
     pixels = std::clamp(pixels, 1, 512);
-    const auto key = std::make_pair(pixels, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) {
-        it->second.lastUse = ++uses_;
-        return it->second.font;
+    Face& face = faces_[bold ? 1 : 0];
+    if (face.font) {
+        if (face.pixels != pixels && TTF_SetFontSize(face.font, pixels) != 0) return nullptr;
+        face.pixels = pixels;
+        return face.font;
     }
     const bool realBold = bold && !files_->bold.empty();
     const std::filesystem::path& file = realBold ? files_->bold : files_->regular;
     const long index = realBold ? files_->boldIndex : files_->regularIndex;
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, index);
-    if (!font) {
+    face.font = TTF_OpenFontIndex(file.c_str(), pixels, index);
+    if (!face.font) {
         if (!loggedOpenFailure_)
             LogError("cannot open the font " + file.string() + ": " + TTF_GetError());
         loggedOpenFailure_ = true;
         return nullptr;
     }
-    if (bold && !realBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    fonts_[key] = {font, ++uses_};
-    return font;
-}
-
-void FontLibrary::Trim(size_t keep) {
-    if (fonts_.size() <= keep) return;
-    std::vector<uint64_t> uses;
-    for (const auto& [key, entry] : fonts_) uses.push_back(entry.lastUse);
-    std::nth_element(uses.begin(), uses.end() - keep, uses.end());
-    const uint64_t cut = keep ? *(uses.end() - keep) : UINT64_MAX;
-    for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (it->second.lastUse < cut) {
-            TTF_CloseFont(it->second.font);
-            it = fonts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    if (bold && !realBold) TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
+    face.pixels = pixels;
+    return face.font;
 }
 
 }  // namespace star::sdl

@@ -4,8 +4,12 @@
 // Index
 //   FontFiles    the regular face and, when installed, a real bold face
 //   FindFonts    asks fontconfig for a face that covers Japanese
-//   FontLibrary  keeps SDL_ttf initialised while alive and caches TTF_Font per (size, bold);
-//                the fontconfig lookup runs beside start-up and is waited for at the first text
+//   FontLibrary  keeps SDL_ttf initialised while alive and one TTF_Font per face (regular,
+//                bold), set to the size each use asks for; the fontconfig lookup runs beside
+//                start-up and is waited for at the first text
+//
+// One face resized rather than one opened per size: an opened face of a Japanese font holds
+// about half a megabyte, and animated text asks for many sizes.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -13,7 +17,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,15 +44,14 @@ class FontLibrary {
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // The font at `pixels` em size (clamped to 1..512), or nullptr when no font could be opened.
+    // It stays at that size until the next Get: measure and draw with it before asking again.
     TTF_Font* Get(int pixels, bool bold);
     bool available() { return Files().has_value(); }
-    // Closes all but the `keep` most recently used sizes (animated text sizes open many).
-    void Trim(size_t keep);
 
   private:
-    struct Entry {
+    struct Face {
         TTF_Font* font = nullptr;
-        uint64_t lastUse = 0;
+        int pixels = 0;  // the size it is set to
     };
     // The lookup's answer, waited for on first use; logs when there is no font.
     const std::optional<FontFiles>& Files();
@@ -57,8 +59,7 @@ class FontLibrary {
     bool ttfReady_ = false;
     std::future<std::optional<FontFiles>> finding_;
     std::optional<FontFiles> files_;
-    std::map<std::pair<int, bool>, Entry> fonts_;
-    uint64_t uses_ = 0;
+    Face faces_[2];  // regular, bold
     bool loggedOpenFailure_ = false;
 };
 

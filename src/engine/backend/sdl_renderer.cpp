@@ -37,7 +37,6 @@ constexpr int64_t kBudgetScreens = 3;
 constexpr int64_t kBudgetMin = 4 << 20, kBudgetMax = 32 << 20;
 constexpr int64_t kPackedScreens = 8;
 constexpr int kCoveredFrames = 60;  // wholly covered this long, a sprite is left out
-constexpr size_t kFontSizesKept = 24;
 
 uint64_t KeyOf(NodeId id) {
     return (static_cast<uint64_t>(id.slot) << 32) | id.gen;
@@ -577,7 +576,6 @@ struct TreeRenderer::Impl {
         rasters.EndFrame();
         std::erase_if(texts,
                       [&](const auto& kv) { return kv.second.lastUse + kTextIdleFrames < frame; });
-        fonts.Trim(kFontSizesKept);
         if (layerUsed != 0 && frame - layerUsed > kLayerKeptFrames) {
             layerUsed = 0;
             layered.clear();

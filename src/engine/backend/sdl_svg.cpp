@@ -211,7 +211,7 @@ void SvgDocument::DrawText(SDL_Surface& target, FontLibrary& fonts) const {
         for (const SvgChunk& chunk : text.chunks) {
             const Vec2 at{chunk.x.value_or(pen.x) + chunk.dx, chunk.y.value_or(pen.y) + chunk.dy};
             struct Piece {
-                TTF_Font* font;
+                int px;  // the run's font size (the library's face is resized per run)
                 const SvgRun* run;
                 int width;
             };
@@ -223,18 +223,20 @@ void SvgDocument::DrawText(SDL_Surface& target, FontLibrary& fonts) const {
                 int w = 0, h = 0;
                 if (!font || TTF_SizeUTF8(font, run.text.c_str(), &w, &h) != 0) continue;
                 const int width = static_cast<int>(std::lround(w * stretch));
-                pieces.push_back({font, &run, width});
+                pieces.push_back({px, &run, width});
                 total += width;
             }
             const Vec2 anchor = toPixels(m.Apply(at));
             float x = anchor.x - chunk.anchor * total;
             for (const Piece& p : pieces) {
+                TTF_Font* font = fonts.Get(p.px, p.run->bold);
+                if (!font) continue;
                 const Color& c = p.run->fill;
                 const SDL_Color fg{static_cast<Uint8>(std::lround(c.r * 255)),
                                    static_cast<Uint8>(std::lround(c.g * 255)),
                                    static_cast<Uint8>(std::lround(c.b * 255)), 255};
                 SurfacePtr glyphs =
-                    ToArgb(SurfacePtr(TTF_RenderUTF8_Blended(p.font, p.run->text.c_str(), fg)));
+                    ToArgb(SurfacePtr(TTF_RenderUTF8_Blended(font, p.run->text.c_str(), fg)));
                 if (glyphs && p.width != glyphs->w && p.width > 0) {
                     SurfacePtr stretched = MakeArgbSurface(p.width, glyphs->h);
                     if (stretched &&
@@ -242,8 +244,7 @@ void SvgDocument::DrawText(SDL_Surface& target, FontLibrary& fonts) const {
                         glyphs = std::move(stretched);
                 }
                 if (glyphs) {
-                    const int top =
-                        static_cast<int>(std::lround(anchor.y)) - TTF_FontAscent(p.font);
+                    const int top = static_cast<int>(std::lround(anchor.y)) - TTF_FontAscent(font);
                     BlendOver(*glyphs, target, static_cast<int>(std::lround(x)), top, c.a);
                 }
                 x += p.width;
