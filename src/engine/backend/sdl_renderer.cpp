@@ -30,10 +30,10 @@ constexpr uint64_t kTextIdleFrames = 600;
 // its pace while the next room arrives.
 constexpr double kUploadMsPerFrame = 6;
 // Textures of this many screens' worth of pixels at most, unless a frame draws more (bounded
-// both ways): with rooms overlapping in layers a frame alone draws two to three. Packed
-// rasters, tens of times smaller, take this many bytes per pixel of a screen (two screens
-// of raw pixels).
-constexpr int64_t kBudgetScreens = 3;
+// both ways): about what a room's frame draws itself (its layers overlap), so little is held
+// that nothing draws; the rest waits packed and comes back within a fade. Packed rasters, tens
+// of times smaller, take this many bytes per pixel of a screen (two screens of raw pixels).
+constexpr int64_t kBudgetScreens = 2;
 constexpr int64_t kBudgetMin = 4 << 20, kBudgetMax = 32 << 20;
 constexpr int64_t kPackedScreens = 8;
 constexpr int kCoveredFrames = 60;  // wholly covered this long, a sprite is left out
