@@ -277,11 +277,6 @@ class WindowFrontEnd final : public FrontEnd {
         if (renderer_) return true;
         if (rendererFailed_) return false;
         const uint64_t start = SDL_GetPerformanceCounter();
-        // SDL's OpenGL renderer otherwise compiles and links a dozen shader programs as it is
-        // made (YUV and NV12 among them), which the game never draws with: a fifth of the
-        // start-up under software GL. The fixed-function state it uses instead is compiled
-        // only for what is drawn. SDL_RENDER_OPENGL_SHADERS in the environment still wins.
-        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
         // SDL_RENDER_DRIVER, when set, picks the driver inside SDL_CreateRenderer.
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
