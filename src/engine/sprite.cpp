@@ -1,7 +1,10 @@
 #include "engine/sprite.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include <tinyxml2.h>
 
@@ -27,11 +30,67 @@ bool ParseLength(const char* text, float& out) {
     return true;
 }
 
+// How much of a file's head is searched for its root element's start tag.
+constexpr std::streamsize kHeadBytes = 64 * 1024;
+
+// The root element's start tag (`<svg ...>`) from the head of an XML file, after a byte-order
+// mark, the XML declaration, comments and a doctype; empty when the head holds none. A load needs
+// only the picture's size: parsing the whole picture (nanosvg does it when it is drawn) cost
+// milliseconds a room, on the way to its first frame.
+std::string RootStartTag(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(static_cast<size_t>(kHeadBytes), '\0');
+    in.read(head.data(), kHeadBytes);
+    head.resize(static_cast<size_t>(in.gcount()));
+    size_t i = head.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const auto skipPast = [&](std::string_view end) {
+        const size_t at = head.find(end, i);
+        i = at == std::string::npos ? head.size() : at + end.size();
+    };
+    while (i < head.size()) {
+        if (std::isspace(static_cast<unsigned char>(head[i]))) {
+            ++i;
+        } else if (head.compare(i, 2, "<?") == 0) {
+            skipPast("?>");
+        } else if (head.compare(i, 4, "<!--") == 0) {
+            skipPast("-->");
+        } else if (head.compare(i, 2, "<!") == 0) {
+            const size_t subset = head.find_first_of("[>", i);
+            if (subset != std::string::npos && head[subset] == '[') i = subset;
+            skipPast(subset != std::string::npos && head[subset] == '[' ? "]>" : ">");
+        } else if (head[i] == '<') {
+            char quote = 0;  // a '>' inside an attribute's value does not end the tag
+            for (size_t j = i + 1; j < head.size(); ++j) {
+                const char c = head[j];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    return head.substr(i, j + 1 - i);
+                }
+            }
+            return "";
+        } else {
+            return "";  // text before the root element: not a picture
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 bool SpriteLibrary::ReadSvgSize(const std::filesystem::path& file, Vec2& size) {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS) return false;
+    std::string root = RootStartTag(file);
+    if (!root.empty() && !root.ends_with("/>")) {
+        const size_t nameEnd = root.find_first_of(" \t\r\n/>", 1);
+        root += "</" + root.substr(1, nameEnd - 1) + ">";  // closed, it parses on its own
+    }
+    // Without a start tag in the head, the whole file is parsed (and its fault reported).
+    const tinyxml2::XMLError parsed =
+        root.empty() ? doc.LoadFile(file.c_str()) : doc.Parse(root.data(), root.size());
+    if (parsed != tinyxml2::XML_SUCCESS) return false;
     const tinyxml2::XMLElement* svg = doc.RootElement();
     if (!svg || std::string_view(svg->Name()) != "svg") return false;
     float w = 0, h = 0;

@@ -40,7 +40,8 @@ class SpriteLibrary {
         folders_.clear();
     }
 
-    // Reads width and height (or the viewBox) of an SVG file; false if unreadable.
+    // Reads width and height (or the viewBox) of an SVG file from its root element's start tag
+    // (the rest of the picture is read when it is drawn); false if unreadable.
     static bool ReadSvgSize(const std::filesystem::path& file, Vec2& size);
 
   private:
