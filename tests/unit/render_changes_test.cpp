@@ -58,6 +58,8 @@ class KeptTarget {
         return *Pixels::FromSurface(surface_);
     }
     Pixels Now() { return *Pixels::FromSurface(surface_); }
+    // What the target holds before the game draws (another screen, a window's leftovers).
+    void Hold(Uint32 argb) { SDL_FillRect(surface_, nullptr, argb); }
     Pixels Full(Engine& engine) {
         tree_->Draw(engine, FitViewport(kW, kH));
         SDL_RenderFlush(renderer_);
@@ -179,6 +181,31 @@ TEST_F(RenderChangesTest, RedrawingWhatChangedEndsAsAFullRedraw) {
         if (holding) {
             EXPECT_GT(heldFrames, 0) << "the fade's layer was painted in a frame of its own";
         }
+    }
+}
+
+// Where no picture lies, a full frame shows the frame's black, not what the target held: the
+// output is cleared first, whatever clip a partial redraw left behind.
+TEST_F(RenderChangesTest, AFullFrameLeavesNothingOfWhatTheTargetHeld) {
+    Node& rock = Add("Rock", "Rock");
+    KeptTarget target;
+    target.Hold(0xffff0000);
+    for (const bool partialFirst : {false, true}) {
+        SCOPED_TRACE(partialFirst ? "after a partial redraw" : "first");
+        if (partialFirst) {
+            target.Changes(engine);
+            rock.SetPosition({0, 4, 0});  // the next frame redraws the rock's rectangle only
+            target.Changes(engine);
+            target.Hold(0xffff0000);
+        }
+        const Pixels p = target.Full(engine);
+        int red = 0, black = 0;
+        for (uint32_t px : p.argb) {
+            red += px == 0xffff0000;
+            black += px == 0xff000000;
+        }
+        EXPECT_EQ(red, 0);
+        EXPECT_GT(black, kW * kH / 2);
     }
 }
 

@@ -83,6 +83,12 @@ class Canvas {
     virtual bool ScalesFlat() const { return false; }
     // Replaces the pixels of `rect` (no blending).
     virtual void Fill(const SDL_Rect& rect, SDL_Color color) = 0;
+    // Replaces every pixel of the output, whatever the clip.
+    virtual void Clear(SDL_Color color) {
+        const SDL_Point size = OutputSize();
+        SetClip(nullptr);
+        Fill({0, 0, size.x, size.y}, color);
+    }
     // Clips every later drawing to `rect` (nullptr: the whole output).
     virtual void SetClip(const SDL_Rect* rect) = 0;
     // Takes straight-alpha ARGB8888 pixels; nullptr (SDL error set) when it cannot.

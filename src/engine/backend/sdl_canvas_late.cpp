@@ -13,6 +13,10 @@ void LateCanvas::Fill(const SDL_Rect& rect, SDL_Color color) {
     if (inner_) inner_->Fill(rect, color);
 }
 
+void LateCanvas::Clear(SDL_Color color) {
+    if (inner_) inner_->Clear(color);
+}
+
 void LateCanvas::SetClip(const SDL_Rect* rect) {
     if (inner_) inner_->SetClip(rect);
 }

@@ -34,6 +34,7 @@ class LateCanvas final : public Canvas {
     int MaxImageSide() const override { return inner_ ? inner_->MaxImageSide() : kAssumedMaxSide; }
     bool ScalesFlat() const override { return inner_ ? inner_->ScalesFlat() : true; }
     void Fill(const SDL_Rect& rect, SDL_Color color) override;
+    void Clear(SDL_Color color) override;
     void SetClip(const SDL_Rect* rect) override;
     std::unique_ptr<CanvasImage> MakeImage(SurfacePtr argb) override;
     void Draw(const CanvasImage& image, const Quad& quad, SDL_Color tint) override;

@@ -35,6 +35,12 @@ class RendererCanvas final : public Canvas {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(renderer_, &rect);
     }
+    // A clear, not a fill: GL drivers clear without a shader (software GL compiles one for a
+    // fill when it first meets it, here on the first frame's way to the screen).
+    void Clear(SDL_Color c) override {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer_);
+    }
     void SetClip(const SDL_Rect* rect) override { SDL_RenderSetClipRect(renderer_, rect); }
 
     std::unique_ptr<CanvasImage> MakeImage(SurfacePtr argb) override {

@@ -361,6 +361,10 @@ struct TreeRenderer::Impl {
     // Paints items [from, to) that touch `area` (clipped to it), over the frame's background
     // unless `over` (then over what the target holds).
     void Paint(const SDL_Rect& area, size_t from = 0, size_t to = SIZE_MAX, bool over = false) {
+        // The whole output with no bars is the frame's background alone: cleared.
+        const bool clears = !over && SDL_RectEquals(&area, &outputRect) == SDL_TRUE &&
+                            SDL_RectEquals(&frameRect, &outputRect) == SDL_TRUE;
+        if (clears) canvas->Clear(kFrame);
         canvas->SetClip(&area);
         to = std::min(to, items.size());
         const SDL_Rect& f = frameRect;
@@ -369,7 +373,7 @@ struct TreeRenderer::Impl {
                                   {0, f.y + f.h, out.x, out.y - f.y - f.h},
                                   {0, f.y, f.x, f.h},
                                   {f.x + f.w, f.y, out.x - f.x - f.w, f.h}};
-        if (!over) {
+        if (!over && !clears) {
             for (const SDL_Rect& bar : bars)
                 if (bar.w > 0 && bar.h > 0) canvas->Fill(bar, kLetterbox);
             canvas->Fill(frameRect, kFrame);
