@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/sprite.h"
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 namespace star::test {
@@ -64,12 +65,7 @@ TEST_P(SpriteSizeTest, ReadsTheRootElementOnly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpriteSizeTest, ::testing::ValuesIn(kSizes), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteSizeTest, ::testing::ValuesIn(kSizes), CaseName());
 
 TEST(SpriteSizeTest, AMissingFileIsUnreadable) {
     TempDir dir;

@@ -20,6 +20,7 @@
 #include "engine/paths.h"
 #include "engine/render.h"
 #include "engine/sprite.h"
+#include "support/case_names.h"
 #include "support/engine_fixture.h"
 #include "support/render_pixels.h"
 #include "support/temp_dir.h"
@@ -165,13 +166,7 @@ TEST_P(SvgWritingTest, WritingIsDrawnWhereTheSvgPutsIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SvgWritingTest, ::testing::ValuesIn(kWriting),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, SvgWritingTest, ::testing::ValuesIn(kWriting), CaseName());
 
 // Bold writing is heavier; a sprite drawn twice as large carries writing twice as large.
 TEST_F(RenderGoldenTest, SvgWritingFollowsWeightAndScale) {
