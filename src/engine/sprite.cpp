@@ -54,10 +54,9 @@ std::string RootStartTag(const std::filesystem::path& file) {
             skipPast("?>");
         } else if (head.compare(i, 4, "<!--") == 0) {
             skipPast("-->");
-        } else if (head.compare(i, 2, "<!") == 0) {
-            const size_t subset = head.find_first_of("[>", i);
-            if (subset != std::string::npos && head[subset] == '[') i = subset;
-            skipPast(subset != std::string::npos && head[subset] == '[' ? "]>" : ">");
+        } else if (head.compare(i, 2, "<!") == 0) {  // a doctype, maybe with an internal subset
+            const size_t mark = head.find_first_of("[>", i);
+            skipPast(mark != std::string::npos && head[mark] == '[' ? "]>" : ">");
         } else if (head[i] == '<') {
             char quote = 0;  // a '>' inside an attribute's value does not end the tag
             for (size_t j = i + 1; j < head.size(); ++j) {

@@ -51,6 +51,10 @@ RasterCache::Entry::Pending* RasterCache::Entry::PendingOf(int w, int h) {
     return nullptr;
 }
 
+void RasterCache::Entry::ErasePending(int w, int h) {
+    std::erase_if(pending, [&](const Pending& p) { return p.Is(w, h); });
+}
+
 RasterCache::Entry::Packed* RasterCache::Entry::PackedOf(int w, int h) {
     for (Packed& p : packed)
         if (p.raster->w == w && p.raster->h == h) return &p;
@@ -175,12 +179,11 @@ const Raster* RasterCache::Peek(const Sprite& sprite, int w, int h) const {
 }
 
 bool RasterCache::Opaque(const Sprite& sprite, int w, int h) const {
+    if (const Raster* r = Peek(sprite, w, h)) return r->image->opaque;
     const auto it = entries_.find(&sprite);
     if (it == entries_.end() || it->second.failed) return false;
     const Entry& entry = it->second;
     std::tie(w, h) = KeptSize(entry, w, h);
-    for (const Raster& r : entry.rasters)
-        if (r.w == w && r.h == h) return r.image->opaque;
     for (const Entry::Packed& k : entry.packed)
         if (k.raster->w == w && k.raster->h == h) return k.raster->opaque;
     return false;
@@ -236,7 +239,7 @@ const Raster* RasterCache::Finish(Entry& entry, const Sprite& sprite, int w, int
     auto ready = std::find_if(ready_.begin(), ready_.end(), isIt);
     if (ready == ready_.end() && workers_) {
         if (workers_->Unqueue(key, w, h)) {
-            std::erase_if(entry.pending, [&](const Entry::Pending& p) { return p.Is(w, h); });
+            entry.ErasePending(w, h);
             return nullptr;  // not started: the caller draws it now
         }
         workers_->WaitFor(key, w, h);
@@ -244,7 +247,7 @@ const Raster* RasterCache::Finish(Entry& entry, const Sprite& sprite, int w, int
         ready = std::find_if(ready_.begin(), ready_.end(), isIt);
     }
     if (ready == ready_.end()) {
-        std::erase_if(entry.pending, [&](const Entry::Pending& p) { return p.Is(w, h); });
+        entry.ErasePending(w, h);
         return nullptr;
     }
     RasterDone done = std::move(*ready);
@@ -261,8 +264,7 @@ Raster* RasterCache::Accept(RasterDone& done, bool wanted) {
     const Entry::Pending* pending = entry.PendingOf(done.job.w, done.job.h);
     if (!pending) return nullptr;  // asked for by a sprite that has gone since
     wanted = wanted || pending->upload;
-    std::erase_if(entry.pending,
-                  [&](const Entry::Pending& p) { return p.Is(done.job.w, done.job.h); });
+    entry.ErasePending(done.job.w, done.job.h);
     const auto sprite = entry.sprite.lock();
     if (!sprite || entry.failed || sprite->file != done.job.file) return nullptr;
     const int w = done.shapes ? done.shapes->w : done.job.w,

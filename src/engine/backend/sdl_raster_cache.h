@@ -112,6 +112,7 @@ class RasterCache {
         };
         std::vector<Packed> packed;
         Pending* PendingOf(int w, int h);
+        void ErasePending(int w, int h);
         Packed* PackedOf(int w, int h);
     };
     Entry& EntryOf(const std::shared_ptr<const Sprite>& sprite);

@@ -465,9 +465,6 @@ class WindowFrontEnd final : public FrontEnd {
         Trace();
     }
 
-    // The frame is kept in a target texture, and only what changed on it is redrawn: ambient
-    // motion (a drifting cloud) then costs its own rectangle, not the whole picture. Returns
-    // whether there is a new picture to present.
     // Holds the frame back for pictures on their way (the last one stays on screen) and asks
     // for the next at once; `due` stays owed. Nothing to present.
     bool HoldFrame(bool due) {
@@ -476,20 +473,25 @@ class WindowFrontEnd final : public FrontEnd {
         presentDue_ = due;
         return false;
     }
+    // The whole frame into the back buffer, which then keeps nothing to redraw changes over.
+    bool DrawStraight(const Viewport& viewport) {
+        presentDue_ = false;
+        tree_->Draw(*engine_, viewport);
+        tree_->Forget();
+        return true;
+    }
+    // The frame is kept in a target texture, and only what changed on it is redrawn: ambient
+    // motion (a drifting cloud) then costs its own rectangle, not the whole picture. Returns
+    // whether there is a new picture to present.
     bool DrawFrame(const Viewport& viewport, int w, int h) {
         SDL_Renderer* r = renderer_.get();
         const bool due = presentDue_;
         ProbeBackBuffer();
-        if (!shown_) {
-            // The first picture goes straight to the back buffer: the kept frame (a render
-            // target, and another shader to copy it) can wait for the second, which draws it
-            // whole anyway. Under software GL each new kind of drawing costs milliseconds of
-            // compiling, here on the way to the first picture the player sees.
-            presentDue_ = false;
-            tree_->Draw(*engine_, viewport);
-            tree_->Forget();
-            return true;
-        }
+        // The first picture goes straight to the back buffer: the kept frame (a render target,
+        // and another shader to copy it) can wait for the second, which draws it whole anyway.
+        // Under software GL each new kind of drawing costs milliseconds of compiling, here on
+        // the way to the first picture the player sees.
+        if (!shown_) return DrawStraight(viewport);
         if (backKept_) {
             presentDue_ = false;
             bool held = false;
@@ -509,12 +511,9 @@ class WindowFrontEnd final : public FrontEnd {
             tree_->Forget();
             if (composite_) SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
         }
+        if (!composite_ || SDL_SetRenderTarget(r, composite_.get()) != 0)
+            return DrawStraight(viewport);
         presentDue_ = false;
-        if (!composite_ || SDL_SetRenderTarget(r, composite_.get()) != 0) {
-            tree_->Draw(*engine_, viewport);
-            tree_->Forget();
-            return true;
-        }
         // A picture still being rasterised ahead keeps the last frame on screen a little
         // (the fade's black, usually) rather than stall the loop on it.
         bool held = false;
@@ -557,7 +556,6 @@ class WindowFrontEnd final : public FrontEnd {
         LogInfo("window: the back buffer keeps its pixels; drawing what changed straight into it");
     }
 
-    // The next frame is drawn and presented whatever changed (resize, expose, screenshot).
     // Whether a frame may be held back for pictures on their way: only with a picture on
     // screen to keep (the first one is waited for, the loop rasterising beside the workers).
     bool MayHold() const {
@@ -570,6 +568,7 @@ class WindowFrontEnd final : public FrontEnd {
         presentDue_ = true;
     }
 
+    // The next frame is drawn and presented whatever changed (resize, expose, screenshot).
     void Invalidate() {
         pacer_.Invalidate();
         presentDue_ = true;
@@ -642,14 +641,13 @@ class WindowFrontEnd final : public FrontEnd {
     bool checkpointPending_ = false;
     bool eventArrived_ = false;
     bool presented_ = false;
-    bool settling_ = false;
+    bool settling_ = false;  // this frame was not drawn: its screen's scripts start next frame
     bool shown_ = false;     // a picture has been presented
     bool backKept_ = false;  // the back buffer keeps its pixels across presents
     static constexpr int kProbes = 3;
     int probes_ = 0;  // marks that came back
     bool probePending_ = false;
-    Uint32 probeMark_ = 0;  // this frame was
-                            // not drawn: its screen's scripts start next frame
+    Uint32 probeMark_ = 0;  // the corner pixel the last present was marked with
 };
 
 }  // namespace
