@@ -42,6 +42,8 @@ class AudioBackend {
     virtual float masterVolume() const = 0;
     // Once a frame: a device still opening in the background takes over what was asked of it.
     virtual void Poll() {}
+    // A device made to open in the background starts opening now (later calls do nothing).
+    virtual void StartDevice() {}
     // Every call made so far (device backends record too, for the driver's "expect played").
     const std::vector<AudioEvent>& history() const { return history_; }
     void ClearHistory() { history_.clear(); }

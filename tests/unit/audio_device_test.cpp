@@ -69,6 +69,12 @@ class DeviceAudioTest : public ::testing::Test {
         SDL_setenv("SDL_AUDIODRIVER", driver, 1);
         return MakeDeviceAudio(roots, inBackground);
     }
+    // Opened in the background, as a window does once its first picture is up.
+    std::unique_ptr<AudioBackend> OpenInBackground(const char* driver) {
+        auto audio = Open(driver, true);
+        audio->StartDevice();
+        return audio;
+    }
     // Polls a device opening in the background until it is set up (or a few seconds pass).
     static void AwaitOpen(AudioBackend& audio, const std::function<bool()>& open) {
         for (int i = 0; i < 300 && !open(); ++i) {
@@ -177,7 +183,7 @@ TEST(AudioOutputStage, TheSwitchRampsAndLoudSumsNeverClip) {
 // once it is, except what was stopped meanwhile.
 TEST_F(DeviceAudioTest, OpenedInTheBackgroundPlaysWhatWasAskedMeanwhile) {
     LogCapture log;
-    auto audio = Open("dummy", true);
+    auto audio = OpenInBackground("dummy");
     audio->SetMasterVolume(0.5f);
     audio->PlayMusic("Sounds/BGM/game", 1);
     audio->PlayEffect("Sounds/SE/tap", 1);
@@ -193,9 +199,33 @@ TEST_F(DeviceAudioTest, OpenedInTheBackgroundPlaysWhatWasAskedMeanwhile) {
     EXPECT_EQ(audio->history().size(), 5u) << "every call recorded as it was made";
 }
 
+// The device waits for StartDevice (the first picture): nothing opens before, what is asked is
+// kept, and a device never started is closed cleanly.
+TEST_F(DeviceAudioTest, InTheBackgroundTheDeviceOpensOnlyOnceStarted) {
+    {
+        auto never = Open("dummy", true);
+        never->PlayMusic("Sounds/BGM/game", 1);
+    }
+    auto audio = Open("dummy", true);
+    audio->PlayMusic("Sounds/BGM/game", 1);
+    audio->PlayEffect("Sounds/SE/tap", 1);
+    for (int i = 0; i < 10; ++i) {
+        SDL_Delay(10);
+        audio->Poll();
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "not opened before StartDevice";
+    EXPECT_TRUE(audio->IsEffectPlaying("Sounds/SE/tap")) << "about to sound";
+    audio->StartDevice();
+    AwaitOpen(*audio, [] { return Mix_PlayingMusic() == 1; });
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music asked for before the start";
+    EXPECT_TRUE(audio->IsEffectPlaying("Sounds/SE/tap"));
+    audio->StartDevice();  // once open, starting again changes nothing
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
 TEST_F(DeviceAudioTest, OpenedInTheBackgroundWithoutADeviceRunsSilently) {
     LogCapture log;
-    auto audio = Open("no-such-driver", true);
+    auto audio = OpenInBackground("no-such-driver");
     audio->PlayMusic("Sounds/BGM/game", 1);
     AwaitOpen(*audio, [&] { return log.Contains("audio: no device"); });
     EXPECT_EQ(log.Count("audio: no device"), 1);
@@ -207,7 +237,7 @@ TEST_F(DeviceAudioTest, OpenedInTheBackgroundWithoutADeviceRunsSilently) {
 // Closed while still opening: the opener is waited for and the device closed again.
 TEST_F(DeviceAudioTest, ClosedWhileOpeningInTheBackground) {
     for (int i = 0; i < 3; ++i) {
-        auto audio = Open("dummy", true);
+        auto audio = OpenInBackground("dummy");
         audio->PlayMusic("Sounds/BGM/game", 1);
     }
     auto audio = Open("dummy");

@@ -44,11 +44,17 @@ using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 class MixerAudio final : public AudioBackend {
   public:
     MixerAudio(const AssetRoots& roots, bool inBackground) : roots_(roots) {
-        if (!inBackground) {
-            opened_ = OpenDevice(openError_);
-            TakeOver();
+        if (inBackground) {
+            waiting_ = true;  // until StartDevice
             return;
         }
+        opened_ = OpenDevice(openError_);
+        TakeOver();
+    }
+
+    void StartDevice() override {
+        if (!waiting_) return;
+        waiting_ = false;
         // An SDL thread, so SDL's per-thread state (its error text) goes with it.
         opener_ = SDL_CreateThread(&MixerAudio::OpenInBackground, "audio-open", this);
         if (!opener_) {
@@ -128,8 +134,9 @@ class MixerAudio final : public AudioBackend {
 
     bool IsEffectPlaying(std::string_view resource) const override {
         // Asked for while the device opens: it is about to sound.
-        if (opener_ && std::any_of(laterEffects_.begin(), laterEffects_.end(),
-                                   [&](const Later& e) { return e.resource == resource; }))
+        if ((waiting_ || opener_) &&
+            std::any_of(laterEffects_.begin(), laterEffects_.end(),
+                        [&](const Later& e) { return e.resource == resource; }))
             return true;
         return ChannelPlaying(resource) >= 0;
     }
@@ -216,9 +223,10 @@ class MixerAudio final : public AudioBackend {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    // False while the device is still opening; once it has, the first call sets it up and
-    // plays what was asked for meanwhile.
+    // False while the device waits to open or is still opening; once it has, the first call
+    // sets it up and plays what was asked for meanwhile.
     bool Ready() {
+        if (waiting_) return false;
         if (!opener_) return true;
         if (!openDone_.load(std::memory_order_acquire)) return false;
         SDL_WaitThread(opener_, nullptr);
@@ -330,6 +338,7 @@ class MixerAudio final : public AudioBackend {
     }
 
     AssetRoots roots_;
+    bool waiting_ = false;          // to open in the background once StartDevice is called
     SDL_Thread* opener_ = nullptr;  // opening the device in the background; waited for once done
     std::atomic<bool> openDone_{false};
     bool opened_ = false;  // written by the opener before openDone_

@@ -20,9 +20,11 @@ struct AssetRoots;
 // Opens the audio device (44.1 kHz stereo). Without a device the game runs on silently: one
 // log line says why, and the backend records calls only.
 // `inBackground`: probing the sound servers takes a tenth of a second or more, so it runs on a
-// thread of its own while the first frames are drawn; what is asked meanwhile is kept (the
-// music, the master volume, effects of the last kLateEffectSeconds) and played once it is open
-// (taken over in Poll or the next call).
+// thread of its own, started by StartDevice (a window calls it once its first picture is on
+// screen: the probe's libraries load under the same lock as the graphics driver's, and would
+// hold up the first picture); what is asked meanwhile is kept (the music, the master volume,
+// effects of the last kLateEffectSeconds) and played once it is open (taken over in Poll or
+// the next call).
 std::unique_ptr<AudioBackend> MakeDeviceAudio(const AssetRoots& roots, bool inBackground = false);
 
 }  // namespace star

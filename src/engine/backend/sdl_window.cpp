@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "engine/app.h"
+#include "engine/audio.h"
 #include "engine/backend/sdl_canvas_late.h"
 #include "engine/backend/sdl_frame_pacer.h"
 #include "engine/backend/sdl_pointer.h"
@@ -461,6 +462,8 @@ class WindowFrontEnd final : public FrontEnd {
             SDL_RenderPresent(renderer_.get());
             presented_ = true;
             shown_ = true;
+            // A picture is up: the sound device may open (after the first call, nothing).
+            engine_->audio().StartDevice();
         }
         Trace();
     }
