@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/backend/sdl_renderer_maker.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -306,6 +307,36 @@ TEST_F(WindowUnderX, AfterAResizeARealClickReachesBagSlotOne) {
         }
         EXPECT_EQ(clicks, before + 1) << "the click on slot 1 reached it";
     }
+}
+
+// Under X11 the renderer is made on a thread of its own while the game boots; the thread
+// that takes it draws with it. Given up before it is taken (the game quit during its first
+// frame), it is waited for and destroyed.
+TEST_F(WindowUnderX, ARendererMadeBesideTheBootDrawsOnTheThreadThatTakesIt) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    for (const bool taken : {true, false}) {
+        SDL_Window* window = SDL_CreateWindow("maker", 0, 0, 64, 48, 0);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        {
+            sdl::RendererMaker maker(window);
+            EXPECT_TRUE(maker.Busy()) << "made on its own thread under X11";
+            if (taken) {
+                sdl::RendererMaker::Made made = maker.Take();
+                EXPECT_FALSE(maker.Busy());
+                ASSERT_TRUE(made.renderer) << made.error;
+                SDL_Renderer* r = made.renderer.get();
+                SDL_SetRenderDrawColor(r, 200, 30, 60, 255);
+                ASSERT_EQ(SDL_RenderClear(r), 0) << SDL_GetError();
+                Uint32 pixel = 0;
+                const SDL_Rect at{10, 10, 1, 1};
+                ASSERT_EQ(SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0)
+                    << SDL_GetError();
+                EXPECT_EQ(pixel & 0xffffff, 0xc81e3cu) << "drawn on this thread";
+            }
+        }
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(WindowUnderX, TheGameOpensItsWindowAndQuitsCleanly) {

@@ -3,10 +3,7 @@
 namespace star::sdl {
 
 SDL_Point LateCanvas::OutputSize() const {
-    if (inner_) return inner_->OutputSize();
-    SDL_Point size{0, 0};
-    SDL_GetWindowSizeInPixels(window_, &size.x, &size.y);
-    return size;
+    return inner_ ? inner_->OutputSize() : pixels_;
 }
 
 void LateCanvas::Fill(const SDL_Rect& rect, SDL_Color color) {

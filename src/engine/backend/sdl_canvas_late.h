@@ -24,8 +24,9 @@ class LateCanvas final : public Canvas {
     // never asks for more).
     static constexpr int kAssumedMaxSide = 4096;
 
-    // `window` must outlive the canvas; its size in pixels is the output until Bind.
-    explicit LateCanvas(SDL_Window* window) : window_(window) {}
+    // `pixels`, the window's size in pixels, is the output until Bind (the window itself may
+    // be another thread's until then).
+    explicit LateCanvas(SDL_Point pixels) : pixels_(pixels) {}
 
     void Bind(std::unique_ptr<Canvas> inner) { inner_ = std::move(inner); }
     bool bound() const { return inner_ != nullptr; }
@@ -45,7 +46,7 @@ class LateCanvas final : public Canvas {
     void DropLayer() override;
 
   private:
-    SDL_Window* window_;
+    SDL_Point pixels_;
     std::unique_ptr<Canvas> inner_;
 };
 

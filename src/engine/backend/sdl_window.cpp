@@ -29,6 +29,7 @@
 #include "engine/backend/sdl_frame_pacer.h"
 #include "engine/backend/sdl_pointer.h"
 #include "engine/backend/sdl_renderer.h"
+#include "engine/backend/sdl_renderer_maker.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -56,9 +57,6 @@ constexpr int kMaxHeldFrames = 20;
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 struct TextureDeleter {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -117,6 +115,7 @@ class WindowFrontEnd final : public FrontEnd {
         SDL_DelEventWatch(&WindowFrontEnd::Watch, this);
         tree_.reset();
         composite_.reset();
+        maker_.reset();
         renderer_.reset();
         window_.reset();
     }
@@ -262,14 +261,17 @@ class WindowFrontEnd final : public FrontEnd {
         const int display = SDL_GetWindowDisplayIndex(window_.get());
         hz_ = SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) == 0 ? mode.refresh_rate : 0;
         framePeriod_ = 1.0 / (hz_ > 0 ? hz_ : 60);
-        // The renderer comes at the end of the first frame (MakeRenderer): the first screen's
-        // pictures are rasterised on the workers while it is being made.
-        auto canvas = std::make_unique<sdl::LateCanvas>(window_.get());
+        // The renderer is taken at the end of the first frame (MakeRenderer): it is made while
+        // the game boots and the first screen's pictures are rasterised on the workers.
+        SDL_Point pixels{0, 0};
+        SDL_GetWindowSizeInPixels(window_.get(), &pixels.x, &pixels.y);
+        auto canvas = std::make_unique<sdl::LateCanvas>(pixels);
         canvas_ = canvas.get();
         tree_ = std::make_unique<TreeRenderer>(std::move(canvas));
         SDL_GetWindowSize(window_.get(), &w, &h);
         windowSize_ = {static_cast<float>(w), static_cast<float>(h)};
         SDL_AddEventWatch(&WindowFrontEnd::Watch, this);
+        maker_ = std::make_unique<sdl::RendererMaker>(window_.get());  // last: the window is its
         return true;
     }
 
@@ -278,18 +280,14 @@ class WindowFrontEnd final : public FrontEnd {
         if (renderer_) return true;
         if (rendererFailed_) return false;
         const uint64_t start = SDL_GetPerformanceCounter();
-        // SDL_RENDER_DRIVER, when set, picks the driver inside SDL_CreateRenderer.
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        if (!renderer_) {
-            LogInfo(std::string("window: no accelerated renderer (") + SDL_GetError() +
-                    "); drawing in software");
-            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        }
+        sdl::RendererMaker::Made made = maker_->Take();
+        maker_.reset();
         rendererTicks_ += SDL_GetPerformanceCounter() - start;
+        renderer_ = std::move(made.renderer);
+        if (!made.fellBack.empty())
+            LogInfo("window: no accelerated renderer (" + made.fellBack + "); drawing in software");
         if (!renderer_) {
-            const std::string error =
-                std::string("the window has no renderer (") + SDL_GetError() + ")";
+            const std::string error = "the window has no renderer (" + made.error + ")";
             LogError("window: " + error);
             std::fprintf(stderr, "starisle: %s\n", error.c_str());
             rendererFailed_ = true;
@@ -322,6 +320,9 @@ class WindowFrontEnd final : public FrontEnd {
     // Frame step 1: every pending event.
     void Pump() {
         frameStart_ = SDL_GetPerformanceCounter();
+        // The window is the renderer maker's until the first frame takes the renderer; what
+        // happened meanwhile is read by the next frame, before the player has seen anything.
+        if (maker_ && maker_->Busy()) return;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             eventArrived_ = true;
@@ -617,7 +618,8 @@ class WindowFrontEnd final : public FrontEnd {
     uint64_t frameStart_ = 0;
     std::unique_ptr<VideoSubsystem> video_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    sdl::RendererPtr renderer_;
+    std::unique_ptr<sdl::RendererMaker> maker_;  // until the first frame takes the renderer
     std::unique_ptr<TreeRenderer> tree_;
     sdl::LateCanvas* canvas_ = nullptr;  // owned by tree_
     int hz_ = 0;                         // the display's refresh rate, 0 when unknown
