@@ -436,6 +436,13 @@ class WindowFrontEnd final : public FrontEnd {
             checkpointPending_ = false;
             engine_->prefs().Checkpoint();
         }
+        if (!renderer_ && engine_->screens().Settling()) {
+            // The first screen still settles and draws nothing yet: the renderer goes on being
+            // made while its scripts run in the next frame.
+            DrawNextFrame();
+            settling_ = true;
+            return Trace();
+        }
         if (!MakeRenderer()) return Trace();
         RefreshDisplay();
         int w = 0, h = 0;
