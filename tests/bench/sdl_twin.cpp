@@ -1,6 +1,10 @@
 // sdl_twin — the least an SDL game does, as the yardstick of tools/bench_perf.sh: a window and
 // a renderer made as the game makes them, one clear and present per frame at a given rate.
-//   sdl_twin W H FPS SECONDS
+//   sdl_twin W H FPS SECONDS [picture]
+// With "picture" each frame also draws a small picture stretched over the window, blended over
+// the clear (a texture uploaded once): what the driver costs any program that draws a picture
+// (under software GL its shader compiler's pages and first compile), without the picture's own
+// bytes weighing in.
 // Prints the wall-clock time of the first present ("first-present NS"), then presents FPS
 // frames a second (0: only waits for events) until SECONDS have passed or the window is
 // closed, and prints its peak resident memory ("peak-rss KB").
@@ -11,6 +15,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,8 +36,9 @@ long PeakRssKb() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: sdl_twin W H FPS SECONDS\n");
+    const bool picture = argc == 6 && std::string(argv[5]) == "picture";
+    if (argc != 5 && !picture) {
+        std::fprintf(stderr, "usage: sdl_twin W H FPS SECONDS [picture]\n");
         return 2;
     }
     const int w = std::atoi(argv[1]), h = std::atoi(argv[2]);
@@ -51,10 +57,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sdl_twin: %s\n", SDL_GetError());
         return 1;
     }
+    SDL_Texture* texture = nullptr;
+    if (picture) {
+        // A ramp, every other pixel half clear: uploaded once, as a game uploads a raster.
+        constexpr int kSide = 256;
+        std::vector<Uint32> pixels(kSide * kSide);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                pixels[static_cast<size_t>(y * kSide + x)] = ((x + y) % 2 ? 0x80u : 0xffu) << 24 |
+                                                             static_cast<Uint32>(x) << 16 |
+                                                             static_cast<Uint32>(y) << 8 | 0x60u;
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    kSide, kSide);
+        if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.data(), kSide * 4) != 0) {
+            std::fprintf(stderr, "sdl_twin: %s\n", SDL_GetError());
+            return 1;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
     const Uint64 freq = SDL_GetPerformanceFrequency(), start = SDL_GetPerformanceCounter();
     const auto present = [&](int frame) {
         SDL_SetRenderDrawColor(renderer, 40, 90 + frame % 100, 160, 255);
         SDL_RenderClear(renderer);
+        if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
     };
     present(0);
@@ -77,6 +102,7 @@ int main(int argc, char** argv) {
         if (next > after) SDL_Delay(static_cast<Uint32>((next - after) * 1000));
     }
     std::printf("peak-rss %ld\n", PeakRssKb());
+    if (texture) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -3,6 +3,7 @@ import argparse
 import datetime
 import json
 import os
+import shutil
 import signal
 import statistics
 import subprocess
@@ -39,13 +40,16 @@ def read_trace(path):
 
 
 class Game:
-    """One run of the game in a window, driven by a script that ends in "play"."""
+    """One run of the game in a window, driven by a script that ends in "play". With `saved`,
+    it starts from a copy of that data folder (a player's second launch) instead of none."""
 
-    def __init__(self, binary, size, script_text, work):
+    def __init__(self, binary, size, script_text, work, saved=None):
         self.work = Path(tempfile.mkdtemp(dir=work))
         self.trace = self.work / "trace"
         script = self.work / "run.star"
         script.write_text(script_text)
+        if saved:
+            shutil.copytree(saved, self.work / "data")
         self.launched = time.time_ns()
         self.proc = subprocess.Popen(
             [binary, "--window", size, "--frame-trace", str(self.trace), "--script",
@@ -82,10 +86,14 @@ class Game:
 
 
 class Twin:
-    def __init__(self, binary, size, fps, seconds):
+    """The minimal SDL program; with `picture` it also draws a small picture every frame (what
+    the driver costs any program that draws one, under software GL its shader compiler)."""
+
+    def __init__(self, binary, size, fps, seconds, picture=False):
         w, h = size.split("x")
         self.launched = time.time_ns()
-        self.proc = subprocess.Popen([binary, w, h, str(fps), str(seconds)],
+        self.proc = subprocess.Popen([binary, w, h, str(fps), str(seconds)] +
+                                     (["picture"] if picture else []),
                                      stdout=subprocess.PIPE, text=True)
         self.first = int(self.proc.stdout.readline().split()[1])
 
@@ -121,20 +129,33 @@ def idle(binary, twin, script, args, work, label):
     return cpu
 
 
+def first_present_ms(binary, work, saved=None):
+    g = Game(binary, "450x800", "play\n", work, saved)
+    g.wait_for(lambda f: any(x[2] for x in f))
+    first = next(x for x in read_trace(g.trace) if x[2])
+    g.stop()
+    return (first[0] - g.launched) / 1e6, g.work / "data"
+
+
 def start_up(binary, twin, args, work):
-    game_ms, twin_ms = [], []
+    """Launches in turn: the game without a data folder (the first launch ever), the game with
+    the folder an earlier launch left (every launch after), the twin, the twin drawing a
+    picture."""
+    _, saved = first_present_ms(binary, work)
+    launches = {"new": [], "saved": [], "twin": [], "picture": []}
     for _ in range(args.starts):
-        g = Game(binary, "450x800", "play\n", work)
-        g.wait_for(lambda f: any(x[2] for x in f))
-        first = next(x for x in read_trace(g.trace) if x[2])
-        game_ms.append((first[0] - g.launched) / 1e6)
-        g.stop()
-        t = Twin(twin, "450x800", 0, 0)
-        twin_ms.append((t.first - t.launched) / 1e6)
-        t.finish()
-    g, t = statistics.median(game_ms), statistics.median(twin_ms)
-    print(f"  launch to first presented frame: {g:.0f} ms (median of {args.starts}); "
-          f"twin {t:.0f} ms; ratio {g / t:.2f}")
+        launches["new"].append(first_present_ms(binary, work)[0])
+        launches["saved"].append(first_present_ms(binary, work, saved)[0])
+        for picture in (False, True):
+            t = Twin(twin, "450x800", 0, 0, picture)
+            launches["picture" if picture else "twin"].append((t.first - t.launched) / 1e6)
+            t.finish()
+    m = {k: statistics.median(v) for k, v in launches.items()}
+    print(f"  launch to first presented frame (medians of {args.starts}): twin {m['twin']:.0f} ms, "
+          f"twin drawing a picture {m['picture']:.0f} ms")
+    for k, what in (("new", "first launch (no data folder)"), ("saved", "with a save")):
+        print(f"    {what}: {m[k]:.0f} ms; ratio {m[k] / m['twin']:.2f}; to the twin drawing a "
+              f"picture {m[k] / m['picture']:.2f}")
 
 
 def tour(binary, twin, args, work):
@@ -150,13 +171,14 @@ def tour(binary, twin, args, work):
     visits = frames[first_game + 30:]
     worst = max(visits, key=lambda f: f[1])
     entry = max(frames[first_game:first_game + 30], key=lambda f: f[1])
-    t = Twin(twin, "1080x1920", 60, 2)
-    twin_rss = t.finish()
+    twin_rss = Twin(twin, "1080x1920", 60, 2).finish()
+    picture_rss = Twin(twin, "1080x1920", 60, 2, picture=True).finish()
     print(f"  longest frame of the first visits at 1080x1920: {worst[1]:.1f} ms "
           f"({worst[1] / FRAME_MS:.2f} frames of 16.7 ms); entering the game screen: "
           f"{entry[1]:.1f} ms")
     print(f"  peak RSS after the tour at 1080x1920: {rss / 1024:.0f} MiB; twin "
-          f"{twin_rss / 1024:.0f} MiB; ratio {rss / twin_rss:.2f}")
+          f"{twin_rss / 1024:.0f} MiB; ratio {rss / twin_rss:.2f}; twin drawing a picture "
+          f"{picture_rss / 1024:.0f} MiB; ratio {rss / picture_rss:.2f}")
     room1_visit(game, frames)
     if args.keep_traces:
         out = Path(args.keep_traces) / f"{Path(binary).parent.name}-tour.trace"
