@@ -116,7 +116,8 @@ void App::Boot() {
     else
         e.SetLinks(MakeDeviceLinks());
     // Headless keeps the engine's recording audio; a window plays through the device.
-    // The device opens beside the first frames (sound servers are slow to probe).
+    // The device opens on its own thread once the window shows its first picture (sound
+    // servers are slow to probe).
     if (!options_.headless) e.SetAudio(MakeDeviceAudio(e.assets(), true));
     e.SetLanguage(language_);
     if (hooks_.registerTypes) hooks_.registerTypes(e.registry());
