@@ -319,8 +319,9 @@ TEST_F(WindowUnderX, ARendererMadeBesideTheBootDrawsOnTheThreadThatTakesIt) {
         ASSERT_NE(window, nullptr) << SDL_GetError();
         {
             sdl::RendererMaker maker(window);
-            EXPECT_TRUE(maker.Busy()) << "made on its own thread under X11";
             if (taken) {
+                for (int i = 0; i < 500 && maker.Busy(); ++i) SDL_Delay(10);
+                EXPECT_NE(SDL_GetRenderer(window), nullptr) << "made before it was taken";
                 sdl::RendererMaker::Made made = maker.Take();
                 EXPECT_FALSE(maker.Busy());
                 ASSERT_TRUE(made.renderer) << made.error;

@@ -32,6 +32,7 @@ void RendererMaker::Make(bool onThread) {
     }
     // The context was made current here; the thread that draws takes it up.
     if (onThread && SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window_, nullptr);
+    if (onThread) done_.store(true, std::memory_order_release);
 }
 
 }  // namespace star::sdl

@@ -10,11 +10,13 @@
 // scripts; that thread then lets go of the GL context, and the main thread's first drawing
 // takes it up (SDL makes a renderer's context current wherever it draws). Other window
 // systems keep a window's work on the thread that made it, so there it is made in Take.
-// While `Busy`, the main thread leaves the window alone: no events are read from it.
+// While `Busy`, the main thread leaves the window alone: no events are read from it, and the
+// first screen's settling frame goes on without the renderer.
 #pragma once
 
 #include <SDL.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -41,8 +43,8 @@ class RendererMaker {
     RendererMaker(const RendererMaker&) = delete;
     RendererMaker& operator=(const RendererMaker&) = delete;
 
-    // Whether a thread is making it: the window is that thread's until Take.
-    bool Busy() const { return thread_.joinable(); }
+    // Whether a thread is still making it: the window is that thread's until it is done.
+    bool Busy() const { return thread_.joinable() && !done_.load(std::memory_order_acquire); }
     // The renderer, made now if no thread was making it. Once only.
     Made Take();
 
@@ -51,6 +53,7 @@ class RendererMaker {
 
     SDL_Window* window_;
     Made made_;
+    std::atomic<bool> done_{false};  // set by the thread once it is done with the window
     std::thread thread_;
 };
 

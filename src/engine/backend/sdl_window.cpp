@@ -436,7 +436,7 @@ class WindowFrontEnd final : public FrontEnd {
             checkpointPending_ = false;
             engine_->prefs().Checkpoint();
         }
-        if (!renderer_ && engine_->screens().Settling()) {
+        if (!renderer_ && maker_ && maker_->Busy() && engine_->screens().Settling()) {
             // The first screen still settles and draws nothing yet: the renderer goes on being
             // made while its scripts run in the next frame.
             DrawNextFrame();
