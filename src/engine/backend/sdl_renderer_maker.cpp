@@ -30,9 +30,10 @@ void RendererMaker::Make(bool onThread) {
         made_.renderer.reset(SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE));
         if (!made_.renderer) made_.error = SDL_GetError();
     }
+    if (!onThread) return;
     // The context was made current here; the thread that draws takes it up.
-    if (onThread && SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window_, nullptr);
-    if (onThread) done_.store(true, std::memory_order_release);
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window_, nullptr);
+    done_.store(true, std::memory_order_release);
 }
 
 }  // namespace star::sdl

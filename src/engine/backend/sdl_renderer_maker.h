@@ -6,7 +6,7 @@
 //
 // Under a software GL driver a renderer takes about a tenth of a second to make (the driver
 // loads, SDL's shaders compile), all of it before the first picture. Under X11 it is made on
-// a thread of its own while the main thread boots the game and runs the first frame's
+// a thread of its own while the main thread boots the game and runs the first frames'
 // scripts; that thread then lets go of the GL context, and the main thread's first drawing
 // takes it up (SDL makes a renderer's context current wherever it draws). Other window
 // systems keep a window's work on the thread that made it, so there it is made in Take.

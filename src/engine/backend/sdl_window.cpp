@@ -261,7 +261,7 @@ class WindowFrontEnd final : public FrontEnd {
         const int display = SDL_GetWindowDisplayIndex(window_.get());
         hz_ = SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) == 0 ? mode.refresh_rate : 0;
         framePeriod_ = 1.0 / (hz_ > 0 ? hz_ : 60);
-        // The renderer is taken at the end of the first frame (MakeRenderer): it is made while
+        // The renderer is taken by the first frame that draws (MakeRenderer): it is made while
         // the game boots and the first screen's pictures are rasterised on the workers.
         SDL_Point pixels{0, 0};
         SDL_GetWindowSizeInPixels(window_.get(), &pixels.x, &pixels.y);
@@ -436,13 +436,10 @@ class WindowFrontEnd final : public FrontEnd {
             checkpointPending_ = false;
             engine_->prefs().Checkpoint();
         }
-        if (!renderer_ && maker_ && maker_->Busy() && engine_->screens().Settling()) {
-            // The first screen still settles and draws nothing yet: the renderer goes on being
-            // made while its scripts run in the next frame.
-            DrawNextFrame();
-            settling_ = true;
-            return Trace();
-        }
+        // The first screen still settles: the renderer goes on being made while its scripts
+        // run in the next frame.
+        if (!renderer_ && maker_ && maker_->Busy() && engine_->screens().Settling())
+            return KeepForSettling();
         if (!MakeRenderer()) return Trace();
         RefreshDisplay();
         int w = 0, h = 0;
@@ -459,13 +456,7 @@ class WindowFrontEnd final : public FrontEnd {
             return;
         }
         if (!changed || w <= 0 || h <= 0) return Trace();
-        if (engine_->screens().Settling()) {
-            // A screen loaded this frame still shows its template (the Japanese sprites, say)
-            // until its scripts run: keep the last picture one more frame.
-            DrawNextFrame();
-            settling_ = true;
-            return Trace();
-        }
+        if (engine_->screens().Settling()) return KeepForSettling();
         if (DrawFrame(viewport, w, h)) {
             SDL_RenderPresent(renderer_.get());
             presented_ = true;
@@ -476,6 +467,13 @@ class WindowFrontEnd final : public FrontEnd {
         Trace();
     }
 
+    // A screen loaded this frame still shows its template (the Japanese sprites, say) until its
+    // scripts run: the last picture stays one more frame, and that frame follows at once.
+    void KeepForSettling() {
+        DrawNextFrame();
+        settling_ = true;
+        Trace();
+    }
     // Holds the frame back for pictures on their way (the last one stays on screen) and asks
     // for the next at once; `due` stays owed. Nothing to present.
     bool HoldFrame(bool due) {
