@@ -82,7 +82,7 @@ class BenchRoom : public game::LayoutController {
                     *n, [k] { UserData::SetFlag("BenchDone" + k, true); }, false, 0);
             if (g % 3 == 0)
                 if (Node* n = (*roomGO)["Thing" + k + "Shine"])
-                    n->SetSprite(game::GameManager::Atlas(0)->GetSprite("White"));
+                    game::GameManager::SetPicture(*n, "Common_Texture/White");
         }
         ++activations;
         co_await NextFrame();

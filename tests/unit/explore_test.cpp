@@ -32,10 +32,11 @@ using game::UserData;
 class ExplorerFixtureRoom : public game::RoomScript {
   public:
     static inline bool trapSwallowsKey = true;
-    ExplorerFixtureRoom() : RoomScript(2, "N") {}
+    ExplorerFixtureRoom() : RoomScript(2) {}
     int bushTaps = 0;  // not stored: a new visit finds the bush closed again
 
   protected:
+    std::string ArrowCode() const override { return "N"; }  // nowhere to go but the taps
     std::vector<game::Hotspot> Hotspots() override {
         return {
             Other("Bush",

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/island/island_map.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
 
@@ -11,13 +12,15 @@ namespace {
 
 TEST(GameDriverGotoTest, RefusesWhatItCannotDoAndSaysWhy) {
     struct Case {
-        const char* before;    // lines that set the scene
-        const char* line;      // the goto
-        const char* expected;  // what the failure says
+        std::string before;    // lines that set the scene
+        std::string line;      // the goto
+        std::string expected;  // what the failure says
     };
+    const std::string none = std::to_string(game::IslandMap::NoSuchRoom());
     const Case cases[] = {
         {"", "goto 3", "goto needs the game screen (start or continue a game first)"},
-        {"click ButtonStart\nwait 1\n", "goto 13", "room 13 has no template"},
+        {"click ButtonStart\nwait 1\n", "goto " + none,
+         "room " + none + " is not on the island (island_map.cpp)"},
         {"click ButtonStart\nwait 1\nclick Box\nwait 1\n", "goto 3",
          "goto needs a room on screen: close the close-up first (click ButtonBatsu)"},
     };
@@ -25,8 +28,8 @@ TEST(GameDriverGotoTest, RefusesWhatItCannotDoAndSaysWhy) {
         SCOPED_TRACE(c.expected);
         TempDir data;
         const ScriptRun run =
-            RunGame(data, std::string("set TutorialFinish 1\nwait 1\n") + c.before + c.line + "\n",
-                    "goto.star", "English", "");
+            RunGame(data, "set TutorialFinish 1\nwait 1\n" + c.before + c.line + "\n", "goto.star",
+                    "English", "");
         EXPECT_FALSE(run.ok);
         EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
     }

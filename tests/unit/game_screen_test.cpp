@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "game/ads/ad_controller.h"
+#include "game/island/island_map.h"
 #include "support/game_screen_fixture.h"
 #include "support/temp_dir.h"
 
@@ -294,13 +295,15 @@ TEST_F(GameScreen, APopUpCloseUpClosesByRebuildingTheCloseUpUnderIt) {
 TEST_F(GameScreen, AMissingRoomOrCloseUpLogsItsPathAndTheScreenStaysUsable) {
     OpenIn(2);
     LogCapture log;
-    Gm().ChangeRoom(13);
+    const int none = game::IslandMap::NoSuchRoom();
+    const std::string folder = "Prefabs/Room" + std::to_string(none) + "/";
+    Gm().ChangeRoom(none);
     Frames(kChangeFrames);
-    EXPECT_TRUE(log.Contains("Prefabs/Room13/Room13"));
+    EXPECT_TRUE(log.Contains(folder + "Room" + std::to_string(none)));
     EXPECT_EQ(Content("RoomLayer"), nullptr);
     Gm().ShowDetail("Nothing");
     Frames(kChangeFrames);
-    EXPECT_TRUE(log.Contains("Prefabs/Room13/Detail_Nothing"));
+    EXPECT_TRUE(log.Contains(folder + "Detail_Nothing"));
     EXPECT_FALSE(BlackOutController::isBlackOuting);
     Gm().ChangeRoom(2);
     Frames(kChangeFrames);

@@ -163,13 +163,15 @@ TEST_F(IslandPatternTest, RulesTestCountersAndCombinedFlagsAndSetLooks) {
     for (const char* name : {"Right1", "Right2", "Steam", "Shine", "Mussel", "Seed", "Panel"})
         nodes.Put(name, engine.tree().Create(name, &root));
     for (const char* name : {"Right2", "Steam", "Shine", "Mussel"}) nodes[name]->SetActive(false);
-    game::GameManager::atlasSprite3 = std::make_unique<game::AtlasSprite>("Images/Room_Texture3");
+    game::GameManager::LoadAtlasSprites();
     const game::DisplayRules rules = {
         DisplayRule(Counter("BeetleUseCount") >= 1).Hide("Right1").Show("Right2", "Steam"),
         DisplayRule(Counter("BeetleUseCount") == 2).Hide("Steam").Show("Shine"),
         DisplayRule(Condition("UseItemGear") && "UseItemSpring").Show("Mussel"),
         DisplayRule(!Condition("Lit")).Colour("Seed", {1, 1, 1, 0}).Place("Seed", {0, 0.5f, -4}),
-        DisplayRule("Lit").Scale("Seed", {2, 2, 1}).Sprite("Panel", 3, "DetailClockQuest_Panel7"),
+        DisplayRule("Lit")
+            .Scale("Seed", {2, 2, 1})
+            .Sprite("Panel", "Room_Texture3/DetailClockQuest_Panel7"),
     };
     struct Case {
         int count;
@@ -199,7 +201,7 @@ TEST_F(IslandPatternTest, RulesTestCountersAndCombinedFlagsAndSetLooks) {
     // The last case had "Lit": scaled and given the sprite, and the first look rule skipped.
     EXPECT_EQ(nodes["Seed"]->scale(), (Vec3{2, 2, 1}));
     EXPECT_EQ(nodes["Panel"]->sprite(),
-              game::GameManager::atlasSprite3->GetSprite("DetailClockQuest_Panel7"));
+              game::GameManager::Atlas("Room_Texture3")->GetSprite("DetailClockQuest_Panel7"));
     UserData::DeleteAll();
     nodes["Seed"]->SetColor(Color::White());
     game::ApplyRules(rules, nodes);

@@ -18,6 +18,7 @@
 #include "engine/screen.h"
 #include "game/foundation/user_data.h"
 #include "game/game/game_manager.h"
+#include "game/island/island_map.h"
 #include "game/island/room_script.h"
 #include "game/island/scene_script.h"
 #include "support/temp_dir.h"
@@ -190,11 +191,9 @@ class RoomWaysTest : public GameTest {
     std::vector<std::pair<std::string, int>> WaysOut() {
         const int now = game::UserData::nowRoomNumber;
         std::vector<std::pair<std::string, int>> ways;
-        if (Shown("LeftButton")) ways.emplace_back("LeftButton", GameManager::LeftDestination(now));
-        if (Shown("RightButton"))
-            ways.emplace_back("RightButton", GameManager::RightDestination(now));
-        if (Shown("DownButton") && GameManager::DownDestination(now))
-            ways.emplace_back("DownButton", GameManager::DownDestination(now));
+        if (Shown("LeftButton")) ways.emplace_back("LeftButton", IslandMap::Left(now));
+        if (Shown("RightButton")) ways.emplace_back("RightButton", IslandMap::Right(now));
+        if (Shown("DownButton")) ways.emplace_back("DownButton", IslandMap::Down(now));
         std::vector<Node*> all;
         for (Node* root : engine.tree().Roots()) Walk(*root, all);
         for (Node* n : all)
@@ -205,7 +204,7 @@ class RoomWaysTest : public GameTest {
                 }
         return ways;
     }
-    using GameManager = game::GameManager;
+    using IslandMap = game::IslandMap;
 };
 
 TEST_F(RoomWaysTest, EveryWayShownLeadsToARoomWithATemplateAndBack) {
@@ -219,9 +218,9 @@ TEST_F(RoomWaysTest, EveryWayShownLeadsToARoomWithATemplateAndBack) {
         for (const auto& [way, to] : WaysOut()) {
             SCOPED_TRACE("room " + std::to_string(room) + ": \"" + way + "\" leads to room " +
                          std::to_string(to));
-            EXPECT_TRUE(engine.templates().Exists(GameManager::RoomTemplate(to)))
-                << GameManager::RoomTemplate(to) << " does not exist";
-            if (!engine.templates().Exists(GameManager::RoomTemplate(to))) continue;
+            EXPECT_TRUE(engine.templates().Exists(IslandMap::Template(to)))
+                << IslandMap::Template(to) << " does not exist";
+            if (!engine.templates().Exists(IslandMap::Template(to))) continue;
             leadsTo[room].push_back(to);
             if (seen.insert(to).second) queue.push_back(to);
         }
@@ -241,10 +240,25 @@ TEST_F(RoomWaysTest, EveryWayShownLeadsToARoomWithATemplateAndBack) {
     }
 }
 
-// A room whose arrows and passage lead into rooms that are not there: room 13 never is.
+// A room whose arrows and passages lead into rooms that are not there: room 13 is on the map
+// but not built, the room after it not even on the map.
 class MissingRoomTest : public RoomWaysTest {
   protected:
     MissingRoomTest() {
+        std::vector<game::IslandRoom> island = IslandMap::Rooms();
+        built_ = IslandMap::NoSuchRoom();
+        offMap_ = built_ + 1;
+        // Arrows on every side: left to room 11, right to the unbuilt room, down to room 1.
+        for (game::IslandRoom& r : island)
+            if (r.number == 12)
+                r = {.number = 12,
+                     .arrows = "A",
+                     .left = 11,
+                     .right = built_,
+                     .down = 1,
+                     .passages = {{"Way", offMap_}, {"Other", 1}}};
+        island.push_back({.number = built_, .arrows = "B", .down = 12});
+        IslandMap::Replace(std::move(island));
         assets.Write("templates/Prefabs/Room12/Room12.json", R"({"name": "Room12",
             "components": [{"type": "WaysRoom"}], "children": [
             {"name": "Way", "size": [100, 100], "hit": true},
@@ -255,19 +269,20 @@ class MissingRoomTest : public RoomWaysTest {
         roots.dirs.insert(roots.dirs.begin(), assets.path());
         engine.SetAssets(roots);
     }
-    // Arrows on every side: left to room 11, right to room 13, down to room 1.
+    ~MissingRoomTest() override { IslandMap::Reset(); }
     class WaysRoom : public game::RoomScript {
       public:
-        WaysRoom() : RoomScript(12, "A") {}
+        WaysRoom() : RoomScript(12) {}
 
       protected:
         std::vector<game::Hotspot> Hotspots() override {
-            return {Passage("Way", 13), Passage("Other", 1)};
+            return {Passage("Way"), Passage("Other")};
         }
         game::DisplayRules Rules() override { return {When("AlwaysShowTheWay").Show("Way")}; }
         void AfterDisplayRules() override { ShowNode("Way"); }  // as an animation's end would
     };
     TempDir assets;
+    int built_ = 0, offMap_ = 0;  // on the map without a template; on no map
 };
 
 TEST_F(MissingRoomTest, AWayIntoARoomWithoutATemplateIsNotShownAndLogged) {
@@ -279,8 +294,14 @@ TEST_F(MissingRoomTest, AWayIntoARoomWithoutATemplateIsNotShownAndLogged) {
     EXPECT_TRUE(Shown("Other"));
     EXPECT_FALSE(Shown("RightButton"));
     EXPECT_TRUE(Shown("DownButton"));
-    EXPECT_TRUE(log.Contains("room 13 has no template Prefabs/Room13/Room13"));
-    for (const auto& [way, to] : WaysOut()) EXPECT_NE(to, 13) << way;
+    const std::string missing = std::to_string(built_);
+    EXPECT_TRUE(log.Contains("room " + missing + " has no template Prefabs/Room" + missing +
+                             "/Room" + missing));
+    EXPECT_TRUE(log.Contains("room " + std::to_string(offMap_) + " is not on the island"));
+    for (const auto& [way, to] : WaysOut()) {
+        EXPECT_NE(to, built_) << way;
+        EXPECT_NE(to, offMap_) << way;
+    }
 }
 
 }  // namespace

@@ -9,16 +9,20 @@
 #include "game/ads/ad_controller.h"
 #include "game/foundation/black_out_controller.h"
 #include "game/foundation/user_data.h"
+#include "game/island/island_map.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
 namespace {
 
 constexpr float kPushReloadTime = 0.7f;
-constexpr int kRoomCount = 12;
 
 std::string RoomFolder(int room) {
-    return "Prefabs/Room" + std::to_string(room) + "/";
+    return IslandMap::Folder(room);
+}
+
+std::string RoomTemplate(int room) {
+    return IslandMap::Template(room);
 }
 
 // Removal is deferred to the end of the frame; the layer is free for a new child at once.
@@ -37,40 +41,12 @@ Node* ScreenRoot(Node& from) {
 
 }  // namespace
 
-int GameManager::DownDestination(int room) {
-    switch (room) {
-        case 4:
-            return 1;
-        case 6:
-            return 4;
-        case 7:
-            return 5;
-        case 8:
-            return 6;
-        case 9:
-            return 8;
-        case 11:
-            return 10;
-        case 12:
-            return 1;
-        default:
-            return 0;
-    }
-}
-
-int GameManager::LeftDestination(int room) {
-    return room == 3 ? 5 : room - 1;  // rooms 3, 4 and 5 form a ring
-}
-
-int GameManager::RightDestination(int room) {
-    return room == 5 ? 3 : room + 1;
-}
-
-std::string GameManager::RoomTemplate(int room) {
-    return RoomFolder(room) + "Room" + std::to_string(room);
-}
-
 bool GameManager::HasRoom(int room) {
+    if (!IslandMap::Room(room)) {
+        LogError("room " + std::to_string(room) +
+                 " is not on the island: add its row to island_map.cpp");
+        return false;
+    }
     const std::string resource = RoomTemplate(room);
     if (Engine::Current()->templates().Exists(resource)) return true;
     LogError("room " + std::to_string(room) + " has no template " + resource +
@@ -114,25 +90,32 @@ GameManager* GameManager::Find() {
     return n && !n->IsDestroying() ? n->Get<GameManager>() : nullptr;
 }
 
-AtlasSprite* GameManager::Atlas(int n) {
-    switch (n) {
-        case 0:
-            return atlasSprite0.get();
-        case 1:
-            return atlasSprite1.get();
-        case 2:
-            return atlasSprite2.get();
-        case 3:
-            return atlasSprite3.get();
-        case 4:
-            return atlasSprite4.get();
-        case 5:
-            return atlasSprite5.get();
-        case 6:
-            return atlasSprite6.get();
-        default:
-            return nullptr;
+void GameManager::LoadAtlasSprites() {
+    atlasSprites.clear();
+    for (std::string_view set : IslandMap::PictureSets())
+        atlasSprites.emplace(set, AtlasSprite("Images/" + std::string(set)));
+}
+
+AtlasSprite* GameManager::Atlas(std::string_view set) {
+    const auto it = atlasSprites.find(set);
+    if (it != atlasSprites.end()) return &it->second;
+    LogWarn("sprite set \"" + std::string(set) +
+            "\" is not loaded: name it as a room's pictures in island_map.cpp");
+    return nullptr;
+}
+
+bool GameManager::SetPicture(Node& node, std::string_view setAndName) {
+    const size_t slash = setAndName.find('/');
+    AtlasSprite* set =
+        slash == std::string_view::npos ? nullptr : Atlas(setAndName.substr(0, slash));
+    if (!set) {
+        if (slash == std::string_view::npos)
+            LogWarn("sprite \"" + std::string(setAndName) +
+                    "\" names no set: write it \"Set/Name\"");
+        return false;
     }
+    node.SetSprite(set->GetSprite(setAndName.substr(slash + 1)));
+    return true;
 }
 
 void GameManager::Awake() {
@@ -179,13 +162,7 @@ Task GameManager::OnActiveLayout() {
     GO = ObjectController::ObjectGO();
     ObjectController::HideDictionary();
 
-    atlasSprite0 = std::make_unique<AtlasSprite>("Images/Common_Texture");
-    atlasSprite1 = std::make_unique<AtlasSprite>("Images/Room_Texture1");
-    atlasSprite2 = std::make_unique<AtlasSprite>("Images/Room_Texture2");
-    atlasSprite3 = std::make_unique<AtlasSprite>("Images/Room_Texture3");
-    atlasSprite4 = std::make_unique<AtlasSprite>("Images/Room_Texture4");
-    atlasSprite5 = std::make_unique<AtlasSprite>("Images/Room_Texture5");
-    atlasSprite6 = std::make_unique<AtlasSprite>("Images/Room_Texture6");
+    LoadAtlasSprites();
     itemAtlasSprite = std::make_unique<AtlasSprite>("Images/Item_Texture");
 
     for (int s = 1; s <= maxItemCount; ++s)
@@ -218,15 +195,15 @@ void GameManager::FirstRoom() {
     // The room lives only in the process: a mark left by a process that was killed on the
     // hint screen finds no room to keep, and the game starts where every start does.
     const int now = UserData::nowRoomNumber;
-    if (!keep || now < 1 || now > kRoomCount) UserData::nowRoomNumber = 2;
+    if (!keep || !IslandMap::Room(now)) UserData::nowRoomNumber = IslandMap::StartRoom();
 }
 
 void GameManager::SetRoom() {
     const int now = UserData::nowRoomNumber;
     Build(RoomTemplate(now), room);
     // The rooms a passage leads to next, kept ready.
-    for (int next : {LeftDestination(now), RightDestination(now), DownDestination(now)})
-        if (next >= 1 && next <= kRoomCount && next != now) DrawAhead(RoomTemplate(next), room);
+    for (int next : {IslandMap::Left(now), IslandMap::Right(now), IslandMap::Down(now)})
+        if (IslandMap::Room(next) && next != now) DrawAhead(RoomTemplate(next), room);
 }
 
 void GameManager::ChangeRoom(int _roomNumber) {
@@ -288,12 +265,20 @@ void GameManager::SetArrow(std::string_view _arrow) {
     const std::string_view code = UserData::isDetail ? "N" : _arrow;
     // An arrow into a room whose template is missing would strand the player there.
     const int now = UserData::nowRoomNumber;
-    const auto leads = [](bool shown, int to) { return shown && (to == 0 || HasRoom(to)); };
+    // So would an arrow the code shows but the island map gives nowhere to lead.
+    const auto leads = [now](bool shown, int to, std::string_view side) {
+        if (shown && to == 0)
+            LogError("room " + std::to_string(now) + " shows the " + std::string(side) +
+                     " arrow but leads nowhere: give its row in island_map.cpp a ." +
+                     std::string(side));
+        return shown && to != 0 && HasRoom(to);
+    };
     for (const ArrowRow& row : kArrows) {
         if (row.code != code) continue;
-        if (Node* n = UI("LeftButton")) n->SetActive(leads(row.left, LeftDestination(now)));
-        if (Node* n = UI("RightButton")) n->SetActive(leads(row.right, RightDestination(now)));
-        if (Node* n = UI("DownButton")) n->SetActive(leads(row.down, DownDestination(now)));
+        if (Node* n = UI("LeftButton")) n->SetActive(leads(row.left, IslandMap::Left(now), "left"));
+        if (Node* n = UI("RightButton"))
+            n->SetActive(leads(row.right, IslandMap::Right(now), "right"));
+        if (Node* n = UI("DownButton")) n->SetActive(leads(row.down, IslandMap::Down(now), "down"));
         return;
     }
 }
@@ -323,14 +308,14 @@ bool GameManager::AcceptNavigation() {
 
 void GameManager::OnClickLeftButton() {
     if (!AcceptNavigation()) return;
-    const int next = LeftDestination(UserData::nowRoomNumber);
+    const int next = IslandMap::Left(UserData::nowRoomNumber);
     UserData::nowRoomNumber = next;
     ChangeRoom(next);
 }
 
 void GameManager::OnClickRightButton() {
     if (!AcceptNavigation()) return;
-    const int next = RightDestination(UserData::nowRoomNumber);
+    const int next = IslandMap::Right(UserData::nowRoomNumber);
     UserData::nowRoomNumber = next;
     ChangeRoom(next);
 }
@@ -342,7 +327,7 @@ void GameManager::OnClickDownButton() {
         HidePopup();
     } else if (UserData::isDetail2) {
         HideDetail2();
-    } else if (const int next = DownDestination(UserData::nowRoomNumber)) {
+    } else if (const int next = IslandMap::Down(UserData::nowRoomNumber)) {
         UserData::nowRoomNumber = next;
         ChangeRoom(next);
     }
@@ -375,9 +360,8 @@ void GameManager::Update() {
 
 void GameManager::Reset() {
     isPushReload = false;
-    for (auto* set : {&atlasSprite0, &atlasSprite1, &atlasSprite2, &atlasSprite3, &atlasSprite4,
-                      &atlasSprite5, &atlasSprite6, &itemAtlasSprite})
-        set->reset();
+    atlasSprites.clear();
+    itemAtlasSprite.reset();
     instance_ = {};
 }
 

@@ -9,10 +9,12 @@
 //   room n        "Prefabs/Room<n>/Room<n>"        under the room layer
 //   close-up X    "Prefabs/Room<n>/Detail_<X>"     under the close-up layer (or pop-up layer)
 //   popups        "Prefabs/Popup/<Name>"           under the popup layer
+// Where the arrows lead and which picture sets load come from the island map (island_map.h).
 // The bag's operations live in game_manager_bag.cpp.
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,10 +41,16 @@ class GameManager : public LayoutController {
     float pastTime = 0.7f;
 
     // --- the screen's sprite sets, loaded at activation ---
-    static inline std::unique_ptr<AtlasSprite> atlasSprite0, atlasSprite1, atlasSprite2,
-        atlasSprite3, atlasSprite4, atlasSprite5, atlasSprite6, itemAtlasSprite;
-    // Set n (0..6) of the table above; itemAtlasSprite for the items.
-    static AtlasSprite* Atlas(int n);
+    // Every set the island map names ("Room_Texture3" is "Images/Room_Texture3"), by name.
+    static inline std::map<std::string, AtlasSprite, std::less<>> atlasSprites;
+    static inline std::unique_ptr<AtlasSprite> itemAtlasSprite;
+    // Loads every set of the island map (activation does; tests may alone).
+    static void LoadAtlasSprites();
+    // The set named `set`, or nullptr with a log line naming the fix.
+    static AtlasSprite* Atlas(std::string_view set);
+    // Gives `node` the sprite "Set/Name" (as templates name them); false, and `node` kept as
+    // it is, when the set is not loaded.
+    static bool SetPicture(Node& node, std::string_view setAndName);
 
     // --- item bag state ---
     static constexpr int maxItemCount = 5;
@@ -64,15 +72,9 @@ class GameManager : public LayoutController {
     void HideDetail2();
     void SetArrow(std::string_view _arrow);
 
-    // --- where the ways lead ---
-    // The template of room n: "Prefabs/Room<n>/Room<n>".
-    static std::string RoomTemplate(int room);
-    // Whether room n's template exists; false also logs an error naming it.
+    // --- where the ways lead (the island map says) ---
+    // Whether room n is on the island and its template exists; false also logs which not.
     static bool HasRoom(int room);
-    // Where an arrow leads from `room`; 0 where it leads nowhere.
-    static int LeftDestination(int room);
-    static int RightDestination(int room);
-    static int DownDestination(int room);
 
     // --- popup layer ---
     void OpenPopupTutorial();

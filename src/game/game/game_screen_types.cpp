@@ -8,6 +8,7 @@
 #include "game/game/item_bag.h"
 #include "game/game/item_max_controller.h"
 #include "game/game/item_setting.h"
+#include "game/island/island_map.h"
 #include "game/register_type.h"
 
 namespace star::game {
@@ -59,6 +60,8 @@ void AddGameScreenHooks(GameHooks& hooks) {
     hooks.enterRoom = [](int room) -> std::string {
         GameManager* gm = GameManager::Find();
         if (!gm) return "goto needs the game screen (start or continue a game first)";
+        if (!IslandMap::Room(room))
+            return "room " + std::to_string(room) + " is not on the island (island_map.cpp)";
         if (!GameManager::HasRoom(room)) return "room " + std::to_string(room) + " has no template";
         // A room change would rebuild the room under the open close-up.
         if (UserData::isDetail || UserData::isDetail2)

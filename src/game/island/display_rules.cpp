@@ -79,15 +79,9 @@ void Change::ApplyTo(Node& n) const {
         case Kind::Colour:
             n.SetColor(colour);
             return;
-        case Kind::Sprite: {
-            AtlasSprite* set = GameManager::Atlas(atlas);
-            if (!set) {
-                LogWarn("sprite set " + std::to_string(atlas) + " is not loaded: " + sprite);
-                return;
-            }
-            n.SetSprite(set->GetSprite(sprite));
+        case Kind::Sprite:
+            GameManager::SetPicture(n, sprite);
             return;
-        }
     }
 }
 
@@ -98,11 +92,9 @@ void DisplayRule::AddActive(std::string node, bool active) {
         {.node = std::move(node), .kind = active ? Change::Kind::Show : Change::Kind::Hide});
 }
 
-DisplayRule& DisplayRule::Sprite(std::string node, int atlas, std::string spriteName) {
-    changes_.push_back({.node = std::move(node),
-                        .kind = Change::Kind::Sprite,
-                        .atlas = atlas,
-                        .sprite = std::move(spriteName)});
+DisplayRule& DisplayRule::Sprite(std::string node, std::string setAndName) {
+    changes_.push_back(
+        {.node = std::move(node), .kind = Change::Kind::Sprite, .sprite = std::move(setAndName)});
     return *this;
 }
 

@@ -82,8 +82,7 @@ struct Change {
     Kind kind = Kind::Show;
     Vec3 vector{};         // Place, Scale
     Color colour{};        // Colour
-    int atlas = 0;         // Sprite: the game screen's sprite set (0..6)
-    std::string sprite{};  // Sprite: its name in that set
+    std::string sprite{};  // Sprite: "Set/Name", the set named on the island map
 
     void ApplyTo(Node& n) const;
 };
@@ -103,8 +102,8 @@ class DisplayRule {
         (AddActive(std::string(std::forward<Names>(names)), false), ...);
         return *this;
     }
-    // The node's sprite, by name from the game screen's sprite set `atlas` (0..6).
-    DisplayRule& Sprite(std::string node, int atlas, std::string spriteName);
+    // The node's sprite "Set/Name" from the game screen's sets, as templates name sprites.
+    DisplayRule& Sprite(std::string node, std::string setAndName);
     // Local position, scale, colour (multiplied into its sprite).
     DisplayRule& Place(std::string node, Vec3 position);
     DisplayRule& Scale(std::string node, Vec3 scale);

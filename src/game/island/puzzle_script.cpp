@@ -30,10 +30,8 @@ StoredAnswers PuzzleScript::Stored(bool (*get)(int), void (*set)(int, bool)) {
     return {[get](int n) { return get(n) ? 1 : 0; }, [set](int n, int v) { set(n, v != 0); }};
 }
 
-ValueDisplay PuzzleScript::SpritePerValue(int atlas, std::string spritePrefix) {
-    return {.kind = ValueDisplay::Kind::Sprite,
-            .atlas = atlas,
-            .spritePrefix = std::move(spritePrefix)};
+ValueDisplay PuzzleScript::SpritePerValue(std::string setAndPrefix) {
+    return {.kind = ValueDisplay::Kind::Sprite, .spritePrefix = std::move(setAndPrefix)};
 }
 
 ValueDisplay PuzzleScript::RotationPerValue(std::vector<float> degrees) {
@@ -98,12 +96,7 @@ void PuzzleScript::ShowValue(int input, int value) {
     Node* target = Go(setup_.inputPrefix + std::to_string(input));
     if (!target) return;
     if (d.kind == ValueDisplay::Kind::Sprite) {
-        AtlasSprite* set = GameManager::Atlas(d.atlas);
-        if (!set) {
-            LogWarn("sprite set " + std::to_string(d.atlas) + " is not loaded");
-            return;
-        }
-        target->SetSprite(set->GetSprite(d.spritePrefix + std::to_string(value)));
+        GameManager::SetPicture(*target, d.spritePrefix + std::to_string(value));
     } else if (value >= 0 && value < static_cast<int>(d.degrees.size())) {
         target->SetRotation({0, 0, d.degrees[value]});
     }

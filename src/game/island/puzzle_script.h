@@ -24,7 +24,7 @@
 //                           .low = 0, .high = 9,
 //                           .stored = Stored(&UserData::GetClockQuestAnswer,
 //                                            &UserData::SetClockQuestAnswer),
-//                           .display = SpritePerValue(3, "DetailClockQuest_Panel"),
+//                           .display = SpritePerValue("Room_Texture3/DetailClockQuest_Panel"),
 //                           .openOnSolve = true}) {}
 //       void GetItemGear() { TakeItem(29, "GetItemGear"); }
 //     protected:
@@ -60,8 +60,7 @@ struct StoredAnswers {
 struct ValueDisplay {
     enum class Kind { Custom, Sprite, Rotation };
     Kind kind = Kind::Custom;
-    int atlas = 0;                 // Sprite: the game screen's sprite set 0..6
-    std::string spritePrefix{};    // Sprite: <prefix><value> on node <inputPrefix><n>
+    std::string spritePrefix{};    // Sprite: "Set/Prefix"; <prefix><value> on <inputPrefix><n>
     std::vector<float> degrees{};  // Rotation: node <inputPrefix><n> turned to degrees[value]
 };
 
@@ -114,7 +113,7 @@ class PuzzleScript : public DetailScript {
     // --- setup helpers ---
     static StoredAnswers Stored(int (*get)(int), void (*set)(int, int));
     static StoredAnswers Stored(bool (*get)(int), void (*set)(int, bool));
-    static ValueDisplay SpritePerValue(int atlas, std::string spritePrefix);
+    static ValueDisplay SpritePerValue(std::string setAndPrefix);
     static ValueDisplay RotationPerValue(std::vector<float> degrees);
 
     // --- extension points ---

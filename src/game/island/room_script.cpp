@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "game/foundation/user_data.h"
+#include "game/island/island_map.h"
 
 namespace star::game {
 
@@ -18,6 +19,16 @@ Task RoomScript::OnActiveLayout() {
         AfterDisplayRules();
     }
     co_await NextFrame();  // R8
+}
+
+std::string RoomScript::ArrowCode() const {
+    const IslandRoom* row = IslandMap::Room(roomNumber_);
+    return row ? std::string(row->arrows) : std::string();
+}
+
+Hotspot RoomScript::Passage(std::string node) const {
+    const int to = IslandMap::Passage(roomNumber_, node);
+    return SceneScript::Passage(std::move(node), to);
 }
 
 }  // namespace star::game

@@ -1,15 +1,16 @@
-// room_script.h — the base of the twelve room scripts.
+// room_script.h — the base of every room script.
 //
 // Index
 //   RoomScript  activation R1–R8: analytics event "Room<n>", isDetail false, node map, game
 //               screen, arrow code, hotspots (in table order), display rules
 //
-// A room script is its number, its arrow code, its hotspot table, its display rules and its
-// steps. Room 1 reads:
+// A room script is its number, its hotspot table, its display rules and its steps; its arrow
+// code and where its passages lead are its row of the island map (island_map.cpp). Room 1
+// reads:
 //
 //   class Room1Controller : public RoomScript {
 //     public:
-//       Room1Controller() : RoomScript(1, "R") {}
+//       Room1Controller() : RoomScript(1) {}
 //       void GetItemString() { TakeItem(2, "GetItemString"); }
 //       void UseItemNecklace() { UseItem(3, "UseItemNecklace", "animal"); }
 //       void OnClickShip() { UserData::SetFlag("GameClear", true); MoveShipAnimation(); }
@@ -17,8 +18,8 @@
 //     protected:
 //       std::vector<Hotspot> Hotspots() override {
 //           return {
-//               Passage("Arrow", 4).Guarded(),
-//               Passage("CatCollider", 12).Guarded(),
+//               Passage("Arrow").Guarded(),
+//               Passage("CatCollider").Guarded(),
 //               CloseUp("Crab1", "Crab").Guarded(),
 //               TakeOrUse("Turtle", [this] {
 //                   if (UserData::GetFlag("GetItemString")) UseItemNecklace();
@@ -49,19 +50,19 @@ namespace star::game {
 
 class RoomScript : public SceneScript {
   public:
-    RoomScript(int roomNumber, std::string arrowCode)
-        : roomNumber_(roomNumber), arrowCode_(std::move(arrowCode)) {}
+    explicit RoomScript(int roomNumber) : roomNumber_(roomNumber) {}
 
     Task OnActiveLayout() override;
     int roomNumber() const { return roomNumber_; }
 
   protected:
-    // The code given to SetArrow at activation (room 4 chooses by a flag).
-    virtual std::string ArrowCode() const { return arrowCode_; }
+    // The code given to SetArrow at activation: the island map's (room 4 chooses by a flag).
+    virtual std::string ArrowCode() const;
+    // A passage row: `node` leads where the island map says for this room.
+    Hotspot Passage(std::string node) const;
 
   private:
     int roomNumber_;
-    std::string arrowCode_;
 };
 
 }  // namespace star::game

@@ -16,7 +16,7 @@
 // wires the one and applies the other at every activation and after every take and use:
 //
 //   std::vector<Hotspot> Hotspots() override {
-//       return {Passage("Arrow", 4).Guarded(),
+//       return {Passage("Arrow").Guarded(),  // a room's passage leads where the island map says
 //               Take("JellyfishShine", [this] { GetItemCrystal(); })};
 //   }
 //   DisplayRules Rules() override { return {When("GetItemCrystal").Hide("JellyfishShine")}; }
@@ -94,6 +94,7 @@ class SceneScript : public LayoutController {
     virtual void AfterDisplayRules() {}
 
     // --- hotspot rows ---
+    // A room script writes Passage(node) and the island map gives the room (room_script.h).
     static Hotspot Passage(std::string node, int room);
     static Hotspot CloseUp(std::string node, std::string detail);
     // HideDetail, then ShowDetail(`reopen`) when it is not empty.

@@ -7,8 +7,8 @@ namespace star::game {
 
 std::vector<Hotspot> Room1Controller::Hotspots() {
     return {
-        Passage("Arrow", 4).Guarded(),
-        Passage("CatCollider", 12).Guarded(),
+        Passage("Arrow").Guarded(),
+        Passage("CatCollider").Guarded(),
         CloseUp("Crab1", "Crab").Guarded(),
         TakeOrUse("Turtle",
                   [this] {

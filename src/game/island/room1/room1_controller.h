@@ -15,7 +15,7 @@ namespace star::game {
 
 class Room1Controller : public RoomScript {
   public:
-    Room1Controller() : RoomScript(1, "R") {}
+    Room1Controller() : RoomScript(1) {}
 
     // --- take and use steps ---
     void GetItemString() { TakeItem(2, "GetItemString"); }

@@ -95,12 +95,8 @@ void DetailPillarController::ChangePlateImage() {
 void DetailPillarController::ShowPicture(int position) const {
     Node* plate = Go(PlateName(position));
     if (!plate) return;
-    AtlasSprite* set = GameManager::Atlas(6);
-    if (!set) {
-        LogWarn("sprite set 6 is not loaded");
-        return;
-    }
-    plate->SetSprite(set->GetSprite("DetailPillar_Panel" + std::to_string(answer[position])));
+    GameManager::SetPicture(*plate,
+                            "Room_Texture6/DetailPillar_Panel" + std::to_string(answer[position]));
 }
 
 }  // namespace star::game

@@ -6,8 +6,8 @@ namespace star::game {
 
 std::vector<Hotspot> Room10Controller::Hotspots() {
     return {
-        Passage("Arrow", 6),
-        Passage("DoorOpenCollider", 11),
+        Passage("Arrow"),
+        Passage("DoorOpenCollider"),
         CloseUp("DoorCloseCollider", "Door"),
         CloseUp("Barrel", "Ivy"),
         CloseUp("PillarCollider", "Pillar"),

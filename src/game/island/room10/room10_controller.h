@@ -16,7 +16,7 @@ namespace star::game {
 
 class Room10Controller : public RoomScript {
   public:
-    Room10Controller() : RoomScript(10, "N") {}
+    Room10Controller() : RoomScript(10) {}
 
     // --- take and use steps ---
     void UseItemCheese() { UseItem(30, "UseItemCheese", "animal"); }

@@ -22,7 +22,7 @@ class DetailTreasureBoxQuestController : public PuzzleScript {
                         .high = 9,
                         .stored = Stored(&UserData::GetTreasureBoxQuestAnswer,
                                          &UserData::SetTreasureBoxQuestAnswer),
-                        .display = SpritePerValue(6, "DetailTreasureBoxQuest_Panel")}) {}
+                        .display = SpritePerValue("Room_Texture6/DetailTreasureBoxQuest_Panel")}) {}
 };
 
 }  // namespace star::game

@@ -16,7 +16,7 @@ namespace star::game {
 
 class Room11Controller : public RoomScript {
   public:
-    Room11Controller() : RoomScript(11, "B") {}
+    Room11Controller() : RoomScript(11) {}
 
     void GetItemStarBall3() { TakeItem(37, "GetItemStarBall3"); }
 

@@ -13,7 +13,7 @@ namespace star::game {
 
 class Room12Controller : public RoomScript {
   public:
-    Room12Controller() : RoomScript(12, "B") {}
+    Room12Controller() : RoomScript(12) {}
 
     void UseItemStar() { UseItem(38, "UseItemStar", "animal"); }
 

@@ -14,7 +14,7 @@ namespace star::game {
 
 class Room2Controller : public RoomScript {
   public:
-    Room2Controller() : RoomScript(2, "L") {}
+    Room2Controller() : RoomScript(2) {}
 
     // --- take steps ---
     void GetItemShell() { TakeItem(1, "GetItemShell"); }

@@ -25,7 +25,7 @@ class DetailTotemPoleController : public PuzzleScript {
                         .high = kFaces,
                         .stored = Stored(&UserData::GetTotemPoleQuestAnswer,
                                          &UserData::SetTotemPoleQuestAnswer),
-                        .display = SpritePerValue(2, "DetailTotemPole_Panel")}) {}
+                        .display = SpritePerValue("Room_Texture2/DetailTotemPole_Panel")}) {}
 
   protected:
     DisplayRules Rules() override { return {When("TotemPoleQuestClear").Hide("ButtonOK")}; }

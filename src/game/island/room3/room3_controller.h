@@ -17,7 +17,7 @@ class Room3Controller : public RoomScript {
   public:
     static constexpr int kBeetles = 2;
 
-    Room3Controller() : RoomScript(3, "LR") {}
+    Room3Controller() : RoomScript(3) {}
 
     // Beetles given to the raccoon dogs, 0..2: the copy of "BeetleUseCount".
     int beetleUseCount = 0;

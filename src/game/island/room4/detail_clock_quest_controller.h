@@ -27,7 +27,7 @@ class DetailClockQuestController : public PuzzleScript {
                .low = 0,
                .high = 9,
                .stored = Stored(&UserData::GetClockQuestAnswer, &UserData::SetClockQuestAnswer),
-               .display = SpritePerValue(3, "DetailClockQuest_Panel"),
+               .display = SpritePerValue("Room_Texture3/DetailClockQuest_Panel"),
                .openOnSolve = true}) {}
 
     void GetItemGear() { TakeItem(29, "GetItemGear"); }

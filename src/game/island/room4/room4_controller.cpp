@@ -10,7 +10,7 @@ std::string Room4Controller::ArrowCode() const {
 
 std::vector<Hotspot> Room4Controller::Hotspots() {
     return {
-        Passage("Arrow", 6).Guarded(),
+        Passage("Arrow").Guarded(),
         CloseUp("MushRoomCollider", "MushRoom").Guarded(),
         CloseUp("Flower", "Flower").Guarded(),
         Use("Monkey1", [this] { UseItemBanana(); }).Guarded(),

@@ -18,7 +18,7 @@ namespace star::game {
 
 class Room4Controller : public RoomScript {
   public:
-    Room4Controller() : RoomScript(4, "B") {}
+    Room4Controller() : RoomScript(4) {}
 
     // --- use and take steps ---
     // The banana to the monkey: used up, "animal", and the monkey leaves (MonkeyDelete).

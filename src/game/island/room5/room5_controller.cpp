@@ -6,7 +6,7 @@ namespace star::game {
 
 std::vector<Hotspot> Room5Controller::Hotspots() {
     return {
-        Passage("Arrow", 7).Guarded(),
+        Passage("Arrow").Guarded(),
         CloseUp("Statue", "Statue").Guarded(),
         CloseUp("SheepCollider", "Sheep").Guarded(),
         Use("Bear1", [this] { UseItemAcorn(); }).Guarded(),

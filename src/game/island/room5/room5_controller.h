@@ -17,7 +17,7 @@ namespace star::game {
 
 class Room5Controller : public RoomScript {
   public:
-    Room5Controller() : RoomScript(5, "LR") {}
+    Room5Controller() : RoomScript(5) {}
 
     // --- take and use steps ---
     // The acorn to the bear: it leaves (BearDelete).

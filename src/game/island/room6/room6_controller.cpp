@@ -6,8 +6,8 @@ namespace star::game {
 
 std::vector<Hotspot> Room6Controller::Hotspots() {
     return {
-        Passage("CaveCollider", 8).Guarded(),
-        Passage("BirdArrow", 10).Guarded(),
+        Passage("CaveCollider").Guarded(),
+        Passage("BirdArrow").Guarded(),
         CloseUp("BirdStatue", "BirdStatue").Guarded(),
         CloseUp("TreeDoorCollider", "TreeDoor").Guarded(),
         Use("Mole1", [this] { UseItemIceAxe(); }).Guarded(),

@@ -15,7 +15,7 @@ namespace star::game {
 
 class Room6Controller : public RoomScript {
   public:
-    Room6Controller() : RoomScript(6, "B") {}
+    Room6Controller() : RoomScript(6) {}
 
     // --- use steps ---
     // The pickaxe goes to the mole, who then breaks the rock (MoleAnimation).

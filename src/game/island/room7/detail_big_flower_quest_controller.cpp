@@ -20,14 +20,10 @@ DetailBigFlowerQuestController::DetailBigFlowerQuestController()
 
 void DetailBigFlowerQuestController::PaintPetal(int flower, int petal, bool coloured) {
     Node* node = Go("Panel" + std::to_string(flower) + "_" + std::to_string(petal));
-    AtlasSprite* set = GameManager::Atlas(4);
     if (!node) return;
-    if (!set) {
-        LogWarn("sprite set 4 is not loaded");
-        return;
-    }
-    node->SetSprite(set->GetSprite(coloured ? "DetailBigFlowerQuest_Panel" + std::to_string(flower)
-                                            : std::string("DetailBigFlowerQuest_PanelBase")));
+    GameManager::SetPicture(
+        *node, coloured ? "Room_Texture4/DetailBigFlowerQuest_Panel" + std::to_string(flower)
+                        : "Room_Texture4/DetailBigFlowerQuest_PanelBase");
 }
 
 void DetailBigFlowerQuestController::SetImage() {

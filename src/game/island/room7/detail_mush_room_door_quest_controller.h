@@ -22,7 +22,7 @@ class DetailMushRoomDoorQuestController : public PuzzleScript {
                         .high = 6,
                         .stored = Stored(&UserData::GetMushRoomDoorQuestAnswer,
                                          &UserData::SetMushRoomDoorQuestAnswer),
-                        .display = SpritePerValue(4, "DetailMushRoomDoorQuest_Panel"),
+                        .display = SpritePerValue("Room_Texture4/DetailMushRoomDoorQuest_Panel"),
                         .leaveTo = "MushRoomDoor"}) {}
 };
 

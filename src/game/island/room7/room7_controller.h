@@ -17,7 +17,7 @@ namespace star::game {
 
 class Room7Controller : public RoomScript {
   public:
-    Room7Controller() : RoomScript(7, "B") {}
+    Room7Controller() : RoomScript(7) {}
 
     // --- take and use steps ---
     void UseItemBoard1() { UseItem(21, "UseItemBoard1", "doorbell"); }

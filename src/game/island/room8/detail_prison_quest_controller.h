@@ -21,7 +21,7 @@ class DetailPrisonQuestController : public PuzzleScript {
                .low = 0,
                .high = 9,
                .stored = Stored(&UserData::GetPrisonQuestAnswer, &UserData::SetPrisonQuestAnswer),
-               .display = SpritePerValue(5, "DetailPrisonQuest_Panel"),
+               .display = SpritePerValue("Room_Texture5/DetailPrisonQuest_Panel"),
                .leaveTo = "Prison"}) {}
 };
 

@@ -9,7 +9,7 @@
 namespace star::game {
 
 namespace {
-constexpr int kAtlas = 5;  // Images/Room_Texture5
+constexpr std::string_view kPictures = "Room_Texture5/";
 }
 
 DetailStatueFrogQuestController::DetailStatueFrogQuestController()
@@ -31,7 +31,7 @@ std::vector<Hotspot> DetailStatueFrogQuestController::InputHotspots() {
 DisplayRules DetailStatueFrogQuestController::Rules() {
     return {When("StatueFrogQuestClear")
                 .Show("Mouth")
-                .Sprite("Eye", kAtlas, "DetailStatueFrogQuest_Eye4")
+                .Sprite("Eye", std::string(kPictures) + "DetailStatueFrogQuest_Eye4")
                 .Hide("ButtonOK"),
             When("UseItemBoard2").Hide("Panel0").Show("Panel1"),
             When("GetItemMedicine").Hide("Medicine")};
@@ -67,12 +67,7 @@ void DetailStatueFrogQuestController::SetSprite(const std::string& node,
                                                 const std::string& sprite) const {
     Node* target = Go(node);
     if (!target) return;
-    AtlasSprite* set = GameManager::Atlas(kAtlas);
-    if (!set) {
-        LogWarn("sprite set " + std::to_string(kAtlas) + " is not loaded");
-        return;
-    }
-    target->SetSprite(set->GetSprite(sprite));
+    GameManager::SetPicture(*target, std::string(kPictures) + sprite);
 }
 
 }  // namespace star::game

@@ -4,7 +4,7 @@ namespace star::game {
 
 std::vector<Hotspot> Room8Controller::Hotspots() {
     return {
-        Passage("Arrow", 9),
+        Passage("Arrow"),
         CloseUp("Monument", "Monument"),
         CloseUp("PrisonCollider", "Prison"),
         CloseUp("StatueFrog", "StatueFrogQuest"),

@@ -17,7 +17,7 @@ namespace star::game {
 
 class Room8Controller : public RoomScript {
   public:
-    Room8Controller() : RoomScript(8, "B") {}
+    Room8Controller() : RoomScript(8) {}
 
     // --- take and use steps ---
     void GetItemCage() { TakeItem(18, "GetItemCage"); }

@@ -15,7 +15,7 @@ namespace star::game {
 
 class Room9Controller : public RoomScript {
   public:
-    Room9Controller() : RoomScript(9, "B") {}
+    Room9Controller() : RoomScript(9) {}
 
     // --- take and use steps ---
     void GetItemStone() { TakeItem(20, "GetItemStone"); }
