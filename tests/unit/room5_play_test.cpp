@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/island/island_map.h"
 #include "game/island/room5/detail_statue_controller.h"
 #include "game/register.h"
 #include "support/island_fixture.h"
@@ -257,7 +258,9 @@ TEST_F(Room5PlayTest, TheDriversWayInLeadsIntoRoom5AndRefusesRoomsThatAreNotTher
     const GameHooks hooks = game::MakeGameHooks();
     EXPECT_THAT(hooks.enterRoom(5), ::testing::HasSubstr("needs the game screen"));
     EnterGame(2);
-    EXPECT_THAT(hooks.enterRoom(99), ::testing::HasSubstr("room 99 has no template"));
+    const std::string none = std::to_string(game::IslandMap::NoSuchRoom());
+    EXPECT_THAT(hooks.enterRoom(game::IslandMap::NoSuchRoom()),
+                ::testing::HasSubstr("room " + none + " is not on the island"));
     EXPECT_EQ(UserData::nowRoomNumber, 2);
     EXPECT_EQ(hooks.enterRoom(5), "");
     Settle();

@@ -201,7 +201,7 @@ void GameManager::FirstRoom() {
 void GameManager::SetRoom() {
     const int now = UserData::nowRoomNumber;
     Build(RoomTemplate(now), room);
-    // The rooms a passage leads to next, kept ready.
+    // The rooms the arrows lead to next, kept ready.
     for (int next : {IslandMap::Left(now), IslandMap::Right(now), IslandMap::Down(now)})
         if (IslandMap::Room(next) && next != now) DrawAhead(RoomTemplate(next), room);
 }
@@ -265,20 +265,13 @@ void GameManager::SetArrow(std::string_view _arrow) {
     const std::string_view code = UserData::isDetail ? "N" : _arrow;
     // An arrow into a room whose template is missing would strand the player there.
     const int now = UserData::nowRoomNumber;
-    // So would an arrow the code shows but the island map gives nowhere to lead.
-    const auto leads = [now](bool shown, int to, std::string_view side) {
-        if (shown && to == 0)
-            LogError("room " + std::to_string(now) + " shows the " + std::string(side) +
-                     " arrow but leads nowhere: give its row in island_map.cpp a ." +
-                     std::string(side));
-        return shown && to != 0 && HasRoom(to);
-    };
+    // An arrow that leads nowhere (0) is shown as the code says and does nothing.
+    const auto leads = [](bool shown, int to) { return shown && (to == 0 || HasRoom(to)); };
     for (const ArrowRow& row : kArrows) {
         if (row.code != code) continue;
-        if (Node* n = UI("LeftButton")) n->SetActive(leads(row.left, IslandMap::Left(now), "left"));
-        if (Node* n = UI("RightButton"))
-            n->SetActive(leads(row.right, IslandMap::Right(now), "right"));
-        if (Node* n = UI("DownButton")) n->SetActive(leads(row.down, IslandMap::Down(now), "down"));
+        if (Node* n = UI("LeftButton")) n->SetActive(leads(row.left, IslandMap::Left(now)));
+        if (Node* n = UI("RightButton")) n->SetActive(leads(row.right, IslandMap::Right(now)));
+        if (Node* n = UI("DownButton")) n->SetActive(leads(row.down, IslandMap::Down(now)));
         return;
     }
 }
@@ -309,6 +302,7 @@ bool GameManager::AcceptNavigation() {
 void GameManager::OnClickLeftButton() {
     if (!AcceptNavigation()) return;
     const int next = IslandMap::Left(UserData::nowRoomNumber);
+    if (!next) return;
     UserData::nowRoomNumber = next;
     ChangeRoom(next);
 }
@@ -316,6 +310,7 @@ void GameManager::OnClickLeftButton() {
 void GameManager::OnClickRightButton() {
     if (!AcceptNavigation()) return;
     const int next = IslandMap::Right(UserData::nowRoomNumber);
+    if (!next) return;
     UserData::nowRoomNumber = next;
     ChangeRoom(next);
 }
