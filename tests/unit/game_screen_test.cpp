@@ -208,6 +208,26 @@ TEST_F(GameScreen, TheDownArrowFollowsItsTable) {
     }
 }
 
+TEST_F(GameScreen, PictureSetsAreFoundByTheNamesTheMapGives) {
+    OpenIn(2);
+    // Every room's set is loaded because its row names it, room 9's own set too.
+    for (const game::IslandRoom& row : game::IslandMap::Rooms())
+        EXPECT_NE(GameManager::Atlas(row.pictures), nullptr) << "room " << row.number;
+    Node& probe = engine.tree().Create("Probe");
+    ASSERT_TRUE(GameManager::SetPicture(probe, "Room_Texture9/DetailStandStar_Base"));
+    const auto base = probe.sprite();
+    EXPECT_EQ(base, GameManager::Atlas("Room_Texture9")->GetSprite("DetailStandStar_Base"));
+    EXPECT_NE(base, nullptr);
+    // A set no room names, or a name without its set: the node keeps its picture, the log
+    // says what to write.
+    LogCapture log;
+    EXPECT_FALSE(GameManager::SetPicture(probe, "Room_Texture99/DetailStandStar_Base"));
+    EXPECT_TRUE(log.Contains("\"Room_Texture99\" is not loaded: name it as a room's pictures"));
+    EXPECT_FALSE(GameManager::SetPicture(probe, "DetailStandStar_Base"));
+    EXPECT_TRUE(log.Contains("names no set: write it \"Set/Name\""));
+    EXPECT_EQ(probe.sprite(), base);
+}
+
 TEST_F(GameScreen, ArrowCodesShowTheirArrows) {
     OpenIn(2);
     const struct {

@@ -240,6 +240,21 @@ TEST_F(RoomWaysTest, EveryWayShownLeadsToARoomWithATemplateAndBack) {
     }
 }
 
+TEST_F(RoomWaysTest, EveryRoomWiresThePassagesItsRowOfTheMapNames) {
+    // A row's passage no script wires is a way the map promises and the room never shows.
+    for (const game::IslandRoom& row : IslandMap::Rooms()) {
+        SCOPED_TRACE("room " + std::to_string(row.number));
+        Enter(row.number);
+        Node* shown = engine.tree().Find("Room" + std::to_string(row.number) + "(Clone)");
+        game::RoomScript* script = shown ? shown->Get<game::RoomScript>() : nullptr;
+        ASSERT_NE(script, nullptr);
+        std::set<std::pair<std::string, int>> mapped, wired;
+        for (const game::IslandPassage& p : row.passages) mapped.emplace(p.hotspot, p.room);
+        for (const auto& [node, to] : script->Passages()) wired.emplace(node, to);
+        EXPECT_EQ(wired, mapped);
+    }
+}
+
 // A room whose arrows and passages lead into rooms that are not there: room 13 is on the map
 // but not built, the room after it not even on the map.
 class MissingRoomTest : public RoomWaysTest {
