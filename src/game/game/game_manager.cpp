@@ -1,5 +1,6 @@
 #include "game/game/game_manager.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/button.h"
@@ -201,9 +202,15 @@ void GameManager::FirstRoom() {
 void GameManager::SetRoom() {
     const int now = UserData::nowRoomNumber;
     Build(RoomTemplate(now), room);
-    // The rooms the arrows lead to next, kept ready.
-    for (int next : {IslandMap::Left(now), IslandMap::Right(now), IslandMap::Down(now)})
-        if (IslandMap::Room(next) && next != now) DrawAhead(RoomTemplate(next), room);
+    // The rooms the arrows and passages lead to next, kept ready.
+    const IslandRoom* here = IslandMap::Room(now);
+    if (!here) return;
+    std::vector<int> next = {here->left, here->right, here->down};
+    for (const IslandPassage& p : here->passages) next.push_back(p.room);
+    for (size_t i = 0; i < next.size(); ++i)
+        if (IslandMap::Room(next[i]) && next[i] != now &&
+            std::find(next.begin(), next.begin() + i, next[i]) == next.begin() + i)
+            DrawAhead(RoomTemplate(next[i]), room);
 }
 
 void GameManager::ChangeRoom(int _roomNumber) {
