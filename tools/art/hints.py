@@ -213,7 +213,8 @@ def hint_image_4():
     c.ellipse(280, 214, 190, 156, c.two_tone(RED, 0.74))
     c.line(280, 60, 280, 368, line=LINE)
     c.ellipse(200, 110, 40, 16, WHITE, line=0, opacity=0.45, transform="rotate(-25 200 110)")
-    spots = ((190, 150, "/"), (370, 150, "\\"), (280, 226, "|"), (190, 296, "-"), (370, 296, "-"))
+    places = ((190, 150), (370, 150), (280, 226), (190, 296), (370, 296))  # Dial1..Dial5
+    spots = [(x, y, kit.STATUE_BARS[v]) for (x, y), v in zip(places, kit.answer("StatueQuest"))]
     for x, y, kind in spots:
         c.circle(x, y, 40, OUTLINE, line=0)
         c.circle(x, y, 40, line=3, stroke=shade(OUTLINE, 0.6))
@@ -313,7 +314,7 @@ def hint_image_13():
         c.path(f"M {x - 26} 108 Q {x - 30} 56 {x - 4} 30 L {x + 2} 70 L {x + 24} 40 "
                f"Q {x + 34} 84 {x + 22} 108 Q {x} 122 {x - 26} 108 Z", c.two_tone(CRAB, 0.7), line=3.5)
     c.ellipse(280, 200, 210, 172, c.two_tone(CRAB, 0.8))
-    rotations = (-180, 0, -270, -90, -90, -90)
+    rotations = kit.barrel_answer_turns()
     for i, rot in enumerate(rotations):
         row, col = divmod(i, 3)
         x, y = 140 + col * 140, 128 + row * 140

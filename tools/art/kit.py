@@ -35,6 +35,7 @@ Index
 import argparse
 import json
 import math
+import re
 import shutil
 import subprocess
 import sys
@@ -45,6 +46,34 @@ ROOT = Path(__file__).resolve().parents[2]
 IMAGES = ROOT / "assets" / "Images"
 TEMPLATES = ROOT / "assets" / "templates"
 ITEM_SIZE = 112  # drawing units of an item; the bag slot shows one unit as one reference pixel
+
+# --- the locks' answers -------------------------------------------------------------------
+# Each lock's answer is declared once, in its room's src/game/island/room<N>/answers.h, as
+# `inline constexpr std::array k<Flag>Answer{...};`; a clue is drawn from it, never from a
+# copy. <Flag> is the puzzle's solved flag without "Clear" ("PrisonQuest").
+
+_ANSWER = re.compile(r"inline\s+constexpr\s+std::array\s+k(\w+)Answer\s*\{([^}]*)\}\s*;")
+
+
+def answers():
+    """{flag stem: tuple of values} from every room's answers.h."""
+    found = {}
+    for path in sorted((ROOT / "src" / "game" / "island").glob("room*/answers.h")):
+        for m in _ANSWER.finditer(re.sub(r"//[^\n]*", "", path.read_text(encoding="utf-8"))):
+            if m.group(1) in found:
+                sys.exit(f"{path}: k{m.group(1)}Answer is declared twice; keep one")
+            found[m.group(1)] = tuple(int(v) for v in m.group(2).replace(",", " ").split())
+    return found
+
+
+def answer(name):
+    """The answer of the lock whose solved flag is `name` + "Clear", as answers.h declares it."""
+    table = answers()
+    if name not in table:
+        sys.exit(f"no k{name}Answer in src/game/island/room*/answers.h: declare it there "
+                 f"(known: {', '.join(sorted(table))})")
+    return table[name]
+
 
 # --- palette ------------------------------------------------------------------------------
 
@@ -697,6 +726,23 @@ ANIMAL_FACES = {
     "bird": face_bird,
     "cat": face_cat,
 }
+
+
+
+def totem_answer_faces():
+    """The totem pole's answer as ANIMAL_FACES names, top to bottom."""
+    names = tuple(ANIMAL_FACES)
+    return tuple(names[v - 1] for v in answer("TotemPoleQuest"))
+
+
+def barrel_answer_turns():
+    """The barrel's answer as the six chevrons' rotations (step 1 is 0, each next a quarter
+    turn clockwise), top row then bottom row."""
+    return tuple(-90 * (v - 1) for v in answer("BarrelQuest"))
+
+
+# The stele's dial values 1..4 as their bars.
+STATUE_BARS = {1: "|", 2: "/", 3: "-", 4: "\\"}
 
 
 MOUSE_FUR = "#adb5bd"

@@ -69,9 +69,9 @@ PLANK = lighten(WOOD, 0.18)
 DOOR_COLOURS = (WHITE, BLUE, YELLOW, PURPLE, GREEN, RED)
 # The petal lock's flowers 1..4.
 FLOWER_COLOURS = (RED, BLUE, YELLOW, GREEN)
-# The mushrooms beside the house, from the left: the lock's answer 4, 6, 3.
-MUSHROOMS = (PURPLE, RED, YELLOW)
-FENCE_DIGITS = "8315"
+# The mushrooms beside the house, from the left: the lock's answer.
+MUSHROOMS = tuple(DOOR_COLOURS[v - 1] for v in kit.answer("MushRoomDoorQuest"))
+FENCE_DIGITS = "".join(str(d) for d in kit.answer("PrisonQuest"))
 
 # --- the room's geometry (room coordinates: origin at the centre, y up) ---------------------
 # The pond's water reaches from the far shore down to the near bank; below CUT the water and

@@ -36,6 +36,12 @@ ValueDisplay PuzzleScript::SpritePerValue(int atlas, std::string spritePrefix) {
             .spritePrefix = std::move(spritePrefix)};
 }
 
+std::vector<int> PuzzleScript::Solution(std::span<const int> answer) {
+    std::vector<int> entries{0};
+    entries.insert(entries.end(), answer.begin(), answer.end());
+    return entries;
+}
+
 ValueDisplay PuzzleScript::RotationPerValue(std::vector<float> degrees) {
     return {.kind = ValueDisplay::Kind::Rotation, .degrees = std::move(degrees)};
 }
