@@ -226,7 +226,7 @@ def hint_image_9():
     """Stage 9: the totem pole's panels from the top down, as the animal panel shows them."""
     c = Picture(560, 380)
     c.rect(206, 0, 148, 380, c.two_tone(WOOD, 0.85), rx=12)
-    faces = (kit.face_cat, kit.face_bird, kit.face_monkey, kit.face_frog)
+    faces = tuple(kit.ANIMAL_FACES[name] for name in kit.totem_answer_faces())
     for i, draw in enumerate(faces):
         top = 6 + i * 93
         c.rect(214, top, 132, 87, lighten(WOOD, 0.55), rx=10, line=3)
@@ -263,7 +263,7 @@ def hint_image_12():
     """Stage 12: while the eye is red enter the red note, and so on — the frog's song in order:
     red sixteenth, blue eighth, yellow pair of beamed eighths, green quarter."""
     c = Picture(560, 380)
-    cards = ((RED, "sixteenth"), (BLUE, "eighth"), (YELLOW, "beamed"), (GREEN, "quarter"))
+    cards = tuple(zip((RED, BLUE, YELLOW, GREEN), kit.frog_answer_notes()))
     for i, (color, kind) in enumerate(cards):
         left = 10 + i * 140
         c.rect(left, 10, 120, 360, PAPER, rx=16, line=3.5)

@@ -741,6 +741,15 @@ def barrel_answer_turns():
     return tuple(-90 * (v - 1) for v in answer("BarrelQuest"))
 
 
+# The frog statue's keys (Panel0..Panel6) as their notes.
+NOTE_KINDS = ("half", "quarter", "eighth", "beamed", "whole", "dotted", "sixteenth")
+
+
+def frog_answer_notes():
+    """The frog statue's answer as NOTE_KINDS names, for the eyes red, blue, yellow, green."""
+    return tuple(NOTE_KINDS[key] for key in answer("StatueFrogQuest"))
+
+
 # The stele's dial values 1..4 as their bars.
 STATUE_BARS = {1: "|", 2: "/", 3: "-", 4: "\\"}
 

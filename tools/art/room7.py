@@ -561,13 +561,21 @@ def song(first):
     return c
 
 
+# A note of the song by its kind: how to draw it from its head's x (its place on the sheet).
+SONG_NOTES = {
+    "quarter": (lambda c, x, colour: note(c, x, 170, colour, 0)),
+    "eighth": (lambda c, x, colour: note(c, x, 170, colour, 1)),
+    "sixteenth": (lambda c, x, colour: note(c, x, 170, colour, 2)),
+    "beamed": (lambda c, x, colour: beamed_pair(c, x - 30, 170, colour)),
+}
+
+
 def draw_song(c, first):
-    if first:
-        note(c, 70, 170, RED, 2)
-        note(c, 250, 170, BLUE, 1)
-    else:
-        beamed_pair(c, 40, 170, YELLOW)
-        note(c, 270, 170, GREEN, 0)
+    """The frog statue's answer, two notes a sheet: red and blue, then yellow and green."""
+    notes = kit.frog_answer_notes()
+    pair = ((RED, notes[0]), (BLUE, notes[1])) if first else ((YELLOW, notes[2]), (GREEN, notes[3]))
+    for x, (colour, kind) in zip((70, 250) if first else (70, 270), pair):
+        SONG_NOTES[kind](c, x, colour)
 
 
 def frog_pic(size, colour=FROG, belly="#d9ed92"):

@@ -89,8 +89,7 @@ BLUE_PLACE = (-1, -1)  # the blue diamond's place, empty: the crystal is in the 
 KEY_SIZE = 132
 KEY_PLACES = {0: (-200, -150), 1: (-200, -150), 2: (0, -150), 3: (200, -150),
               4: (-200, -285), 5: (0, -285), 6: (200, -285)}
-NOTE_KINDS = {0: "half", 1: "quarter", 2: "eighth", 3: "beamed", 4: "whole", 5: "dotted",
-              6: "sixteenth"}
+NOTE_KINDS = dict(enumerate(kit.NOTE_KINDS))
 NOTE_X = (-195, -65, 65, 195)  # the four entered notes on the statue's band
 NOTE_Y = -10
 EYE_COLOURS = (RED, BLUE, YELLOW, GREEN)  # Eye1..Eye4
