@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "engine/sprite.h"
 #include "game/island/room10/answers.h"
+#include "game/island/room3/answers.h"
 #include "game/island/room5/answers.h"
 #include "support/game_fixture.h"
 #include "support/render_pixels.h"
@@ -135,19 +137,22 @@ TEST_F(HintArtTest, NotesFollowTheEyeColours) {
     }
 }
 
-// The totem pole from the top: cat (grey), bird (yellow), monkey (brown), frog (green).
-TEST_F(HintArtTest, TotemFacesRunCatBirdMonkeyFrog) {
+// The totem pole from the top shows its answer's faces, told apart by their fur.
+TEST_F(HintArtTest, TotemFacesAreThePolesAnswer) {
     int ox = 0, oy = 0;
     const Pixels p = Draw("GameUI_Texture/HintImage9", ox, oy);
     ASSERT_FALSE(p.argb.empty());
-    const std::array<uint32_t, 4> fur{0xb8b8c8, 0xffd166, 0xa0522d, 0x80b918};
+    // Face number (1 bear .. 6 cat) → fur: monkey brown, frog green, bird yellow, cat grey.
+    const std::map<int, uint32_t> fur{{2, 0xa0522d}, {4, 0x80b918}, {5, 0xffd166}, {6, 0xb8b8c8}};
     for (int panel = 0; panel < 4; ++panel) {
+        const int expected = game::kTotemPoleQuestAnswer[panel];
+        ASSERT_TRUE(fur.contains(expected)) << "no fur here to tell face " << expected << " by";
         const SDL_Rect face{ox + 214, oy + 6 + panel * 93, 132, 87};
         int best = 0, bestCount = -1;
-        for (int c = 0; c < 4; ++c)
-            if (const int n = CountNear(p, face, fur[c], 20); n > bestCount)
-                best = c, bestCount = n;
-        EXPECT_EQ(best, panel) << "panel " << panel + 1;
+        for (const auto& [number, colour] : fur)
+            if (const int n = CountNear(p, face, colour, 20); n > bestCount)
+                best = number, bestCount = n;
+        EXPECT_EQ(best, expected) << "panel " << panel + 1;
     }
 }
 
