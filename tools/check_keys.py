@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Checks the stored keys of the island against their table, src/game/foundation/stored_keys.txt.
+"""Checks the stored keys of the island against their tables: every room's keys in
+src/game/island/room<N>/stored_keys.txt, the rest in src/game/foundation/stored_keys.txt.
 
-    python3 tools/check_keys.py                       # what the test runs
-    python3 tools/check_keys.py --source DIR --table FILE
+    python3 tools/check_keys.py                # what the test runs
+    python3 tools/check_keys.py --source DIR   # another tree laid out the same way
 
 Reads the game's sources (comments left out) for the keys they read and write through the
 progress store, in the forms the island uses:
@@ -20,7 +21,8 @@ a write in a setter, and both elsewhere (a helper that names the key for either)
 any other way is not seen: name it in one of these forms.
 
 Fails, naming the file and line, when
-  - a key read or written is not in the table (a typo, or a new key: add its row),
+  - a key read or written is in no table (a typo, or a new key: add its row),
+  - a key is listed twice,
   - a key is read but nothing on the island writes it,
   - a key is written but nothing reads it and its row does not say why it is kept,
   - a row of the table names a key no source uses.
@@ -75,25 +77,42 @@ def strip_comments(text):
     return re.sub(r"//[^\n]*", "", text)
 
 
-def read_table(path):
-    """{key: (kept-for or None, line)}; exits naming the line of a malformed row."""
+def table_files(source):
+    """The game's own keys, then each room's: <source>/foundation/stored_keys.txt and
+    <source>/island/room*/stored_keys.txt."""
+    return [source / "foundation" / "stored_keys.txt"] + sorted(
+        (source / "island").glob("room*/stored_keys.txt"))
+
+
+def shown(path, source):
+    """A path as the messages show it, from the folder above the sources."""
+    try:
+        return str(path.relative_to(source.parent))
+    except ValueError:
+        return path.name
+
+
+def read_table(paths, source):
+    """{key: (kept-for or None, where)} over every table; exits naming the line of a malformed
+    row or of a key listed twice."""
     table = {}
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-        words = [] if line.lstrip().startswith("#") else line.split()
-        if not words:
-            continue
-        where = f"{path.name}:{number}"
-        name, rest = words[0], words[1:]
-        kept = None
-        if rest:
-            if len(rest) != 1 or not rest[0].startswith("kept:") or \
-                    rest[0][5:] not in KEPT_FOR:
-                sys.exit(f"{where}: a row is a key, then optionally kept:<why> "
-                         f"(why one of {', '.join(KEPT_FOR)})")
-            kept = rest[0][5:]
-        if name in table:
-            sys.exit(f"{where}: {name} is listed twice; keep one row")
-        table[name] = (kept, number)
+    for path in paths:
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            words = [] if line.lstrip().startswith("#") else line.split()
+            if not words:
+                continue
+            where = f"{shown(path, source)}:{number}"
+            name, rest = words[0], words[1:]
+            kept = None
+            if rest:
+                if len(rest) != 1 or not rest[0].startswith("kept:") or \
+                        rest[0][5:] not in KEPT_FOR:
+                    sys.exit(f"{where}: a row is a key, then optionally kept:<why> "
+                             f"(why one of {', '.join(KEPT_FOR)})")
+                kept = rest[0][5:]
+            if name in table:
+                sys.exit(f"{where}: {name} is listed twice (also {table[name][1]}); keep one row")
+            table[name] = (kept, where)
     return table
 
 
@@ -143,41 +162,39 @@ def rows_of(found, table):
     return out
 
 
-def faults(source, table_path):
-    table = read_table(table_path)
+def faults(source, tables=None):
+    table = read_table(table_files(source) if tables is None else tables, source)
     reads, writes = (rows_of(found, table) for found in scan(source))
     found = []
     for key in sorted(set(reads) | set(writes)):
         if key not in table:
             where = (reads.get(key) or writes.get(key))[0]
-            found.append(f"{where}: \"{key}\" is not in {table_path.name} (a typo? a new key: "
-                         f"add its row)")
+            found.append(f"{where}: \"{key}\" is in no stored_keys.txt (a typo? a new key: add "
+                         f"its row to its room's stored_keys.txt)")
     for key, places in sorted(reads.items()):
         if key in table and key not in writes:
             found.append(f"{places[0]}: \"{key}\" is read, but nothing on the island writes it")
     for key, places in sorted(writes.items()):
         if key in table and key not in reads and table[key][0] is None:
             found.append(f"{places[0]}: \"{key}\" is written, but nothing reads it (read it, or "
-                         f"mark its row kept:<why> in {table_path.name})")
-    for key, (_, number) in sorted(table.items()):
+                         f"mark its row kept:<why> at {table[key][1]})")
+    for key, (_, where) in sorted(table.items()):
         if key not in reads and key not in writes:
-            found.append(f"{table_path.name}:{number}: \"{key}\" is used by no source "
-                         f"(remove its row)")
+            found.append(f"{where}: \"{key}\" is used by no source (remove its row)")
     return found
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--source", type=Path, default=ROOT / "src" / "game")
-    parser.add_argument("--table", type=Path,
-                        default=ROOT / "src" / "game" / "foundation" / "stored_keys.txt")
+    parser.add_argument("--source", type=Path, default=ROOT / "src" / "game",
+                        help="the sources, with their tables in foundation/ and island/room*/")
     args = parser.parse_args()
-    found = faults(args.source, args.table)
+    found = faults(args.source)
     for line in found:
         print(line)
     if found:
         sys.exit(f"{len(found)} stored-key faults")
-    print(f"every stored key of {args.table.name} is written and read (or kept)")
+    print("every stored key is named once, written, and read or kept")
 
 
 if __name__ == "__main__":

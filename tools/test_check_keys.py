@@ -44,7 +44,7 @@ CASES = [
                                                    'When("GetItemGaer").Hide'),
      TABLE + "GetItemGaer\n", '"GetItemGaer" is read, but nothing on the island writes it'),
     ("a misspelt key not in the table", ROOM.replace('Flag("UseItemGear")', 'Flag("UseItemGaer")'),
-     TABLE, '"UseItemGaer" is not in'),
+     TABLE, '"UseItemGaer" is in no stored_keys.txt'),
     ("a hotspot waiting on a key nothing writes", ROOM.replace('.When("GetItemGear")',
                                                               '.When("SocketOpen")'),
      TABLE + "SocketOpen\n", '"SocketOpen" is read, but nothing on the island writes it'),
@@ -58,29 +58,40 @@ CASES = [
 ]
 
 
+def island(tmp, source, room_table, game_table=""):
+    """A source tree of one room with its table and the game's own, as the game lays them out."""
+    game = Path(tmp) / "game"
+    (game / "island" / "room1").mkdir(parents=True)
+    (game / "foundation").mkdir()
+    (game / "island" / "room1" / "room1_controller.h").write_text(source)
+    (game / "island" / "room1" / "stored_keys.txt").write_text(room_table)
+    (game / "foundation" / "stored_keys.txt").write_text(game_table)
+    return game
+
+
 class CheckKeysTest(unittest.TestCase):
     def test_cases(self):
         for planted, source, table, fault in CASES:
             with self.subTest(planted), tempfile.TemporaryDirectory() as tmp:
-                root = Path(tmp)
-                (root / "game" / "island" / "room1").mkdir(parents=True)
-                (root / "game" / "island" / "room1" / "room1_controller.h").write_text(source)
-                (root / "stored_keys.txt").write_text(table)
-                found = check_keys.faults(root / "game", root / "stored_keys.txt")
+                found = check_keys.faults(island(tmp, source, table))
                 if fault is None:
                     self.assertEqual(found, [])
                 else:
                     self.assertTrue(any(fault in f for f in found), found)
-                    self.assertTrue(all("room1_controller.h:" in f or "stored_keys.txt:" in f
-                                        for f in found), found)
+                    self.assertTrue(all("room1/room1_controller.h:" in f or
+                                        "room1/stored_keys.txt:" in f for f in found), found)
 
-    def test_a_malformed_row_names_its_line(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            table = Path(tmp) / "stored_keys.txt"
-            table.write_text("GetItemGear\nUseItemGear kept:because\n")
-            with self.assertRaises(SystemExit) as stop:
-                check_keys.read_table(table)
-            self.assertIn("stored_keys.txt:2", str(stop.exception.code))
+    def test_a_bad_table_names_its_line(self):
+        for planted, room_table, game_table, where in [
+                ("an unknown reason to keep", TABLE.replace("TurnCount", "TurnCount kept:because"),
+                 "", "island/room1/stored_keys.txt:4"),
+                ("a key in two tables", TABLE, "# the game's own\nTurnCount\n",
+                 "island/room1/stored_keys.txt:4"),
+        ]:
+            with self.subTest(planted), tempfile.TemporaryDirectory() as tmp:
+                with self.assertRaises(SystemExit) as stop:
+                    check_keys.faults(island(tmp, ROOM, room_table, game_table))
+                self.assertIn(where, str(stop.exception.code))
 
 
 if __name__ == "__main__":
