@@ -9,6 +9,9 @@ only plain shapes, paths, groups with translate/rotate/scale and gradients in bo
 percentages are used: no filters, masks or clipping.
 
 Index
+  answers        answer(flag), answers(): each lock's answer as its room's answers.h declares
+                 it (src/game/island/room<N>/answers.h); clues are drawn from these, never
+                 from a copy
   palette        OUTLINE, LINE, clue colours, island colours, GLOW
   colour         shade, lighten
   Canvas         shapes, two_tone and glow paints, groups, item() (a bag item at a size),
@@ -23,6 +26,8 @@ Index
   item_picture   a bag item's drawing alone in a picture, over its shadow if it lies on the ground
   animal faces   face_bear … face_raccoon_dog; ANIMAL_FACES (the totem pole's pictures 1-6, the
                  animal panel that is its clue and the hint screen's answer draw these);
+                 totem_answer_faces, barrel_answer_turns, frog_answer_notes (NOTE_KINDS),
+                 STATUE_BARS: answers in the terms their clues are drawn in;
                  ANIMAL_PICTURES and animal(c, n, …) (the treasure box's pictures 1-9 and the
                  pillar's lithograph that is its clue)
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
