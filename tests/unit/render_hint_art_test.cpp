@@ -4,9 +4,13 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "engine/sprite.h"
+#include "game/island/room10/answers.h"
+#include "game/island/room3/answers.h"
+#include "game/island/room5/answers.h"
 #include "support/game_fixture.h"
 #include "support/render_pixels.h"
 
@@ -57,8 +61,8 @@ TEST_F(HintArtTest, TheDescriptionCarriesItsWritingInBothLanguages) {
         << "both languages read the same";
 }
 
-// The ladybug's spots: upper left "/", upper right "\", centre "|", lower left and lower right
-// "—". A spot is dark; its bar is light along its direction and absent across it.
+// The ladybug's spots carry the stele's answer, a bar per dial in the dials' places. A spot is
+// dark; its bar is light along its direction and absent across it.
 TEST_F(HintArtTest, LadybugShowsTheBarOfEachDial) {
     int ox = 0, oy = 0;
     const Pixels p = Draw("GameUI_Texture/HintImage4", ox, oy);
@@ -66,14 +70,20 @@ TEST_F(HintArtTest, LadybugShowsTheBarOfEachDial) {
     struct Spot {
         const char* where;
         int x, y;
-        float dx, dy;  // the bar's direction, screen y down
+        float dx = 0, dy = 0;  // the bar's direction, screen y down
     };
+    // The stele's dial values 1..4: "|", "/", "—", "\".
     const float d = std::sqrt(0.5f);
-    const std::array<Spot, 5> spots{{{"upper left /", 190, 150, d, -d},
-                                     {"upper right \\", 370, 150, d, d},
-                                     {"centre |", 280, 226, 0, 1},
-                                     {"lower left -", 190, 296, 1, 0},
-                                     {"lower right -", 370, 296, 1, 0}}};
+    const std::array<std::array<float, 2>, 5> bars{{{0, 0}, {0, 1}, {d, -d}, {1, 0}, {d, d}}};
+    std::array<Spot, 5> spots{{{"upper left", 190, 150},
+                               {"upper right", 370, 150},
+                               {"centre", 280, 226},
+                               {"lower left", 190, 296},
+                               {"lower right", 370, 296}}};
+    for (size_t i = 0; i < spots.size(); ++i) {
+        spots[i].dx = bars[game::kStatueQuestAnswer[i]][0];
+        spots[i].dy = bars[game::kStatueQuestAnswer[i]][1];
+    }
     for (const Spot& s : spots)
         for (float r : {-20.f, 20.f}) {
             const int alongX = ox + s.x + static_cast<int>(std::lround(s.dx * r));
@@ -85,17 +95,17 @@ TEST_F(HintArtTest, LadybugShowsTheBarOfEachDial) {
         }
 }
 
-// The barrel's six chevrons, rotations -180, 0, -270 / -90, -90, -90 of a "<": the tip of each
-// (where the two strokes meet) lies on the side it points to.
+// The barrel's six chevrons, a "<" turned as its answer says: the tip of each (where the two
+// strokes meet) lies on the side it points to.
 TEST_F(HintArtTest, CrabChevronsPointWhereTheAnswerTurnsThem) {
     int ox = 0, oy = 0;
     const Pixels p = Draw("GameUI_Texture/HintImage13", ox, oy);
     ASSERT_FALSE(p.argb.empty());
-    const std::array<int, 6> rotations{-180, 0, -270, -90, -90, -90};
     for (int i = 0; i < 6; ++i) {
         const int cx = ox + 140 + (i % 3) * 140, cy = oy + 128 + (i / 3) * 140;
         // "<" points left (-x); a game rotation turns it counter-clockwise on screen.
-        const double a = rotations[i] * M_PI / 180;
+        // Step 1 is the "<" itself, each next a quarter turn clockwise.
+        const double a = -90.0 * (game::kBarrelQuestAnswer[i] - 1) * M_PI / 180;
         const double tipX = -std::cos(a), tipY = std::sin(a);  // screen y down
         const auto at = [&](double r) {
             return Pixels::Luma(p.At(cx + static_cast<int>(std::lround(tipX * r)),
@@ -127,19 +137,22 @@ TEST_F(HintArtTest, NotesFollowTheEyeColours) {
     }
 }
 
-// The totem pole from the top: cat (grey), bird (yellow), monkey (brown), frog (green).
-TEST_F(HintArtTest, TotemFacesRunCatBirdMonkeyFrog) {
+// The totem pole from the top shows its answer's faces, told apart by their fur.
+TEST_F(HintArtTest, TotemFacesAreThePolesAnswer) {
     int ox = 0, oy = 0;
     const Pixels p = Draw("GameUI_Texture/HintImage9", ox, oy);
     ASSERT_FALSE(p.argb.empty());
-    const std::array<uint32_t, 4> fur{0xb8b8c8, 0xffd166, 0xa0522d, 0x80b918};
+    // Face number (1 bear .. 6 cat) → fur: monkey brown, frog green, bird yellow, cat grey.
+    const std::map<int, uint32_t> fur{{2, 0xa0522d}, {4, 0x80b918}, {5, 0xffd166}, {6, 0xb8b8c8}};
     for (int panel = 0; panel < 4; ++panel) {
+        const int expected = game::kTotemPoleQuestAnswer[panel];
+        ASSERT_TRUE(fur.contains(expected)) << "no fur here to tell face " << expected << " by";
         const SDL_Rect face{ox + 214, oy + 6 + panel * 93, 132, 87};
         int best = 0, bestCount = -1;
-        for (int c = 0; c < 4; ++c)
-            if (const int n = CountNear(p, face, fur[c], 20); n > bestCount)
-                best = c, bestCount = n;
-        EXPECT_EQ(best, panel) << "panel " << panel + 1;
+        for (const auto& [number, colour] : fur)
+            if (const int n = CountNear(p, face, colour, 20); n > bestCount)
+                best = number, bestCount = n;
+        EXPECT_EQ(best, expected) << "panel " << panel + 1;
     }
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/sprite.h"
+#include "game/island/room2/answers.h"
+#include "game/island/room7/answers.h"
 #include "support/template_checks.h"
 
 namespace star::test {
@@ -31,12 +33,12 @@ TEST_F(Room4TemplatesTest, TheFlowersShowTheBoxsHeightsAndTheGiantFlowersPetals)
         const char* colour;
         int petals;
     };
-    // Left to right; heights yellow, green, red, blue from the tallest.
+    // Left to right, red, blue, yellow, green: the giant flower's answer is their petals.
     const std::vector<Flower> flowers = {
-        {"RedFlower", kRed, 4},
-        {"BlueFlower", kBlue, 8},
-        {"YellowFlower", kYellow, 6},
-        {"GreenFlower", kGreen, 5},
+        {"RedFlower", kRed, game::kBigFlowerQuestAnswer[0]},
+        {"BlueFlower", kBlue, game::kBigFlowerQuestAnswer[1]},
+        {"YellowFlower", kYellow, game::kBigFlowerQuestAnswer[2]},
+        {"GreenFlower", kGreen, game::kBigFlowerQuestAnswer[3]},
     };
     Node& root = Build(kFlower);
     std::vector<Edges> drawn;
@@ -54,14 +56,21 @@ TEST_F(Room4TemplatesTest, TheFlowersShowTheBoxsHeightsAndTheGiantFlowersPetals)
         EXPECT_LT(drawn[i - 1].left, drawn[i].left) << i;
         EXPECT_FLOAT_EQ(drawn[i].bottom, drawn[0].bottom) << "all stand on one ground";
     }
-    // Their heads sit equally far below their pictures' tops: the tops give the heights.
-    const Edges &red = drawn[0], &blue = drawn[1], &yellow = drawn[2], &green = drawn[3];
-    EXPECT_GT(yellow.top, green.top + 60);
-    EXPECT_GT(green.top, red.top + 60);
-    EXPECT_GT(red.top, blue.top + 60);
+    // Their heads sit equally far below their pictures' tops: the tops give the heights, and
+    // the beach box's answer gives each colour's column, column 1 the tallest.
+    for (size_t a = 0; a < drawn.size(); ++a) {
+        for (size_t b = 0; b < drawn.size(); ++b) {
+            if (game::kBeachBoxQuestAnswer[a] < game::kBeachBoxQuestAnswer[b]) {
+                EXPECT_GT(drawn[a].top, drawn[b].top + 60)
+                    << flowers[a].node << " over " << flowers[b].node;
+            }
+        }
+    }
     // The room's patch is the same four flowers, smaller.
     const std::string patch = ReadSvg("Room4_Flower");
-    EXPECT_EQ(Count(patch, "<ellipse"), 4 + 8 + 6 + 5);
+    int petals = 0;
+    for (const Flower& f : flowers) petals += f.petals;
+    EXPECT_EQ(Count(patch, "<ellipse"), petals);
     for (const Flower& f : flowers) EXPECT_NE(patch.find(f.colour), std::string::npos);
 }
 

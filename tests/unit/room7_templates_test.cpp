@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/sprite.h"
+#include "game/island/room7/answers.h"
+#include "game/island/room8/answers.h"
 #include "support/template_checks.h"
 
 namespace star::test {
@@ -110,7 +112,7 @@ TEST_F(Room7TemplatesTest, TheLocksReadAsTheirCluesDo) {
     EXPECT_GT(f1.y, f3.y);
 
     // The colour lock: panels left to right; values 1-6 white, blue, yellow, purple, green,
-    // red. The mushrooms beside the door grow purple, red, yellow from the left (4, 6, 3).
+    // red. The mushrooms beside the door grow in the lock's answer's colours from the left.
     Node& door = Build(kDoorLock);
     EXPECT_LT(At(*Below(door, "Panel1")).x, At(*Below(door, "Panel2")).x);
     EXPECT_LT(At(*Below(door, "Panel2")).x, At(*Below(door, "Panel3")).x);
@@ -120,12 +122,16 @@ TEST_F(Room7TemplatesTest, TheLocksReadAsTheirCluesDo) {
             ReadSvg("DetailMushRoomDoorQuest_Panel" + std::to_string(v)).find(doorColours[v - 1]),
             std::string::npos)
             << v;
-    EXPECT_TRUE(AppearsInOrder(ReadSvg("DetailMushRoomDoor_Mushrooms"), {kPurple, kRed, kYellow}));
+    std::vector<std::string> mushrooms;
+    for (int v : game::kMushRoomDoorQuestAnswer) mushrooms.push_back(doorColours[v - 1]);
+    EXPECT_TRUE(AppearsInOrder(ReadSvg("DetailMushRoomDoor_Mushrooms"), mushrooms));
 
-    // The frog's song: red then blue, yellow then green; the fence's digits 8 3 1 5.
+    // The frog's song: red then blue, yellow then green; the fence's digits the prison lock's.
     EXPECT_TRUE(AppearsInOrder(ReadSvg("DetailFrog_MusicalNoteOne"), {kRed, kBlue}));
     EXPECT_TRUE(AppearsInOrder(ReadSvg("DetailFrog_MusicalNoteTwo"), {kYellow, kGreen}));
-    EXPECT_TRUE(AppearsInOrder(ReadSvg("DetailFence_Fence"), {">8<", ">3<", ">1<", ">5<"}));
+    std::vector<std::string> digits;
+    for (int d : game::kPrisonQuestAnswer) digits.push_back(">" + std::to_string(d) + "<");
+    EXPECT_TRUE(AppearsInOrder(ReadSvg("DetailFence_Fence"), digits));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
+#include "game/island/room4/answers.h"
 #include "support/template_checks.h"
 
 namespace star::test {
@@ -73,11 +74,11 @@ TEST_F(Room8TemplatesTest, TheCrystalsStandAsTheClocksHandsWithTheirShapesAndDig
         const char* node;
         float side, height;  // -1 left / +1 right, +1 upper / -1 lower
         const char* colour;
-        const char* digit;
+        int clock;  // the clock whose digit it shows, 0 upper left .. 3 lower right
     };
     for (const Case& c :
-         {Case{"PanelGreen2", -1, 1, "#43aa8b", ">8<"}, Case{"PanelRed2", 1, 1, "#e63946", ">6<"},
-          Case{"PanelYellow2", 1, -1, "#f9c74f", ">2<"}}) {
+         {Case{"PanelGreen2", -1, 1, "#43aa8b", 0}, Case{"PanelRed2", 1, 1, "#e63946", 1},
+          Case{"PanelYellow2", 1, -1, "#f9c74f", 3}}) {
         SCOPED_TRACE(c.node);
         Node* crystal = Below(root, c.node);
         ASSERT_TRUE(crystal && crystal->sprite());
@@ -89,7 +90,8 @@ TEST_F(Room8TemplatesTest, TheCrystalsStandAsTheClocksHandsWithTheirShapesAndDig
         EXPECT_TRUE(WorldEdges(*crystal, *crystal->LocalRect()).Inside(area, 10));
         const std::string svg = ReadSvg(crystal->sprite()->name);
         EXPECT_NE(svg.find(c.colour), std::string::npos);
-        EXPECT_NE(svg.find(c.digit), std::string::npos);
+        EXPECT_NE(svg.find(">" + std::to_string(game::kClockQuestAnswer[c.clock]) + "<"),
+                  std::string::npos);
     }
 }
 

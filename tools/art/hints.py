@@ -213,7 +213,8 @@ def hint_image_4():
     c.ellipse(280, 214, 190, 156, c.two_tone(RED, 0.74))
     c.line(280, 60, 280, 368, line=LINE)
     c.ellipse(200, 110, 40, 16, WHITE, line=0, opacity=0.45, transform="rotate(-25 200 110)")
-    spots = ((190, 150, "/"), (370, 150, "\\"), (280, 226, "|"), (190, 296, "-"), (370, 296, "-"))
+    places = ((190, 150), (370, 150), (280, 226), (190, 296), (370, 296))  # Dial1..Dial5
+    spots = [(x, y, kit.STATUE_BARS[v]) for (x, y), v in zip(places, kit.answer("StatueQuest"))]
     for x, y, kind in spots:
         c.circle(x, y, 40, OUTLINE, line=0)
         c.circle(x, y, 40, line=3, stroke=shade(OUTLINE, 0.6))
@@ -225,7 +226,7 @@ def hint_image_9():
     """Stage 9: the totem pole's panels from the top down, as the animal panel shows them."""
     c = Picture(560, 380)
     c.rect(206, 0, 148, 380, c.two_tone(WOOD, 0.85), rx=12)
-    faces = (kit.face_cat, kit.face_bird, kit.face_monkey, kit.face_frog)
+    faces = tuple(kit.ANIMAL_FACES[name] for name in kit.totem_answer_faces())
     for i, draw in enumerate(faces):
         top = 6 + i * 93
         c.rect(214, top, 132, 87, lighten(WOOD, 0.55), rx=10, line=3)
@@ -262,7 +263,7 @@ def hint_image_12():
     """Stage 12: while the eye is red enter the red note, and so on — the frog's song in order:
     red sixteenth, blue eighth, yellow pair of beamed eighths, green quarter."""
     c = Picture(560, 380)
-    cards = ((RED, "sixteenth"), (BLUE, "eighth"), (YELLOW, "beamed"), (GREEN, "quarter"))
+    cards = tuple(zip((RED, BLUE, YELLOW, GREEN), kit.frog_answer_notes()))
     for i, (color, kind) in enumerate(cards):
         left = 10 + i * 140
         c.rect(left, 10, 120, 360, PAPER, rx=16, line=3.5)
@@ -313,7 +314,7 @@ def hint_image_13():
         c.path(f"M {x - 26} 108 Q {x - 30} 56 {x - 4} 30 L {x + 2} 70 L {x + 24} 40 "
                f"Q {x + 34} 84 {x + 22} 108 Q {x} 122 {x - 26} 108 Z", c.two_tone(CRAB, 0.7), line=3.5)
     c.ellipse(280, 200, 210, 172, c.two_tone(CRAB, 0.8))
-    rotations = (-180, 0, -270, -90, -90, -90)
+    rotations = kit.barrel_answer_turns()
     for i, rot in enumerate(rotations):
         row, col = divmod(i, 3)
         x, y = 140 + col * 140, 128 + row * 140

@@ -39,13 +39,9 @@ OUT_DIR = IMAGES / "Item_Texture"
 # The lit blue crystal's "5" as it must be coloured on the right wall's grid, three squares wide
 # and five high ('#' lit). Its bars are the seven-segment 5: top, upper left, middle, lower
 # right, bottom.
-FIVE = (
-    "###",
-    "#..",
-    "###",
-    "..#",
-    "###",
-)
+# The right wall's answer, row by row.
+FIVE = tuple("".join("#" if v else "." for v in answer("RightWallQuest")[row * 3:row * 3 + 3])
+             for row in range(5))
 
 
 # --- shared pieces ------------------------------------------------------------------------

@@ -9,6 +9,9 @@ only plain shapes, paths, groups with translate/rotate/scale and gradients in bo
 percentages are used: no filters, masks or clipping.
 
 Index
+  answers        answer(flag), answers(): each lock's answer as its room's answers.h declares
+                 it (src/game/island/room<N>/answers.h); clues are drawn from these, never
+                 from a copy
   palette        OUTLINE, LINE, clue colours, island colours, GLOW
   colour         shade, lighten
   Canvas         shapes, two_tone and glow paints, groups, item() (a bag item at a size),
@@ -23,6 +26,8 @@ Index
   item_picture   a bag item's drawing alone in a picture, over its shadow if it lies on the ground
   animal faces   face_bear … face_raccoon_dog; ANIMAL_FACES (the totem pole's pictures 1-6, the
                  animal panel that is its clue and the hint screen's answer draw these);
+                 totem_answer_faces, barrel_answer_turns, frog_answer_notes (NOTE_KINDS),
+                 STATUE_BARS: answers in the terms their clues are drawn in;
                  ANIMAL_PICTURES and animal(c, n, …) (the treasure box's pictures 1-9 and the
                  pillar's lithograph that is its clue)
   buttons        up_arrow (the way on), slab_arrow (left/right stone buttons)
@@ -35,6 +40,7 @@ Index
 import argparse
 import json
 import math
+import re
 import shutil
 import subprocess
 import sys
@@ -45,6 +51,34 @@ ROOT = Path(__file__).resolve().parents[2]
 IMAGES = ROOT / "assets" / "Images"
 TEMPLATES = ROOT / "assets" / "templates"
 ITEM_SIZE = 112  # drawing units of an item; the bag slot shows one unit as one reference pixel
+
+# --- the locks' answers -------------------------------------------------------------------
+# Each lock's answer is declared once, in its room's src/game/island/room<N>/answers.h, as
+# `inline constexpr std::array k<Flag>Answer{...};`; a clue is drawn from it, never from a
+# copy. <Flag> is the puzzle's solved flag without "Clear" ("PrisonQuest").
+
+_ANSWER = re.compile(r"inline\s+constexpr\s+std::array\s+k(\w+)Answer\s*\{([^}]*)\}\s*;")
+
+
+def answers():
+    """{flag stem: tuple of values} from every room's answers.h."""
+    found = {}
+    for path in sorted((ROOT / "src" / "game" / "island").glob("room*/answers.h")):
+        for m in _ANSWER.finditer(re.sub(r"//[^\n]*", "", path.read_text(encoding="utf-8"))):
+            if m.group(1) in found:
+                sys.exit(f"{path}: k{m.group(1)}Answer is declared twice; keep one")
+            found[m.group(1)] = tuple(int(v) for v in m.group(2).replace(",", " ").split())
+    return found
+
+
+def answer(name):
+    """The answer of the lock whose solved flag is `name` + "Clear", as answers.h declares it."""
+    table = answers()
+    if name not in table:
+        sys.exit(f"no k{name}Answer in src/game/island/room*/answers.h: declare it there "
+                 f"(known: {', '.join(sorted(table))})")
+    return table[name]
+
 
 # --- palette ------------------------------------------------------------------------------
 
@@ -697,6 +731,32 @@ ANIMAL_FACES = {
     "bird": face_bird,
     "cat": face_cat,
 }
+
+
+
+def totem_answer_faces():
+    """The totem pole's answer as ANIMAL_FACES names, top to bottom."""
+    names = tuple(ANIMAL_FACES)
+    return tuple(names[v - 1] for v in answer("TotemPoleQuest"))
+
+
+def barrel_answer_turns():
+    """The barrel's answer as the six chevrons' rotations (step 1 is 0, each next a quarter
+    turn clockwise), top row then bottom row."""
+    return tuple(-90 * (v - 1) for v in answer("BarrelQuest"))
+
+
+# The frog statue's keys (Panel0..Panel6) as their notes.
+NOTE_KINDS = ("half", "quarter", "eighth", "beamed", "whole", "dotted", "sixteenth")
+
+
+def frog_answer_notes():
+    """The frog statue's answer as NOTE_KINDS names, for the eyes red, blue, yellow, green."""
+    return tuple(NOTE_KINDS[key] for key in answer("StatueFrogQuest"))
+
+
+# The stele's dial values 1..4 as their bars.
+STATUE_BARS = {1: "|", 2: "/", 3: "-", 4: "\\"}
 
 
 MOUSE_FUR = "#adb5bd"

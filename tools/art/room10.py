@@ -80,7 +80,10 @@ TABLET_POS = (3, 18)
 TABLET_SIZE = 480
 # Picture n (1..4): its letter, moon phase and animal. Positions 1..4 start with pictures
 # 1..4, so the plates first read "E N / O P"; arranged they read "O P / E N".
-PLATES = {1: ("E", 0.75, 3), 2: ("N", 1.0, 4), 3: ("O", 0.25, 5), 4: ("P", 0.5, 6)}
+# The animals are the treasure box's answer, read along its arrows: O, P, E, N.
+OPEN = dict(zip("OPEN", kit.answer("TreasureBoxQuest")))
+PLATES = {1: ("E", 0.75, OPEN["E"]), 2: ("N", 1.0, OPEN["N"]), 3: ("O", 0.25, OPEN["O"]),
+          4: ("P", 0.5, OPEN["P"])}
 
 
 def room_xy(x, y, w=W, h=H):

@@ -76,7 +76,7 @@ def chevron(c, x, y, turn, arm=34, width=15, color=OUTLINE):
 
 
 # The crab's face, row by row, as turns of the barrel's "<": eyes ">" "<", nose "v"; mouth.
-CRAB_FACE = ((-180, 0, -270), (-90, -90, -90))
+CRAB_FACE = (kit.barrel_answer_turns()[:3], kit.barrel_answer_turns()[3:])
 
 
 def crab_face(c, cx, cy, dx, dy, arm, width, patches=True):

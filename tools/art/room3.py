@@ -232,7 +232,7 @@ def totem_body(solved):
     c.rect(cx - 62, 110, 124, 476, c.two_tone(TOTEM, 0.8), rx=10)
     for y in (230, 340, 450):
         c.line(cx - 58, y, cx + 58, y, line=3, stroke=shade(TOTEM, 0.6))
-    faces = (kit.face_cat, kit.face_bird, kit.face_monkey, kit.face_frog)
+    faces = tuple(kit.ANIMAL_FACES[name] for name in kit.totem_answer_faces())
     for i in range(4):
         top = 124 + i * 110
         if solved:

@@ -70,7 +70,10 @@ STEM = "#f3e9d2"
 CLOCK_FACE = "#fffaf0"
 
 # The flowers, left to right: colour, height of the head above the ground, petals.
-FLOWERS = ((RED, 360, 4), (BLUE, 240, 8), (YELLOW, 600, 6), (GREEN, 480, 5))
+# The beach box's answer gives each colour its column, column 1 the tallest; the giant flower's
+# gives the petals.
+FLOWERS = tuple((colour, 600 - 120 * (column - 1), petals) for colour, column, petals in zip(
+    (RED, BLUE, YELLOW, GREEN), kit.answer("BeachBoxQuest"), kit.answer("BigFlowerQuest")))
 FLOWER_NAMES = ("RedFlower", "BlueFlower", "YellowFlower", "GreenFlower")
 FLOWER_X = (-240, -80, 80, 240)  # close-up "Flower", where each stem stands
 FLOWER_GROUND = -300  # close-up "Flower", the ground the stems stand on

@@ -55,7 +55,8 @@ STONE = "#a3a9b5"  # the stele, lighter than loose rock so the relief reads
 PATH = "#d9b98a"
 
 # The chameleons from the left: colour and the way each faces (-1 left, +1 right).
-CHAMELEONS = ((RED, -1), (BLUE, -1), (YELLOW, 1), (GREEN, 1))
+CHAMELEONS = tuple((colour, -1 if button == 1 else 1)  # the stump box: 1 left, 2 right
+                   for colour, button in zip((RED, BLUE, YELLOW, GREEN), kit.answer("StumpBoxQuest")))
 CHAMELEON_SPRITE = (560, 140)  # feet 110 px from its top, on the log's top
 
 # The stele's dials, in the close-up's coordinates (origin at its centre, y up): the places of

@@ -81,7 +81,7 @@ DOOR_SIZE = (230, 310)
 STATUE_SHIFT = (0, -30)  # the statue picture's centre; the statue's own coordinates above
 
 # The animal panel, top to bottom: the totem pole's answer (CLUES.md).
-PANEL_FACES = ("cat", "bird", "monkey", "frog")
+PANEL_FACES = kit.totem_answer_faces()
 
 
 def pic_xy(x, y):

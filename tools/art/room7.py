@@ -69,9 +69,9 @@ PLANK = lighten(WOOD, 0.18)
 DOOR_COLOURS = (WHITE, BLUE, YELLOW, PURPLE, GREEN, RED)
 # The petal lock's flowers 1..4.
 FLOWER_COLOURS = (RED, BLUE, YELLOW, GREEN)
-# The mushrooms beside the house, from the left: the lock's answer 4, 6, 3.
-MUSHROOMS = (PURPLE, RED, YELLOW)
-FENCE_DIGITS = "8315"
+# The mushrooms beside the house, from the left: the lock's answer.
+MUSHROOMS = tuple(DOOR_COLOURS[v - 1] for v in kit.answer("MushRoomDoorQuest"))
+FENCE_DIGITS = "".join(str(d) for d in kit.answer("PrisonQuest"))
 
 # --- the room's geometry (room coordinates: origin at the centre, y up) ---------------------
 # The pond's water reaches from the far shore down to the near bank; below CUT the water and
@@ -561,13 +561,21 @@ def song(first):
     return c
 
 
+# A note of the song by its kind: how to draw it from its head's x (its place on the sheet).
+SONG_NOTES = {
+    "quarter": (lambda c, x, colour: note(c, x, 170, colour, 0)),
+    "eighth": (lambda c, x, colour: note(c, x, 170, colour, 1)),
+    "sixteenth": (lambda c, x, colour: note(c, x, 170, colour, 2)),
+    "beamed": (lambda c, x, colour: beamed_pair(c, x - 30, 170, colour)),
+}
+
+
 def draw_song(c, first):
-    if first:
-        note(c, 70, 170, RED, 2)
-        note(c, 250, 170, BLUE, 1)
-    else:
-        beamed_pair(c, 40, 170, YELLOW)
-        note(c, 270, 170, GREEN, 0)
+    """The frog statue's answer, two notes a sheet: red and blue, then yellow and green."""
+    notes = kit.frog_answer_notes()
+    pair = ((RED, notes[0]), (BLUE, notes[1])) if first else ((YELLOW, notes[2]), (GREEN, notes[3]))
+    for x, (colour, kind) in zip((70, 250) if first else (70, 270), pair):
+        SONG_NOTES[kind](c, x, colour)
 
 
 def frog_pic(size, colour=FROG, belly="#d9ed92"):

@@ -76,10 +76,11 @@ STATUE_AT = (230, -200)
 # four places in two rows, as the clock puzzle's four clocks stand.
 PANEL_CENTRE = (0, 60)
 CRYSTAL_DX, CRYSTAL_DY = 100, 100
+CLOCK = kit.answer("ClockQuest")  # upper left, upper right, lower left (blue), lower right
 CRYSTALS = (  # node, colour, shape, digit, place (column, row) from the upper left
-    ("PanelGreen2", GREEN, "triangle", 8, (-1, 1)),
-    ("PanelRed2", RED, "circle", 6, (1, 1)),
-    ("PanelYellow2", YELLOW, "square", 2, (1, -1)),
+    ("PanelGreen2", GREEN, "triangle", CLOCK[0], (-1, 1)),
+    ("PanelRed2", RED, "circle", CLOCK[1], (1, 1)),
+    ("PanelYellow2", YELLOW, "square", CLOCK[3], (1, -1)),
 )
 BLUE_PLACE = (-1, -1)  # the blue diamond's place, empty: the crystal is in the bag
 
@@ -88,8 +89,7 @@ BLUE_PLACE = (-1, -1)  # the blue diamond's place, empty: the crystal is in the 
 KEY_SIZE = 132
 KEY_PLACES = {0: (-200, -150), 1: (-200, -150), 2: (0, -150), 3: (200, -150),
               4: (-200, -285), 5: (0, -285), 6: (200, -285)}
-NOTE_KINDS = {0: "half", 1: "quarter", 2: "eighth", 3: "beamed", 4: "whole", 5: "dotted",
-              6: "sixteenth"}
+NOTE_KINDS = dict(enumerate(kit.NOTE_KINDS))
 NOTE_X = (-195, -65, 65, 195)  # the four entered notes on the statue's band
 NOTE_Y = -10
 EYE_COLOURS = (RED, BLUE, YELLOW, GREEN)  # Eye1..Eye4
@@ -101,9 +101,10 @@ WHEEL_SIZE = (112, 168)
 
 # The mural: arrows by their place in the order (bumps), where each stands on the shell
 # (x, y in the mural picture) and which way it points (-1 left, +1 right). The places are
-# mixed so that only the bumps give the order: 1 left, 2 right, 3 left, 4 left.
-MURAL_ARROWS = ((3, (-140, -70), -1), (1, (130, -120), -1), (4, (-120, 150), -1),
-                (2, (140, 125), 1))
+# mixed so that only the bumps give the order; the ways are the mussel's answer (1 left).
+MURAL_ARROWS = tuple((place, xy, -1 if kit.answer("MusselQuest")[place - 1] == 1 else 1)
+                     for place, xy in ((3, (-140, -70)), (1, (130, -120)), (4, (-120, 150)),
+                                       (2, (140, 125))))
 
 
 # --- shared pieces ------------------------------------------------------------------------

@@ -7,6 +7,10 @@
 //
 // Values are returned as stored: code that uses one as an index checks its range itself (a
 // damaged save may hold anything).
+//
+// Every key is named once: a room's in its folder's stored_keys.txt, the others in the one
+// beside this file. A new flag or counter adds its row there (tools/check_keys.py checks that
+// what is read is written, and what is written read or kept).
 #pragma once
 
 #include <string>

@@ -34,6 +34,12 @@ ValueDisplay PuzzleScript::SpritePerValue(std::string setAndPrefix) {
     return {.kind = ValueDisplay::Kind::Sprite, .spritePrefix = std::move(setAndPrefix)};
 }
 
+std::vector<int> PuzzleScript::Solution(std::span<const int> answer) {
+    std::vector<int> entries{0};
+    entries.insert(entries.end(), answer.begin(), answer.end());
+    return entries;
+}
+
 ValueDisplay PuzzleScript::RotationPerValue(std::vector<float> degrees) {
     return {.kind = ValueDisplay::Kind::Rotation, .degrees = std::move(degrees)};
 }

@@ -13,6 +13,9 @@
 // (ItemHotspots), the inputs in ascending order (InputHotspots, chain clicks allowed), then
 // "ButtonOK"; the starting state; the display rules last, so a solved puzzle opens solved.
 //
+// A puzzle's answer lives once, in its room's answers.h (`k<Flag>Answer`, <Flag> its solved
+// flag without "Clear"), where the art generators read it to draw the clue.
+//
 // A standard puzzle is its setup plus its display rules and prize:
 //
 //   class DetailClockQuestController : public PuzzleScript {
@@ -20,7 +23,7 @@
 //       DetailClockQuestController()
 //           : PuzzleScript({.solvedFlag = "ClockQuestClear",
 //                           .answer = {0, 0, 0, 0, 0},
-//                           .correctAnswer = {0, 8, 6, 5, 2},
+//                           .correctAnswer = Solution(kClockQuestAnswer),
 //                           .low = 0, .high = 9,
 //                           .stored = Stored(&UserData::GetClockQuestAnswer,
 //                                            &UserData::SetClockQuestAnswer),
@@ -43,6 +46,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,7 +73,7 @@ enum class StartState { SetImage, Reset, Template };
 struct PuzzleSetup {
     std::string solvedFlag{};           // "<Puzzle>QuestClear"
     std::vector<int> answer{};          // values after construction and reset; entry 0 stays 0
-    std::vector<int> correctAnswer{};   // the solution, same length, entry 0 is 0
+    std::vector<int> correctAnswer{};   // the solution, same length, entry 0 is 0: Solution()
     int low = 0, high = 0;              // range of one input; the cycle rule wraps high → low
     StoredAnswers stored{};             // none: the entry lives only while the close-up is open
     std::string inputPrefix = "Panel";  // inputs <prefix>1 .. <prefix>N
@@ -114,6 +118,8 @@ class PuzzleScript : public DetailScript {
     static StoredAnswers Stored(int (*get)(int), void (*set)(int, int));
     static StoredAnswers Stored(bool (*get)(int), void (*set)(int, bool));
     static ValueDisplay SpritePerValue(std::string setAndPrefix);
+    // An answer of answers.h as `correctAnswer` wants it: the unused entry 0 in front.
+    static std::vector<int> Solution(std::span<const int> answer);
     static ValueDisplay RotationPerValue(std::vector<float> degrees);
 
     // --- extension points ---

@@ -11,6 +11,7 @@
 
 #include "game/foundation/user_data.h"
 #include "game/island/puzzle_script.h"
+#include "game/island/room10/answers.h"
 
 namespace star::game {
 
@@ -23,7 +24,7 @@ class DetailBarrelQuestController : public PuzzleScript {
         : PuzzleScript(
               {.solvedFlag = "BarrelQuestClear",
                .answer = {0, 1, 1, 1, 1, 1, 1},
-               .correctAnswer = {0, 3, 1, 4, 2, 2, 2},
+               .correctAnswer = Solution(kBarrelQuestAnswer),
                .low = 1,
                .high = 4,
                .stored = Stored(&UserData::GetBarrelQuestAnswer, &UserData::SetBarrelQuestAnswer),

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/foundation/user_data.h"
+#include "game/island/room11/answers.h"
 
 namespace star::game {
 
@@ -10,13 +11,7 @@ DetailRightWallQuestController::DetailRightWallQuestController()
     : PuzzleScript(
           {.solvedFlag = "RightWallQuestClear",
            .answer = std::vector<int>(kSquares + 1, 0),
-           // Row by row from the top left: the digit 5 in seven segments.
-           .correctAnswer = {0,         //
-                             1, 1, 1,   //
-                             1, 0, 0,   //
-                             1, 1, 1,   //
-                             0, 0, 1,   //
-                             1, 1, 1},  //
+           .correctAnswer = Solution(kRightWallQuestAnswer),
            .low = 0,
            .high = 1,
            .stored = Stored(&UserData::GetRightWallQuestAnswer, &UserData::SetRightWallQuestAnswer),

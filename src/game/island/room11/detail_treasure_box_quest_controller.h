@@ -9,6 +9,7 @@
 
 #include "game/foundation/user_data.h"
 #include "game/island/puzzle_script.h"
+#include "game/island/room11/answers.h"
 
 namespace star::game {
 
@@ -17,7 +18,7 @@ class DetailTreasureBoxQuestController : public PuzzleScript {
     DetailTreasureBoxQuestController()
         : PuzzleScript({.solvedFlag = "TreasureBoxQuestClear",
                         .answer = {0, 1, 1, 1, 1},
-                        .correctAnswer = {0, 5, 6, 3, 4},
+                        .correctAnswer = Solution(kTreasureBoxQuestAnswer),
                         .low = 1,
                         .high = 9,
                         .stored = Stored(&UserData::GetTreasureBoxQuestAnswer,

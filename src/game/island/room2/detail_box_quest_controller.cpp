@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "game/foundation/user_data.h"
+#include "game/island/room2/answers.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
@@ -20,7 +21,7 @@ DetailBoxQuestController::DetailBoxQuestController()
     : PuzzleScript(
           {.solvedFlag = "BeachBoxQuestClear",
            .answer = {0, 1, 1, 1, 1},
-           .correctAnswer = {0, 3, 4, 1, 2},
+           .correctAnswer = Solution(kBeachBoxQuestAnswer),
            .low = 1,
            .high = kColumns,
            .stored = Stored(&UserData::GetBeachBoxQuestAnswer, &UserData::SetBeachBoxQuestAnswer),

@@ -1,6 +1,7 @@
 #include "game/island/room2/detail_mussel_quest_controller.h"
 
 #include "game/foundation/user_data.h"
+#include "game/island/room2/answers.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
@@ -8,7 +9,7 @@ namespace star::game {
 DetailMusselQuestController::DetailMusselQuestController()
     : PuzzleScript({.solvedFlag = "MusselQuestClear",
                     .answer = {0, 0, 0, 0, 0},
-                    .correctAnswer = {0, 1, 2, 1, 1},
+                    .correctAnswer = Solution(kMusselQuestAnswer),
                     .low = 1,
                     .high = 2,
                     .start = StartState::Template}) {}

@@ -13,6 +13,7 @@
 
 #include "engine/math.h"
 #include "game/island/puzzle_script.h"
+#include "game/island/room3/answers.h"
 
 namespace star::game {
 
@@ -25,7 +26,7 @@ class DetailStumpBoxQuestController : public PuzzleScript {
     DetailStumpBoxQuestController()
         : PuzzleScript({.solvedFlag = "StumpBoxQuestClear",
                         .answer = {0, 0, 0, 0, 0},
-                        .correctAnswer = {0, 1, 1, 2, 2},
+                        .correctAnswer = Solution(kStumpBoxQuestAnswer),
                         .low = 1,
                         .high = kButtons,
                         .leaveTo = "Stump",

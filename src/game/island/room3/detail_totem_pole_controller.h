@@ -10,6 +10,7 @@
 
 #include "game/foundation/user_data.h"
 #include "game/island/puzzle_script.h"
+#include "game/island/room3/answers.h"
 
 namespace star::game {
 
@@ -20,7 +21,7 @@ class DetailTotemPoleController : public PuzzleScript {
     DetailTotemPoleController()
         : PuzzleScript({.solvedFlag = "TotemPoleQuestClear",
                         .answer = {0, 1, 1, 1, 1},
-                        .correctAnswer = {0, 6, 5, 2, 4},
+                        .correctAnswer = Solution(kTotemPoleQuestAnswer),
                         .low = 1,
                         .high = kFaces,
                         .stored = Stored(&UserData::GetTotemPoleQuestAnswer,

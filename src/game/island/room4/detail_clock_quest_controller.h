@@ -14,6 +14,7 @@
 
 #include "game/foundation/user_data.h"
 #include "game/island/puzzle_script.h"
+#include "game/island/room4/answers.h"
 
 namespace star::game {
 
@@ -23,7 +24,7 @@ class DetailClockQuestController : public PuzzleScript {
         : PuzzleScript(
               {.solvedFlag = "ClockQuestClear",
                .answer = {0, 0, 0, 0, 0},
-               .correctAnswer = {0, 8, 6, 5, 2},
+               .correctAnswer = Solution(kClockQuestAnswer),
                .low = 0,
                .high = 9,
                .stored = Stored(&UserData::GetClockQuestAnswer, &UserData::SetClockQuestAnswer),

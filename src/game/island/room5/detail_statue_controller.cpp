@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "game/foundation/user_data.h"
+#include "game/island/room5/answers.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
@@ -24,8 +25,7 @@ DetailStatueController::DetailStatueController()
     : PuzzleScript(
           {.solvedFlag = "StatueQuestClear",
            .answer = Values(kStartAnswer),
-           // The ladybug's spots: "/", "\", "|", "—", "—".
-           .correctAnswer = {0, 2, 4, 1, 3, 3},
+           .correctAnswer = Solution(kStatueQuestAnswer),
            .low = 1,
            .high = 4,
            .stored = Stored(&UserData::GetStatueQuestAnswer, &UserData::SetStatueQuestAnswer),

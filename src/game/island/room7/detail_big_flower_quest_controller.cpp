@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "game/foundation/user_data.h"
+#include "game/island/room7/answers.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
@@ -12,7 +13,7 @@ DetailBigFlowerQuestController::DetailBigFlowerQuestController()
     : PuzzleScript(
           {.solvedFlag = "BigFlowerQuestClear",
            .answer = {0, 0, 0, 0, 0},
-           .correctAnswer = {0, 4, 8, 6, 5},
+           .correctAnswer = Solution(kBigFlowerQuestAnswer),
            .low = 0,
            .high = kPetals,
            .stored = Stored(&UserData::GetBigFlowerQuestAnswer, &UserData::SetBigFlowerQuestAnswer),

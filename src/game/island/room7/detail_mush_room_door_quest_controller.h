@@ -9,6 +9,7 @@
 
 #include "game/foundation/user_data.h"
 #include "game/island/puzzle_script.h"
+#include "game/island/room7/answers.h"
 
 namespace star::game {
 
@@ -17,7 +18,7 @@ class DetailMushRoomDoorQuestController : public PuzzleScript {
     DetailMushRoomDoorQuestController()
         : PuzzleScript({.solvedFlag = "MushRoomDoorQuestClear",
                         .answer = {0, 1, 1, 1},
-                        .correctAnswer = {0, 4, 6, 3},
+                        .correctAnswer = Solution(kMushRoomDoorQuestAnswer),
                         .low = 1,
                         .high = 6,
                         .stored = Stored(&UserData::GetMushRoomDoorQuestAnswer,

@@ -8,6 +8,7 @@
 
 #include "game/foundation/user_data.h"
 #include "game/island/puzzle_script.h"
+#include "game/island/room8/answers.h"
 
 namespace star::game {
 
@@ -17,7 +18,7 @@ class DetailPrisonQuestController : public PuzzleScript {
         : PuzzleScript(
               {.solvedFlag = "PrisonQuestClear",
                .answer = {0, 0, 0, 0, 0},
-               .correctAnswer = {0, 8, 3, 1, 5},
+               .correctAnswer = Solution(kPrisonQuestAnswer),
                .low = 0,
                .high = 9,
                .stored = Stored(&UserData::GetPrisonQuestAnswer, &UserData::SetPrisonQuestAnswer),

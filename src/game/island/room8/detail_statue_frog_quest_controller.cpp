@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "game/foundation/user_data.h"
+#include "game/island/room8/answers.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
@@ -15,7 +16,7 @@ constexpr std::string_view kPictures = "Room_Texture5/";
 DetailStatueFrogQuestController::DetailStatueFrogQuestController()
     : PuzzleScript({.solvedFlag = "StatueFrogQuestClear",
                     .answer = {0, 0, 0, 0, 0},
-                    .correctAnswer = {0, 6, 2, 3, 1},
+                    .correctAnswer = Solution(kStatueFrogQuestAnswer),
                     .low = 0,
                     .high = kKeys - 1,
                     .openOnSolve = true,
