@@ -152,6 +152,8 @@ TEST(ItemCatalogue, ABrokenCatalogueIsRefusedNamingTheFault) {
          "row 1 has an unknown field \"name\""},
         {Replaced(good, ", \"gives\": 3},\n        {\"number\": 3", "},\n        {\"number\": 3"),
          "row 2 has only one of"},
+        {Replaced(good, "\"necklace\"}", "\"necklace\", \"combinesWith\": -1, \"gives\": -1}"),
+         "row 3 needs item numbers in \"combinesWith\" and \"gives\""},
         {Replaced(good, "\"necklace\"}", "\"necklace\", \"combinesWith\": 3, \"gives\": 1}"),
          "item 3 \"combinesWith\" 3 names no other item"},
         {Replaced(good, "\"combinesWith\": 2", "\"combinesWith\": 7"),

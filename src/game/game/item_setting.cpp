@@ -59,6 +59,9 @@ std::string ReadRow(const nlohmann::json& j, int number, ItemRow& row) {
         return "needs item numbers in \"combinesWith\" and \"gives\"";
     row.synthesisNumber = j["combinesWith"].get<int>();
     row.completionNumber = j["gives"].get<int>();
+    if (row.synthesisNumber < 1 || row.completionNumber < 1)
+        return "needs item numbers in \"combinesWith\" and \"gives\" (leave both out when it "
+               "does not combine)";
     return "";
 }
 
