@@ -661,11 +661,11 @@ def draw_star_fragment(c):
 CATALOGUE = ROOT / "src" / "game" / "game" / "items.json"
 
 
-def drawings(catalogue=CATALOGUE):
+def drawings():
     """{item number: draw function} for the rows of the catalogue."""
-    where = catalogue.relative_to(ROOT) if catalogue.is_relative_to(ROOT) else catalogue
+    where = CATALOGUE.relative_to(ROOT)
     found = {}
-    for row in json.loads(catalogue.read_text(encoding="utf-8"))["items"]:
+    for row in json.loads(CATALOGUE.read_text(encoding="utf-8"))["items"]:
         number, picture = row["number"], row["picture"]
         draw = globals().get(f"draw_{picture}")
         if not callable(draw):
