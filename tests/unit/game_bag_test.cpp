@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <tuple>
+
 #include "engine/app.h"
 #include "engine/sprite.h"
 #include "game/foundation/initializer.h"
@@ -59,7 +62,7 @@ TEST(ItemCatalogue, RowsAsTabled) {
         EXPECT_EQ(item.completionNumber, r.completion);
     }
     // A number the catalogue does not have (a damaged save) yields the empty record.
-    for (int id : {0, -1, 39, 99}) {
+    for (int id : {0, -1, ItemSetting::ItemCount() + 1, 99}) {
         const auto item = catalogue.GetItemData(id);
         EXPECT_EQ(item.itemNumber, 0) << id;
         EXPECT_EQ(item.itemImage, "") << id;
@@ -70,9 +73,11 @@ TEST(ItemCatalogue, RowsAsTabled) {
 
 TEST(ItemCatalogue, CombinationsArePairsAndOnlyNamesDifferBetweenLanguages) {
     const ItemSetting catalogue;
-    ASSERT_EQ(catalogue.itemSetting.size(), 38u);
-    ASSERT_EQ(catalogue.itemSetting_Overseas.size(), 38u);
-    int combining = 0;
+    const auto count = static_cast<size_t>(ItemSetting::ItemCount());
+    ASSERT_GE(count, 38u);
+    ASSERT_EQ(catalogue.itemSetting.size(), count);
+    ASSERT_EQ(catalogue.itemSetting_Overseas.size(), count);
+    EXPECT_EQ(catalogue.itemSetting.rbegin()->first, ItemSetting::ItemCount());
     for (const auto& [n, ja] : catalogue.itemSetting) {
         const auto& en = catalogue.itemSetting_Overseas.at(n);
         EXPECT_EQ(ja.itemImage, en.itemImage);
@@ -80,12 +85,93 @@ TEST(ItemCatalogue, CombinationsArePairsAndOnlyNamesDifferBetweenLanguages) {
         EXPECT_TRUE(ja.itemText.empty() && ja.face.empty());
         EXPECT_NE(ja.itemName, en.itemName) << n;
         if (!ja.isSynthesis) continue;
-        ++combining;
         const auto& partner = catalogue.itemSetting.at(ja.synthesisNumber);
         EXPECT_EQ(partner.synthesisNumber, n);
         EXPECT_EQ(partner.completionNumber, ja.completionNumber);
     }
-    EXPECT_EQ(combining, 6);
+}
+
+// The game carries in the file tools/art/items.py draws from: the two agree, and the file reads.
+TEST(ItemCatalogue, TheGamesRowsAreItemsJson) {
+    std::ifstream file(std::string(STARISLE_TEST_DIR) + "/../src/game/game/items.json");
+    ASSERT_TRUE(file);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    std::string error;
+    const auto rows = ItemSetting::Parse(text, error);
+    ASSERT_TRUE(rows) << error;
+    ASSERT_EQ(rows->size(), ItemSetting::Rows().size()) << "rebuild after editing items.json";
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const game::ItemRow &a = (*rows)[i], &b = ItemSetting::Rows()[i];
+        EXPECT_EQ(std::tie(a.number, a.japanese, a.english, a.picture, a.synthesisNumber,
+                           a.completionNumber),
+                  std::tie(b.number, b.japanese, b.english, b.picture, b.synthesisNumber,
+                           b.completionNumber));
+    }
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(ItemCatalogue, ABrokenCatalogueIsRefusedNamingTheFault) {
+    const std::string good = R"({"items": [
+        {"number": 1, "japanese": "貝殻", "english": "Shell", "picture": "shell",
+         "combinesWith": 2, "gives": 3},
+        {"number": 2, "japanese": "紐", "english": "String", "picture": "string",
+         "combinesWith": 1, "gives": 3},
+        {"number": 3, "japanese": "貝殻のネックレス", "english": "Necklace", "picture": "necklace"}
+    ]})";
+    std::string error;
+    const auto rows = ItemSetting::Parse(good, error);
+    ASSERT_TRUE(rows) << error;
+    ASSERT_EQ(rows->size(), 3u);
+    EXPECT_EQ((*rows)[0].japanese, "貝殻");
+    EXPECT_EQ((*rows)[1].synthesisNumber, 1);
+    EXPECT_EQ((*rows)[1].completionNumber, 3);
+    EXPECT_EQ((*rows)[2].english, "Necklace");
+    EXPECT_EQ((*rows)[2].picture, "necklace");
+    EXPECT_EQ((*rows)[2].synthesisNumber, -1);
+    EXPECT_EQ((*rows)[2].completionNumber, -1);
+
+    const struct {
+        std::string text;
+        const char* fault;
+    } cases[] = {
+        {"{\"items\": [", "not JSON"},
+        {R"({"items": []})", "needs one field, \"items\""},
+        {Replaced(good, "{\"items\"", "{\"more\": 1, \"items\""), "needs one field"},
+        {Replaced(good, "\"number\": 2", "\"number\": 4"), "row 2 has \"number\" 4"},
+        {Replaced(good, "\"number\": 2,", ""), "row 2 needs \"number\": 2"},
+        {Replaced(good, "\"english\": \"String\",", ""), "row 2 needs \"english\""},
+        {Replaced(good, "\"japanese\": \"紐\"", "\"japanese\": \"\""), "row 2 needs \"japanese\""},
+        {Replaced(good, "\"picture\": \"necklace\"", "\"picture\": 3"), "row 3 needs \"picture\""},
+        {Replaced(good, "\"english\": \"Shell\"", "\"name\": \"Shell\""),
+         "row 1 has an unknown field \"name\""},
+        {Replaced(good, ", \"gives\": 3},\n        {\"number\": 3", "},\n        {\"number\": 3"),
+         "row 2 has only one of"},
+        {Replaced(good, "\"necklace\"}", "\"necklace\", \"combinesWith\": -1, \"gives\": -1}"),
+         "row 3 needs item numbers in \"combinesWith\" and \"gives\""},
+        {Replaced(good, "\"necklace\"}", "\"necklace\", \"combinesWith\": 3, \"gives\": 1}"),
+         "item 3 \"combinesWith\" 3 names no other item"},
+        {Replaced(good, "\"combinesWith\": 2", "\"combinesWith\": 7"),
+         "item 1 \"combinesWith\" 7 names no other item (items are 1 to 3)"},
+        {Replaced(good, "\"combinesWith\": 2, \"gives\": 3", "\"combinesWith\": 2, \"gives\": 9"),
+         "item 1 \"gives\" 9 names no item"},
+        {Replaced(good, "\"combinesWith\": 1, \"gives\": 3", "\"combinesWith\": 1, \"gives\": 2"),
+         "item 1 combines with 2 to give 3, so item 2 needs \"combinesWith\": 1, \"gives\": 3"},
+        {Replaced(good, "\"necklace\"}", "\"necklace\", \"combinesWith\": 1, \"gives\": 2}"),
+         "item 3 combines with 1 to give 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        error.clear();
+        EXPECT_FALSE(ItemSetting::Parse(c.text, error));
+        EXPECT_THAT(error, testing::HasSubstr(c.fault));
+        EXPECT_THAT(error, testing::StartsWith("items.json: "));
+    }
 }
 
 TEST(ItemCatalogue, TheLanguageIsReadOnEveryCall) {
@@ -268,7 +354,8 @@ TEST_F(Bag, TapsChangeNothingWhileAnAnimationRuns) {
 // ------------------------------------------------------------------ damaged saves
 
 TEST_F(Bag, ATamperedStoreOpensWithAnEmptyBagThatStillFills) {
-    const struct { int slot, count; } stores[] = {{99, 99}, {-5, -5}, {39, 0}, {99, 5}};
+    const int missing = ItemSetting::ItemCount() + 1;
+    const struct { int slot, count; } stores[] = {{99, 99}, {-5, -5}, {missing, 0}, {99, 5}};
     for (const auto& st : stores) {
         SCOPED_TRACE(std::to_string(st.slot) + " " + std::to_string(st.count));
         for (int s = 1; s <= 5; ++s) UserData::SetItemNumber(s, st.slot);
@@ -288,7 +375,8 @@ TEST_F(Bag, ATamperedStoreOpensWithAnEmptyBagThatStillFills) {
 }
 
 TEST_F(Bag, ABadSlotAmongGoodOnesShowsEmpty) {
-    for (int s = 1; s <= 5; ++s) UserData::SetItemNumber(s, std::array{12, 0, 77, -1, 38}[s - 1]);
+    for (int s = 1; s <= 5; ++s)
+        UserData::SetItemNumber(s, std::array{12, 0, ItemSetting::ItemCount() + 1, -1, 38}[s - 1]);
     UserData::SetInt("ItemCount", 5);
     Open();
     EXPECT_EQ(Shown(), (Slots{12, 0, 0, 0, 38}));
@@ -330,8 +418,13 @@ TEST_F(Bag, TheDriverGivesAndFindsItemsWithOrWithoutTheGameScreen) {
     EXPECT_EQ(hooks.bagSlotOf(9), "ItemButton_2");
     EXPECT_EQ(hooks.bagSlotOf(5), "");
     EXPECT_EQ(*hooks.bag(), (Slots{4, 9, 0, 0, 0}));
-    EXPECT_THAT(hooks.giveItem(0), testing::HasSubstr("items are 1 to 38"));
-    EXPECT_THAT(hooks.giveItem(39), testing::HasSubstr("items are 1 to 38"));
+    const int missing = ItemSetting::ItemCount() + 1;
+    EXPECT_EQ(ItemSetting::NoSuchItem(missing), "item " + std::to_string(missing) +
+                                                    " does not exist (items are 1 to " +
+                                                    std::to_string(ItemSetting::ItemCount()) + ")");
+    EXPECT_EQ(hooks.giveItem(0), ItemSetting::NoSuchItem(0));
+    EXPECT_EQ(hooks.giveItem(missing), ItemSetting::NoSuchItem(missing));
+    EXPECT_EQ(*hooks.bag(), (Slots{4, 9, 0, 0, 0}));
     for (int item : {10, 11, 12}) EXPECT_EQ(hooks.giveItem(item), "");
     EXPECT_TRUE(UserData::GetFlag("ItemMax"));
     EXPECT_THAT(hooks.giveItem(13), testing::HasSubstr("the bag is full"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "game/foundation/atlas_sprite.h"
 #include "game/island/puzzle_script.h"
 #include "game/island/room4/detail_clock_quest_controller.h"
@@ -352,6 +353,29 @@ TEST_F(IslandPuzzleTest, TheMusselTakesFourPressesAndForgetsThemOnAWrongOk) {
     Reopen("MusselQuest");
     EXPECT_EQ(Script<FixtureMusselController>("MusselQuest")->answer,
               (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
+// A chained input lifts only the one-second block: the rapid-tap guard still drops a second
+// tap one to three frames after the first, as hotspot.h says beside Chain.
+TEST_F(IslandPuzzleTest, AChainedInputDropsATapLessThanFourFramesAfterTheLast) {
+    const struct {
+        int gapFrames;
+        int presses;
+    } cases[] = {{1, 1}, {3, 1}, {4, 2}, {30, 2}};
+    Start("MusselQuest");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gapFrames);
+        Reopen("MusselQuest");
+        LogCapture log;
+        Click(*N("Arrow1"));
+        Frames(c.gapFrames - 1);
+        Click(*N("Arrow1"));
+        EXPECT_EQ(Script<FixtureMusselController>("MusselQuest")->pushCount, c.presses);
+        std::vector<std::string> warnings;
+        for (const LogLine& l : log.lines())
+            if (l.level == LogLevel::Warn) warnings.push_back(l.text);
+        EXPECT_EQ(warnings, std::vector<std::string>(2 - c.presses, "高速タップ防止"));
+    }
 }
 
 // ------------------------------------------------------------------ an item slot, toggles

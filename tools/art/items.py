@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Star Isle item pictures.
 
-Every item has one drawing on a 112 x 112 canvas. This script writes each drawing twice into
+The items are the rows of the game's catalogue, src/game/game/items.json (number, names,
+combination, picture); the game reads the same file. Each row's "picture" names a drawing here,
+draw_<picture>(c), on a 112 x 112 canvas. This script writes each item's drawing twice into
 assets/Images/Item_Texture: Item_<n>.svg for the bag slot (112 px) and ItemGet_<n>.svg for the
 item popup (400 px), both with viewBox 0 0 112 112, so the two pictures never drift apart.
 
-    python3 tools/art/items.py                   # rewrite the 76 SVG files
+    python3 tools/art/items.py                   # rewrite both SVG files of every item
     python3 tools/art/items.py --sheet out.png   # also a contact sheet (rsvg-convert, montage)
 
 The game rasterises SVG with nanosvg, so the drawings keep to what it renders: plain shapes and
@@ -17,6 +19,7 @@ clue colours exact. Items that share a name share a drawing.
 """
 
 import argparse
+import json
 import math
 import shutil
 import subprocess
@@ -649,47 +652,26 @@ def draw_star_fragment(c):
     sparkle(c, 100, 100, 5)
 
 
-# Item number -> drawing. Items that share a name share a drawing.
-ITEMS = {
-    1: draw_shell,
-    2: draw_string,
-    3: draw_necklace,
-    4: draw_beautiful_stone,
-    5: draw_banana,
-    6: draw_beetle,
-    7: draw_paper,
-    8: draw_old_shovel,
-    9: draw_shovel_handle,
-    10: draw_acorn,
-    11: draw_red_ball,
-    12: draw_insect_extract,
-    13: draw_beetle,
-    14: draw_butterfly_net,
-    15: draw_firefly,
-    16: draw_red_ball,
-    17: draw_pickaxe,
-    18: draw_lantern,
-    19: draw_firefly_lantern,
-    20: draw_sharp_stone,
-    21: draw_wooden_board,
-    22: draw_child_frog,
-    23: draw_wooden_board,
-    24: draw_wound_medicine,
-    25: draw_barrel,
-    26: draw_jellyfish,
-    27: draw_blue_crystal,
-    28: draw_blue_crystal_lit,
-    29: draw_gear,
-    30: draw_cheese,
-    31: draw_mainspring,
-    32: draw_dirty_lithograph,
-    33: draw_pepper,
-    34: draw_lithograph,
-    35: draw_star_ball,
-    36: draw_star_ball,
-    37: draw_star_ball,
-    38: draw_star_fragment,
-}
+# The game's item catalogue: one row per item, numbered 1, 2, 3, ... Each row's "picture" names
+# its drawing here, draw_<picture>; items that share a name share a drawing.
+CATALOGUE = ROOT / "src" / "game" / "game" / "items.json"
+
+
+def drawings():
+    """{item number: draw function} for the rows of the catalogue."""
+    where = CATALOGUE.relative_to(ROOT)
+    found = {}
+    for row in json.loads(CATALOGUE.read_text(encoding="utf-8"))["items"]:
+        number, picture = row["number"], row["picture"]
+        draw = globals().get(f"draw_{picture}")
+        if not callable(draw):
+            sys.exit(f"{where}: item {number} has \"picture\": \"{picture}\", but "
+                     f"tools/art/items.py has no draw_{picture}(c); add it there")
+        found[number] = draw
+    return found
+
+
+ITEMS = drawings()
 
 
 def render(number):

@@ -6,13 +6,13 @@
 #include "game/foundation/user_data.h"
 #include "game/game/game_manager.h"
 #include "game/game/item_bag.h"
+#include "game/game/item_setting.h"
 
 namespace star::game {
 
 void GameManager::GetItem(int _itemNumber, bool _showPopup) {
     if (!ItemBag::IsItem(_itemNumber)) {
-        LogWarn("GetItem: item " + std::to_string(_itemNumber) +
-                " does not exist (items are 1 to 38)");
+        LogWarn("GetItem: " + ItemSetting::NoSuchItem(_itemNumber));
         return;
     }
     popItemNumber = _itemNumber;

@@ -39,8 +39,7 @@ void AddGameScreenHooks(GameHooks& hooks) {
     };
     hooks.bag = []() -> std::optional<std::array<int, 5>> { return ItemBag::Slots(); };
     hooks.giveItem = [](int item) -> std::string {
-        if (!ItemBag::IsItem(item))
-            return "item " + std::to_string(item) + " does not exist (items are 1 to 38)";
+        if (!ItemBag::IsItem(item)) return ItemSetting::NoSuchItem(item);
         if (ItemBag::Occupied() == ItemBag::slotCount) {
             std::ostringstream bag;
             for (int v : ItemBag::Slots()) bag << ' ' << v;

@@ -16,7 +16,7 @@ void StoreCount() {
 }  // namespace
 
 bool ItemBag::IsItem(int itemNumber) {
-    return itemNumber >= 1 && itemNumber <= ItemSetting::kItemCount;
+    return itemNumber >= 1 && itemNumber <= ItemSetting::ItemCount();
 }
 
 int ItemBag::Slot(int s) {

@@ -16,7 +16,7 @@ class ItemBag {
   public:
     static constexpr int slotCount = 5;
 
-    // True for the numbers of the catalogue, 1 to 38.
+    // True for the numbers of the catalogue, 1 to ItemSetting::ItemCount().
     static bool IsItem(int itemNumber);
     // The item in slot s (1..5); a stored value that names no item, or an item an earlier
     // slot holds already, reads as empty (0).

@@ -1,64 +1,24 @@
 #include "game/game/item_setting.h"
 
-#include <string_view>
+#include <nlohmann/json.hpp>
+#include <set>
 
+#include "engine/log.h"
 #include "game/foundation/initializer.h"
 
 namespace star::game {
 namespace {
 
-struct Row {
-    int number;
-    std::string_view japanese;
-    std::string_view english;
-    int synthesisNumber;   // -1: does not combine
-    int completionNumber;  // -1: does not combine
-};
+// src/game/game/items.json as it was when the game was built.
+constexpr std::string_view kItemsJson =
+#include "items_json.inc"
+    ;
 
-// Item numbers are what the bag stores and every script tests; names are only shown.
-constexpr Row kCatalogue[] = {
-    {1, "貝殻", "Shell", 2, 3},
-    {2, "紐", "String", 1, 3},
-    {3, "貝殻のネックレス", "Seashell necklace", -1, -1},
-    {4, "キレイな石", "Beautiful stone", -1, -1},
-    {5, "バナナ", "Banana", -1, -1},
-    {6, "カブトムシ", "Beetle", -1, -1},
-    {7, "暗号用紙", "Paper", -1, -1},
-    {8, "古びたスコップ", "Old shovel", -1, -1},
-    {9, "スコップの破片", "Handle of shovel", -1, -1},
-    {10, "ドングリ", "Acorn", -1, -1},
-    {11, "赤い玉", "Red ball", -1, -1},
-    {12, "昆虫エキス", "Insect extract", -1, -1},
-    {13, "カブトムシ", "Beetle", -1, -1},
-    {14, "虫取りアミ", "Butterfly net", -1, -1},
-    {15, "ホタル", "Fire Fly", 18, 19},
-    {16, "赤い玉", "Red ball", -1, -1},
-    {17, "ツルハシ", "Pickaxe", -1, -1},
-    {18, "ランタン", "Lantern", 15, 19},
-    {19, "ホタルのランタン", "Lantern", 27, 28},
-    {20, "鋭利な石", "Sharp stone", -1, -1},
-    {21, "木の板", "Wooden board", -1, -1},
-    {22, "子ガエル", "Child frog", -1, -1},
-    {23, "木の板", "Wooden board", -1, -1},
-    {24, "傷薬", "Wound medicine", -1, -1},
-    {25, "タル", "Barrel", -1, -1},
-    {26, "クラゲ", "Jellyfish", -1, -1},
-    {27, "青い水晶", "Blue crystal", 19, 28},
-    {28, "青い水晶", "Blue crystal", -1, -1},
-    {29, "歯車", "Gear", -1, -1},
-    {30, "チーズ", "Cheese", -1, -1},
-    {31, "ゼンマイ", "Mainspring", -1, -1},
-    {32, "汚れた石版", "Dirty lithograph", -1, -1},
-    {33, "コショウ", "Pepper", -1, -1},
-    {34, "石版", "Lithograph", -1, -1},
-    {35, "星の実", "Star ball", -1, -1},
-    {36, "星の実", "Star ball", -1, -1},
-    {37, "星の実", "Star ball", -1, -1},
-    {38, "星のかけら", "Fragment of star", -1, -1},
-};
-static_assert(std::size(kCatalogue) == ItemSetting::kItemCount);
+std::string ItemRange(int count) {
+    return "items are 1 to " + std::to_string(count);
+}
 
-ItemSettingBase Record(const Row& row, std::string_view name) {
+ItemSettingBase Record(const ItemRow& row, std::string_view name) {
     ItemSettingBase r;
     r.itemNumber = row.number;
     r.itemName = name;
@@ -70,10 +30,116 @@ ItemSettingBase Record(const Row& row, std::string_view name) {
     return r;
 }
 
+// The row's fields into `row`; on a fault, what is wrong (without the row's place).
+std::string ReadRow(const nlohmann::json& j, int number, ItemRow& row) {
+    if (!j.is_object()) return "is not an object";
+    static const std::set<std::string> known{"number",  "japanese",     "english",
+                                             "picture", "combinesWith", "gives"};
+    for (const auto& [key, value] : j.items())
+        if (!known.contains(key))
+            return "has an unknown field \"" + key +
+                   "\" (a row has number, japanese, english, picture, combinesWith, gives)";
+    if (!j.contains("number") || !j["number"].is_number_integer())
+        return "needs \"number\": " + std::to_string(number);
+    row.number = j["number"].get<int>();
+    if (row.number != number)
+        return "has \"number\" " + std::to_string(row.number) + "; rows are numbered 1, 2, 3, " +
+               "… in order, so this one is " + std::to_string(number);
+    for (auto [key, field] :
+         {std::pair{"japanese", &row.japanese}, std::pair{"english", &row.english},
+          std::pair{"picture", &row.picture}}) {
+        if (!j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty())
+            return std::string("needs \"") + key + "\", a string that is not empty";
+        *field = j[key].get<std::string>();
+    }
+    if (j.contains("combinesWith") != j.contains("gives"))
+        return "has only one of \"combinesWith\" and \"gives\": an item that combines names both";
+    if (!j.contains("gives")) return "";
+    if (!j["combinesWith"].is_number_integer() || !j["gives"].is_number_integer())
+        return "needs item numbers in \"combinesWith\" and \"gives\"";
+    row.synthesisNumber = j["combinesWith"].get<int>();
+    row.completionNumber = j["gives"].get<int>();
+    if (row.synthesisNumber < 1 || row.completionNumber < 1)
+        return "needs item numbers in \"combinesWith\" and \"gives\" (leave both out when it "
+               "does not combine)";
+    return "";
+}
+
+// A combination fault of one row among all rows, or "".
+std::string CheckCombination(const ItemRow& row, const std::vector<ItemRow>& rows) {
+    if (row.synthesisNumber == -1) return "";
+    const int count = static_cast<int>(rows.size());
+    const auto isItem = [count](int n) { return n >= 1 && n <= count; };
+    const std::string range = " (" + ItemRange(count) + ")";
+    if (!isItem(row.synthesisNumber) || row.synthesisNumber == row.number)
+        return "\"combinesWith\" " + std::to_string(row.synthesisNumber) + " names no other item" +
+               range;
+    if (!isItem(row.completionNumber))
+        return "\"gives\" " + std::to_string(row.completionNumber) + " names no item" + range;
+    const ItemRow& partner = rows[row.synthesisNumber - 1];
+    if (partner.synthesisNumber != row.number || partner.completionNumber != row.completionNumber)
+        return "combines with " + std::to_string(partner.number) + " to give " +
+               std::to_string(row.completionNumber) + ", so item " +
+               std::to_string(partner.number) +
+               " needs \"combinesWith\": " + std::to_string(row.number) +
+               ", \"gives\": " + std::to_string(row.completionNumber);
+    return "";
+}
+
 }  // namespace
 
+std::optional<std::vector<ItemRow>> ItemSetting::Parse(std::string_view json, std::string& error) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = std::string("items.json: not JSON: ") + e.what();
+        return std::nullopt;
+    }
+    if (!doc.is_object() || doc.size() != 1 || !doc.contains("items") || !doc["items"].is_array() ||
+        doc["items"].empty()) {
+        error = "items.json: needs one field, \"items\": a list of rows, item 1 first";
+        return std::nullopt;
+    }
+    std::vector<ItemRow> rows;
+    for (const nlohmann::json& j : doc["items"]) {
+        const int number = static_cast<int>(rows.size()) + 1;
+        ItemRow& row = rows.emplace_back();
+        if (const std::string fault = ReadRow(j, number, row); !fault.empty()) {
+            error = "items.json: row " + std::to_string(number) + " " + fault;
+            return std::nullopt;
+        }
+    }
+    for (const ItemRow& row : rows) {
+        if (const std::string fault = CheckCombination(row, rows); !fault.empty()) {
+            error = "items.json: item " + std::to_string(row.number) + " " + fault;
+            return std::nullopt;
+        }
+    }
+    return rows;
+}
+
+const std::vector<ItemRow>& ItemSetting::Rows() {
+    static const std::vector<ItemRow> rows = [] {
+        std::string error;
+        std::optional<std::vector<ItemRow>> parsed = Parse(kItemsJson, error);
+        if (parsed) return std::move(*parsed);
+        LogError(error + "; fix src/game/game/items.json and build again");
+        return std::vector<ItemRow>{};
+    }();
+    return rows;
+}
+
+int ItemSetting::ItemCount() {
+    return static_cast<int>(Rows().size());
+}
+
+std::string ItemSetting::NoSuchItem(int itemID) {
+    return "item " + std::to_string(itemID) + " does not exist (" + ItemRange(ItemCount()) + ")";
+}
+
 ItemSetting::ItemSetting() {
-    for (const Row& row : kCatalogue) {
+    for (const ItemRow& row : Rows()) {
         itemSetting.emplace(row.number, Record(row, row.japanese));
         itemSetting_Overseas.emplace(row.number, Record(row, row.english));
     }

@@ -13,6 +13,7 @@
 //   first-click wait   0.3 s after the node becomes active             "初期タップウェイト"
 //   anti-chain click   1.0 s after an accepted event (unless chained)  "連続タップ防止"
 //   anti-high-speed    three frames after an accepted event            "高速タップ防止"
+//                      (the rapid-tap guard; the one that chained hotspots keep)
 //   fade               while BlackOutController::isBlackOuting "ブラックアウト中のタップ防止"
 //
 // Frame timing. Pointer events arrive at the start of a frame, before frame tasks resume.
