@@ -110,11 +110,7 @@ void App::Boot() {
     e.SetAssets(FindAssetRoots(options_.argv0, options_.assetsDir));
     e.SetSettings(settings_);
     e.SetPrefs(OpenFilePrefs(dataDir_));
-    e.SetAnalytics(std::make_unique<FileAnalytics>(dataDir_));
-    if (options_.headless)
-        e.SetLinks(std::make_unique<HeadlessLinks>());
-    else
-        e.SetLinks(MakeDeviceLinks());
+    if (hooks_.attachServices) hooks_.attachServices(e, *this);
     // Headless keeps the engine's recording audio; a window plays through the device.
     // The device opens on its own thread once the window shows its first picture (sound
     // servers are slow to probe).

@@ -2,8 +2,8 @@
 //
 // Index
 //   AppOptions   what the command line chose
-//   GameHooks    what the game layer gives the app (its types, its class-level state, and the
-//                answers the driver asks for)
+//   GameHooks    what the game layer gives the app (its services, its types, its class-level
+//                state, and the answers the driver asks for)
 //   FrontEnd     the device around the loop: window and input, or headless
 //   App          owns the engine; boots it, restarts it as a killed process would, runs it
 #pragma once
@@ -20,6 +20,7 @@
 
 namespace star {
 
+class App;
 class ComponentRegistry;
 class Engine;
 
@@ -44,6 +45,9 @@ struct AppOptions {
 
 // What the game layer provides. Every member may be empty while the game lacks it.
 struct GameHooks {
+    // Gives each fresh engine the process's services (analytics, links, push), which live above
+    // the engine (src/services/).
+    std::function<void(Engine&, const App&)> attachServices;
     std::function<void(ComponentRegistry&)> registerTypes;
     // Returns every class-level value of the game to that of a new process.
     std::function<void()> resetProcessState;

@@ -7,7 +7,6 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/paths.h"
-#include "engine/platform.h"
 #include "engine/prefs.h"
 #include "engine/registry.h"
 #include "engine/screen.h"
@@ -37,9 +36,6 @@ Engine::Engine(EngineConfig config)
       prefs_(MakeMemoryPrefs()),
       audio_(MakeHeadlessAudio(*this)),
       assets_(std::make_unique<AssetRoots>()),
-      analytics_(std::make_unique<MemoryAnalytics>()),
-      links_(std::make_unique<HeadlessLinks>()),
-      push_(std::make_unique<DesktopPush>()),
       settings_(std::make_unique<Settings>()) {
     previousCurrent_ = g_current;
     g_current = this;
@@ -69,15 +65,6 @@ void Engine::SetAssets(const AssetRoots& roots) {
     sprites_->ClearCache();
 }
 
-void Engine::SetAnalytics(std::unique_ptr<Analytics> a) {
-    analytics_ = std::move(a);
-}
-void Engine::SetLinks(std::unique_ptr<Links> l) {
-    links_ = std::move(l);
-}
-void Engine::SetPush(std::unique_ptr<Push> p) {
-    push_ = std::move(p);
-}
 void Engine::SetSettings(const Settings& s) {
     *settings_ = s;
 }

@@ -1,8 +1,9 @@
-// engine.h — the engine instance: owns the tree and every service, runs the frame loop.
+// engine.h — the engine instance: owns the tree and its own services, runs the frame loop.
 //
 // Index
 //   EngineConfig  start-up choices (headless, fixed step)
-//   Engine        one per process: frame loop, time (FrameClock), services, the NodeTree
+//   Engine        one per process: frame loop, time (FrameClock), services, the NodeTree, and
+//                 what the layers above attach to it (Attach/Attached)
 //
 // One frame (Engine::RunFrame):
 //   1. platform events (pointer events are hit-tested and dispatched at once; pause; quit)
@@ -20,6 +21,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/clock.h"
@@ -27,10 +31,7 @@
 
 namespace star {
 
-class Analytics;
 class AudioBackend;
-class Links;
-class Push;
 class Settings;
 class ComponentRegistry;
 class InputSystem;
@@ -83,9 +84,6 @@ class Engine {
     Prefs& prefs() { return *prefs_; }
     AudioBackend& audio() { return *audio_; }
     const AssetRoots& assets() const { return *assets_; }
-    Analytics& analytics() { return *analytics_; }
-    Links& links() { return *links_; }
-    Push& push() { return *push_; }
     const Settings& settings() const { return *settings_; }
     // The device language name ("Japanese", "English", …), chosen at start-up.
     const std::string& language() const { return language_; }
@@ -93,11 +91,23 @@ class Engine {
     void SetPrefs(std::unique_ptr<Prefs> prefs);
     void SetAudio(std::unique_ptr<AudioBackend> audio);
     void SetAssets(const AssetRoots& roots);
-    void SetAnalytics(std::unique_ptr<Analytics> analytics);
-    void SetLinks(std::unique_ptr<Links> links);
-    void SetPush(std::unique_ptr<Push> push);
     void SetSettings(const Settings& settings);
     void SetLanguage(std::string language) { language_ = std::move(language); }
+
+    // --- what layers above keep per engine (the services of src/services/) ---
+    // One object per type, kept as long as the engine and never looked into here. Attach
+    // replaces an earlier object of that type; Attached is nullptr while there is none.
+    template <class T>
+    T& Attach(std::unique_ptr<T> object) {
+        T& kept = *object;
+        attached_[std::type_index(typeid(T))] = std::shared_ptr<void>(std::move(object));
+        return kept;
+    }
+    template <class T>
+    T* Attached() const {
+        const auto it = attached_.find(std::type_index(typeid(T)));
+        return it == attached_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
 
     // --- display ---
     const DisplayInfo& display() const { return display_; }
@@ -158,9 +168,7 @@ class Engine {
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<AssetRoots> assets_;
-    std::unique_ptr<Analytics> analytics_;
-    std::unique_ptr<Links> links_;
-    std::unique_ptr<Push> push_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> attached_;
     std::unique_ptr<Settings> settings_;
     std::string language_ = "English";
     std::function<void()> eventPump_;

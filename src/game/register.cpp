@@ -16,6 +16,7 @@
 #include "game/screens/front_end_types.h"
 #include "game/screens/tutorial1_controller.h"
 #include "game/sound/sound.h"
+#include "services/services.h"
 
 namespace star::game {
 
@@ -103,6 +104,7 @@ void ResetProcessState() {
 
 GameHooks MakeGameHooks() {
     GameHooks hooks;
+    hooks.attachServices = AttachAppServices;
     hooks.registerTypes = RegisterGameTypes;
     hooks.resetProcessState = ResetProcessState;
     AddGameScreenHooks(hooks);

@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform.h"
 #include "engine/screen.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "game/foundation/layout_controller.h"
+#include "services/services.h"
 #include "support/play_fixture.h"
 
 namespace star::test {
@@ -66,11 +66,12 @@ class FrontEndTest : public PlayTest {
                                    [](Node* n) { return !n->IsDestroying(); });
     }
     const std::vector<std::string>& OpenedLinks() {
-        return dynamic_cast<HeadlessLinks&>(engine.links()).opened();
+        return dynamic_cast<HeadlessLinks&>(Services::Of(engine).links()).opened();
     }
     std::vector<std::string> EventNames() {
         std::vector<std::string> names;
-        for (const auto& e : dynamic_cast<MemoryAnalytics&>(engine.analytics()).events())
+        for (const auto& e :
+             dynamic_cast<MemoryAnalytics&>(Services::Of(engine).analytics()).events())
             names.push_back(e.name);
         return names;
     }

@@ -15,13 +15,13 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/paths.h"
-#include "engine/platform.h"
 #include "engine/screen.h"
 #include "engine/template.h"
 #include "game/foundation/black_out_controller.h"
 #include "game/foundation/user_data.h"
 #include "game/game/game_manager.h"
 #include "game/sound/sound.h"
+#include "services/services.h"
 #include "support/game_fixture.h"
 
 namespace star::test {
@@ -138,7 +138,8 @@ class IslandTest : public GameTest {
     }
     int Reported(std::string_view event) {
         int count = 0;
-        for (const AnalyticsEvent& e : dynamic_cast<MemoryAnalytics&>(engine.analytics()).events())
+        for (const AnalyticsEvent& e :
+             dynamic_cast<MemoryAnalytics&>(Services::Of(engine).analytics()).events())
             count += e.name == event;
         return count;
     }

@@ -6,11 +6,11 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/ads.h"
-#include "engine/ads_overlay.h"
 #include "engine/button.h"
 #include "engine/input.h"
 #include "game/foundation/user_data.h"
+#include "services/ads.h"
+#include "services/ads_overlay.h"
 #include "support/ads_fixture.h"
 
 namespace star::test {

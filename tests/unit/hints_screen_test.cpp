@@ -8,7 +8,6 @@
 
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "engine/platform.h"
 #include "engine/prefs.h"
 #include "engine/screen.h"
 #include "engine/sprite.h"
@@ -17,6 +16,7 @@
 #include "game/hints/hint_manager.h"
 #include "game/hints/hint_setting.h"
 #include "game/sound/sound.h"
+#include "services/services.h"
 #include "support/game_fixture.h"
 
 namespace star::test {
@@ -98,7 +98,8 @@ class HintScreenTest : public GameTest {
     // "name=id" of every analytics event recorded.
     std::vector<std::string> Events() {
         std::vector<std::string> out;
-        for (const auto& e : dynamic_cast<MemoryAnalytics&>(engine.analytics()).events()) {
+        for (const auto& e :
+             dynamic_cast<MemoryAnalytics&>(Services::Of(engine).analytics()).events()) {
             const auto it = e.params.find(e.name);
             out.push_back(e.name + "=" +
                           (it != e.params.end() && std::holds_alternative<int>(it->second)

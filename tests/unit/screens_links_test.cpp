@@ -66,7 +66,7 @@ TEST_F(LinksTest, APolicyThatCannotBeOpenedIsShownInTheGame) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         game::ResetProcessState();
-        engine.SetLinks(std::make_unique<NoBrowserLinks>());
+        Services::Of(engine).SetLinks(std::make_unique<NoBrowserLinks>());
         Boot(c.language);
         Wait(1);
         ClickOn("PrivacyPolicy");
@@ -80,7 +80,7 @@ TEST_F(LinksTest, APolicyThatCannotBeOpenedIsShownInTheGame) {
         EXPECT_FALSE(PopupOpen("Popup_PrivacyPolicy"));
     }
     // A device that opens the page shows no popup.
-    engine.SetLinks(std::make_unique<HeadlessLinks>());
+    Services::Of(engine).SetLinks(std::make_unique<HeadlessLinks>());
     ClickOn("PrivacyPolicy");
     Frames(1);
     EXPECT_FALSE(PopupOpen("Popup_PrivacyPolicy"));

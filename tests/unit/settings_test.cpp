@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/platform.h"
 #include "engine/settings.h"
+#include "services/links.h"
 #include "support/temp_dir.h"
 
 namespace star {

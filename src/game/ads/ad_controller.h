@@ -15,9 +15,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/ads.h"
 #include "engine/component.h"
 #include "engine/task.h"
+#include "services/ads.h"
 
 namespace star::game {
 

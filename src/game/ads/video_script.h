@@ -10,8 +10,8 @@
 // not open it: the player has not asked for anything then.
 #pragma once
 
-#include "engine/ads.h"
 #include "engine/component.h"
+#include "services/ads.h"
 
 namespace star::game {
 

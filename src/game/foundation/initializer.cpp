@@ -2,12 +2,12 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/platform.h"
 #include "engine/screen.h"
 #include "engine/settings.h"
 #include "engine/template.h"
 #include "game/foundation/game_services.h"
 #include "game/sound/sound.h"
+#include "services/services.h"
 
 namespace star::game {
 
@@ -17,7 +17,7 @@ void Initializer::Start() {
     engine.SetTimeScale(1);
     language = engine.language();
     LogInfo("言語:" + language);
-    engine.push().Start(engine.settings().GetString("push.appId", ""));
+    Services::Of(engine).push().Start(engine.settings().GetString("push.appId", ""));
     isInitialized = true;
 
     Node& ad = engine.tree().Create("AdController");

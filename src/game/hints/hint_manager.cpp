@@ -6,7 +6,6 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/platform.h"
 #include "engine/template.h"
 #include "game/ads/ad_controller.h"
 #include "game/foundation/black_out_controller.h"
@@ -14,6 +13,7 @@
 #include "game/foundation/user_data.h"
 #include "game/hints/hint_stage.h"
 #include "game/sound/sound.h"
+#include "services/services.h"
 
 namespace star::game {
 namespace {
@@ -39,7 +39,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kEnglish
 }};
 
 void RecordPanelEvent(const char* name, int hintId) {
-    Engine::Current()->analytics().Event(name, {{name, hintId}});
+    Services::Of(*Engine::Current()).analytics().Event(name, {{name, hintId}});
 }
 
 }  // namespace

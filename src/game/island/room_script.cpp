@@ -1,18 +1,18 @@
 #include "game/island/room_script.h"
 
 #include "engine/engine.h"
-#include "engine/platform.h"
 #include "game/foundation/user_data.h"
 #include "game/island/island_map.h"
+#include "services/services.h"
 
 namespace star::game {
 
 Task RoomScript::OnActiveLayout() {
-    engine().analytics().Event("Room" + std::to_string(roomNumber_));  // R1
-    UserData::isDetail = false;                                        // R2
-    RegisterNodes();                                                   // R3
-    if (FindGameManager()) {                                           // R4
-        gameManager->SetArrow(ArrowCode());                            // R5
+    Services::Of(engine()).analytics().Event("Room" + std::to_string(roomNumber_));  // R1
+    UserData::isDetail = false;                                                      // R2
+    RegisterNodes();                                                                 // R3
+    if (FindGameManager()) {                                                         // R4
+        gameManager->SetArrow(ArrowCode());                                          // R5
         BeforeHotspots();
         WireHotspots(Hotspots());  // R6
         ChangeImagesByFlag();      // R7

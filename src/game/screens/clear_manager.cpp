@@ -2,17 +2,17 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/platform.h"
 #include "game/ads/ad_controller.h"
 #include "game/foundation/black_out_controller.h"
 #include "game/foundation/initializer.h"
 #include "game/screens/url.h"
 #include "game/sound/sound.h"
+#include "services/services.h"
 
 namespace star::game {
 
 Task ClearManager::OnActiveLayout() {
-    engine().analytics().Event("Clear");
+    Services::Of(engine()).analytics().Event("Clear");
     if (Node* canvas = Find("CanvasClear")) ObjectController::GetAllNodes(*canvas);
     GO = ObjectController::ObjectGO();
     if (!Initializer::IsJapanese()) {
@@ -36,7 +36,7 @@ void ClearManager::OnClickButtonTop() {
 
 void ClearManager::OnClickButtonReview() {
     Sound::PlaySE("tap", 1);
-    engine().analytics().Event("OnClickButtonReview");
+    Services::Of(engine()).analytics().Event("OnClickButtonReview");
     URL::Open(URL::GetStoreURL());
 }
 

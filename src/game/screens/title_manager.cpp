@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/platform.h"
 #include "engine/template.h"
 #include "game/ads/ad_controller.h"
 #include "game/foundation/black_out_controller.h"
@@ -10,6 +9,7 @@
 #include "game/foundation/user_data.h"
 #include "game/screens/url.h"
 #include "game/sound/sound.h"
+#include "services/services.h"
 
 namespace star::game {
 
@@ -72,7 +72,7 @@ void TitleManager::OnClickContinue() {
 
 void TitleManager::OnClickOtherApp() {
     Sound::PlaySE("tap", 1);
-    engine().analytics().Event("OnClickOtherApp");
+    Services::Of(engine()).analytics().Event("OnClickOtherApp");
     URL::Open(URL::OtherAppURL());
 }
 

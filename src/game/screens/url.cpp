@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/platform.h"
 #include "engine/settings.h"
+#include "services/services.h"
 
 namespace star::game {
 
@@ -42,7 +42,7 @@ std::string URL::GetTwitterURL() {
 
 bool URL::Open(const std::string& url) {
     Engine* engine = Engine::Current();
-    return engine && engine->links().Open(url);
+    return engine && Services::Of(*engine).links().Open(url);
 }
 
 }  // namespace star::game

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/platform.h"
+#include "services/push.h"
 
 namespace star {
 

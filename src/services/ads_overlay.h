@@ -19,6 +19,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "services/layer.h"
 
 namespace star::ads {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "engine/log.h"
-#include "engine/platform.h"
+#include "services/analytics.h"
 
 namespace star {
 namespace {

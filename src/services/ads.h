@@ -49,6 +49,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/layer.h"
+
 namespace star {
 
 class Engine;

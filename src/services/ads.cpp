@@ -1,4 +1,4 @@
-#include "engine/ads.h"
+#include "services/ads.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/platform.h"
+#include "services/links.h"
 
 namespace star {
 namespace {

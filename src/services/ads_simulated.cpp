@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "engine/ads.h"
-#include "engine/ads_overlay.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/settings.h"
+#include "services/ads.h"
+#include "services/ads_overlay.h"
 
 namespace star::ads {
 

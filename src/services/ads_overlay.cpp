@@ -1,4 +1,4 @@
-#include "engine/ads_overlay.h"
+#include "services/ads_overlay.h"
 
 #include <cmath>
 #include <string>
