@@ -118,11 +118,13 @@ web_env() {
 
 # "name=version" of each source package apt would fetch, without fetching anything.
 web_source_versions() {
-  local name line dsc
+  local uris name dsc
+  uris=$(apt-get source --print-uris -qq "${web_deps_sources[@]}" 2>&1) ||
+    die "apt cannot find the source packages (${web_deps_sources[*]}): $uris"
   for name in "${web_deps_sources[@]}"; do
-    line=$(apt-get source --print-uris -qq "$name" 2>/dev/null | grep -m1 "\.dsc'") ||
-      die "apt knows no source package $name; run apt-get update (as root)"
-    dsc=$(awk '{print $2}' <<<"$line")
+    dsc=$(grep -o -m1 " ${name}_[^ ]*\.dsc " <<<"$uris") ||
+      die "apt offers no source package $name; run apt-get update (as root)"
+    dsc=${dsc% }
     dsc=${dsc%.dsc}
     echo "$name=${dsc#*_}"
   done
@@ -141,7 +143,8 @@ web_deps_verify() {
   bad=$(grep -rlI -e "$tmp" "$prefix" 2>/dev/null || true)
   [[ -z $bad ]] || die "the built libraries still name their build folder in: $bad"
   bad=$(grep -rlI -e 'USE_SDL' -e 'USE_FREETYPE' -e 'USE_SQLITE' -e 'USE_ZLIB' \
-    -e 'USE_LIBPNG' "$prefix/lib" 2>/dev/null || true)
+    -e 'USE_LIBPNG' -e 'USE_OGG' -e 'USE_VORBIS' -e '-lSDL2_mixer' -e '-lSDL\b' \
+    "$prefix/lib" "$prefix/share" 2>/dev/null || true)
   [[ -z $bad ]] || die "the built libraries ask for emscripten's ports in: $bad"
   local pc
   for pc in sdl2 SDL2_image SDL2_ttf SDL2_mixer freetype2 sqlite3 tinyxml2 libzstd; do
@@ -206,8 +209,9 @@ $versions"
   for entry in $versions; do
     name=${entry%%=*}
     WEB_DEPS_CURRENT="$entry"
-    say "building $entry"
+    local lib_start=$SECONDS
     web_deps_build_one "$name" "$tmp/src/$name" "$tmp/build/$name" "${entry#*=}"
+    say "built $entry in $((SECONDS - lib_start)) s"
   done
 
   # Installed .pc and CMake files name the prefix; point them at where the prefix will live.
@@ -216,6 +220,8 @@ $versions"
   done
   web_deps_verify "$WEB_DEPS_PREFIX" "$tmp"
   printf '%s\n' "$key_text" >"$WEB_DEPS_PREFIX/KEY"
+  # A folder without KEY at the final place was never a finished build.
+  rm -rf "$final"
   mv -T "$WEB_DEPS_PREFIX" "$final"
   rm -rf "$tmp"
   trap - EXIT

@@ -8,6 +8,8 @@ web_chromium_flags=(--headless=new --use-gl=swiftshader --enable-unsafe-swiftsha
 web_check_font=/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf
 web_check_sound=/usr/share/emscripten/tests/sounds/pluck.ogg
 
+# SDL2's audio calls two of emscripten's JavaScript helpers that only its own port pulls in;
+# without them opening audio throws "autoResumeAudioContext is not defined".
 web_check_link() {
   local repo=$1 out=$2 libs
   libs=$(pkg-config --static --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer sqlite3 \
@@ -15,6 +17,7 @@ web_check_link() {
   # shellcheck disable=SC2086
   em++ -std=c++20 -O2 -Wall -Wextra "$repo/tests/web/deps_check.cpp" -o "$out/deps_check.js" \
     -I"$WEB_DEPS_PREFIX/include" $libs -sALLOW_MEMORY_GROWTH=1 \
+    '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=["$autoResumeAudioContext","$dynCall"]' \
     --preload-file "$web_check_font@/font.ttf" --preload-file "$web_check_sound@/sound.ogg" ||
     die "tests/web/deps_check.cpp did not build against $WEB_DEPS_PREFIX"
   cp "$repo/tests/web/deps_check.html" "$out/index.html"

@@ -45,7 +45,8 @@ web_deps_fail() {
 }
 
 # SDL2_image, SDL2_ttf and SDL2_mixer write a .pc file for shared builds only; the game finds
-# them with pkg-config, so the static ones get theirs here.
+# them with pkg-config, so the static ones get theirs here. They name the archive by its path:
+# emcc turns -lSDL2_mixer into its SDL2_mixer port instead of linking the library.
 web_deps_pc() {
   local name=$1 description=$2 version=$3 requires_private=$4
   cat >"$WEB_DEPS_PREFIX/lib/pkgconfig/$name.pc" <<EOF
@@ -58,7 +59,7 @@ Description: $description (static, for the web build)
 Version: $version
 Requires: sdl2
 Requires.private: $requires_private
-Libs: -L\${libdir} -l$name
+Libs: \${libdir}/lib$name.a
 Cflags: -I\${includedir}/SDL2
 EOF
 }
