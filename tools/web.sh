@@ -165,7 +165,9 @@ $versions"
   key=$(sha256sum <<<"$key_text" | cut -c1-16)
   WEB_DEPS_PREFIX="$web_cache_root/$key"
 
-  mkdir -p "$web_cache_root"
+  mkdir -p "$web_cache_root" 2>/dev/null && [[ -w $web_cache_root ]] ||
+    die "cannot write the library cache $web_cache_root; set STARISLE_WEB_DEPS_CACHE to a" \
+      "writable folder"
   exec 9>"$web_cache_root/lock"
   if ! flock -n 9; then
     say "waiting for another build of the web libraries ($web_cache_root/lock)"

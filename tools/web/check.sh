@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # `tools/web.sh check`: links tests/web/deps_check.cpp against the cached web libraries and
 # runs it in Debian's chromium, headless, reading its console lines from chromium's log.
 # Sourced by tools/web.sh (uses its say/die and the environment web_deps sets).
@@ -55,7 +56,9 @@ web_check() {
   local verdict=""
   for ((i = 0; i < 600 && ${#verdict} == 0; i++)); do
     sleep 0.1
-    verdict=$(grep -o -m1 '"deps check [^"]*"' "$run/chromium.log" || true)
+    # The program's verdict, or an uncaught JavaScript error that stops it before one.
+    verdict=$(grep -o -m1 -e '"deps check [^"]*"' -e '"Uncaught [^"]*"' "$run/chromium.log" ||
+      true)
   done
   kill "$web_check_browser_pid" 2>/dev/null || true
   wait "$web_check_browser_pid" 2>/dev/null || true

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The web build's libraries: how each is built from Debian's source package with emscripten.
 # Sourced by tools/web.sh. This file's hash is part of the cache key, so any change here
 # rebuilds the libraries once; nothing else in the tree does.
@@ -46,9 +47,11 @@ web_deps_fail() {
 
 # SDL2_image, SDL2_ttf and SDL2_mixer write a .pc file for shared builds only; the game finds
 # them with pkg-config, so the static ones get theirs here. They name the archive by its path:
-# emcc turns -lSDL2_mixer into its SDL2_mixer port instead of linking the library.
+# emcc turns -lSDL2_mixer into its SDL2_mixer port instead of linking the library. What they
+# need is a plain Requires, not Requires.private: CMake's pkg_check_modules links the
+# non-static flags, and every library here is static.
 web_deps_pc() {
-  local name=$1 description=$2 version=$3 requires_private=$4
+  local name=$1 description=$2 version=$3 requires=$4
   cat >"$WEB_DEPS_PREFIX/lib/pkgconfig/$name.pc" <<EOF
 prefix=$WEB_DEPS_PREFIX
 libdir=\${prefix}/lib
@@ -57,8 +60,7 @@ includedir=\${prefix}/include
 Name: $name
 Description: $description (static, for the web build)
 Version: $version
-Requires: sdl2
-Requires.private: $requires_private
+Requires: sdl2${requires:+, $requires}
 Libs: \${libdir}/lib$name.a
 Cflags: -I\${includedir}/SDL2
 EOF
