@@ -174,6 +174,7 @@ $versions"
     flock 9
   fi
   if [[ -f $WEB_DEPS_PREFIX/KEY ]]; then
+    exec 9>&-
     web_env
     echo "$WEB_DEPS_PREFIX"
     return
@@ -227,6 +228,7 @@ $versions"
   mv -T "$WEB_DEPS_PREFIX" "$final"
   rm -rf "$tmp"
   trap - EXIT
+  exec 9>&-
   WEB_DEPS_PREFIX=$final
   web_env
   say "built the web libraries in $((SECONDS - start)) s"
