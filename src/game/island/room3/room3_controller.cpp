@@ -27,6 +27,9 @@ std::vector<Hotspot> Room3Controller::Hotspots() {
 DisplayRules Room3Controller::Rules() {
     return {
         When("GetItemBeetle1").Hide("TreeShine"),
+        // The extract on the branch brings the second beetle: it glints there until taken.
+        When("UseItemHoney").Show("TreeShine"),
+        When("GetItemBeetle2").Hide("TreeShine"),
         When([this] { return beetleUseCount >= 1; })
             .Hide("RaccoonDogRight1")
             .Show("RaccoonDogRight2")
@@ -42,6 +45,9 @@ DisplayRules Room3Controller::Rules() {
         When("TotemPoleQuestClear").Hide("TotemPoleBody1").Show("TotemPoleBody2"),
         When("IceAxAnimationEnd").Place("IceAxe", {0, -410, -18}),
         When("GetItemIceAx").Hide("IceAxe"),
+        // The small box on the stump as its close-up left it.
+        When("StumpBoxQuestClear").Hide("StumpBoxClose").Show("StumpBoxOpen"),
+        When("GetItemPaper").Hide("StumpPaper"),
     };
 }
 
