@@ -274,6 +274,25 @@ def stele_room():
     return c
 
 
+STELE_DRAWER_AT = (0, -110)  # the drawer's centre on the room's stele
+
+
+def stele_drawer_small():
+    """The stele's drawer pulled open, as the room shows it once the dials are right."""
+    c = Pic(112, 42)
+    c.rect(3, 4, 106, 32, shade(STONE, 0.35), rx=4, line=2.5)
+    c.rect(9, 9, 94, 24, shade(STONE, 0.25), rx=3, line=0)
+    c.rect(0, 28, 112, 12, c.two_tone(lighten(STONE, 0.1), 0.6), rx=3, line=2.5)
+    return c
+
+
+def stele_shovel_small():
+    """The old shovel in the open drawer, as the room shows it until it is taken."""
+    c = Pic(64, 30)
+    c.item(items.draw_old_shovel, 32, 15, 44, turn=-60)
+    return c
+
+
 def ladybug_relief(c, cx, cy, k):
     """The ladybug carved in the stone, centred on the centre dial, head up."""
     relief = "#c9a09c"  # the ladybug's red, worn nearly off the stone
@@ -553,6 +572,8 @@ PICTURES = {
     "Room5_Arrow": kit.arrow_picture,
     "Room5_Chameleons": chameleons,
     "Room5_Statue": stele_room,
+    "Room5_StatueDrawer": stele_drawer_small,
+    "Room5_StatueShovel": stele_shovel_small,
     "Room5_Sheep1": lambda: sheep(False),
     "Room5_Sheep2": lambda: sheep(True),
     "Room5_SheepFukidashi": sheep_wish,
@@ -585,7 +606,9 @@ SHINE = kit.SHINE
 ROOM5 = node("Room5", components=["Room5Controller"], children=[
     node("Background", "Room5_Background"),
     node("Chameleons", "Room5_Chameleons", (0, -125)),
-    node("Statue", "Room5_Statue", (-150, 130), hit=(190, 300)),
+    node("Statue", "Room5_Statue", (-150, 130), hit=(190, 300), children=[
+        node("StatueDrawer", "Room5_StatueDrawer", STELE_DRAWER_AT, active=False, children=[
+            node("StatueShovel", "Room5_StatueShovel", (0, 4))])]),
     # The path marker up to the pond, where the bear stands; it fades in when the bear goes.
     node("Arrow", "Room5_Arrow", (30, 268), hit=True, active=False, color=(1, 1, 1, 0)),
     node("Bear1", "Room5_Bear1", (130, 170), hit=(200, 260)),
