@@ -45,12 +45,12 @@ class DetailBeetleController : public DetailScript {
     }
 
   private:
-    // The spot says what it needs: its bubble, a shake, and with an empty hand a tap sound (a
-    // wrong item gets the bag's own refusal instead).
+    // The spot says what it needs: its bubble, a shake, and with an empty hand a little hop
+    // sound (a wrong item gets the bag's own refusal instead).
     void AskForExtract() {
         ShowNode("BeetleFukidashi");
         if (Node* spot = Go("BeetleCollider")) shake_ = Feedback::Shake(*spot, shake_);
-        if (UserData::selectedItem == 0) Sound::PlaySE("tap", 1);
+        if (UserData::selectedItem == 0) Sound::PlaySE("pyoko", 1);
     }
 
     Tween shake_;
