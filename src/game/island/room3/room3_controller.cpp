@@ -1,6 +1,7 @@
 #include "game/island/room3/room3_controller.h"
 
 #include "engine/ease.h"
+#include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
 #include "game/sound/sound.h"
 
@@ -20,7 +21,13 @@ std::vector<Hotspot> Room3Controller::Hotspots() {
                     UseItemBeetle2();
             }),
         Take("RaccoonDogShine", [this] { GetItemMysid(); }),
-        Take("IceAxe", [this] { GetItemIceAx(); }).When("TotemPoleQuestClear"),
+        Take("IceAxe",
+             [this] {
+                 if (UserData::GetFlag("TotemPoleQuestClear"))
+                     GetItemIceAx();
+                 else
+                     IceAxStuck();
+             }),
     };
 }
 
@@ -55,6 +62,10 @@ void Room3Controller::BeforeHotspots() {
     beetleUseCount = UserData::GetInt("BeetleUseCount");
     // A damaged save reads as no beetle given, like any stored value out of its range.
     if (beetleUseCount < 0 || beetleUseCount > kBeetles) beetleUseCount = 0;
+}
+
+void Room3Controller::IceAxStuck() {
+    if (Node* axe = Go("IceAxe")) iceAxShake_ = Feedback::Shake(*axe, iceAxShake_);
 }
 
 void Room3Controller::AfterDisplayRules() {

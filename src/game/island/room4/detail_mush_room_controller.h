@@ -19,8 +19,7 @@ class DetailMushRoomController : public DetailScript {
     DisplayRules Rules() override {
         return {When("GetItemCrystal").Hide("MushRoom1").Show("MushRoom2"),
                 // Solved, the clocks' hatch stays open; the gear is there until taken.
-                When("ClockQuestClear").Show("Hatch"),
-                When("GetItemGear").Hide("HatchGear")};
+                When("ClockQuestClear").Show("Hatch"), When("GetItemGear").Hide("HatchGear")};
     }
 };
 
