@@ -392,13 +392,6 @@ SMALL_DOOR = (70, 100)
 SMALL_SOCKET_AT = (24, -2)
 
 
-def tree_door_handle_small():
-    """The handle in the little door's socket, as the room shows it once it is fitted."""
-    c = Pic(40, 60)
-    c.item(items.draw_shovel_handle, 20, 30, 44, turn=-32)
-    return c
-
-
 def tree_door_open_small():
     """The little door swung open, drawn over the shut one: the dark hollow, the leaf aside."""
     w, h = SMALL_DOOR
@@ -550,9 +543,11 @@ def tree_door_big():
 DOOR_HANDLE_AT = (95, 0)  # on the door, where its socket is
 
 
-def door_handle():
-    c = Pic(90, 170)
-    c.item(items.draw_shovel_handle, 45, 85, 170, turn=-32)
+def door_handle(size=170):
+    """The handle in the door's socket: up close, or `size` high on the room's small door."""
+    w = round(size * 90 / 170)
+    c = Pic(w, size)
+    c.item(items.draw_shovel_handle, w // 2, size // 2, size, turn=-32)
     return c
 
 
@@ -603,7 +598,7 @@ PICTURES = {
     "Room6_CaveArrow": kit.arrow_picture,  # the way on, in the open cave's mouth
     "Room6_BirdStatue": statue_small,
     "Room6_TreeDoor": tree_door_small,
-    "Room6_TreeDoorHandle": tree_door_handle_small,
+    "Room6_TreeDoorHandle": lambda: door_handle(44),
     "Room6_TreeDoorOpen": tree_door_open_small,
     "Room6_StatueEye": statue_eye_small,
     "Room6_StatueDoorOpen": statue_door_open_small,
