@@ -205,33 +205,13 @@ TEST_F(Room3PlayTest, WhatTheClearingDoesNotWantMakesNoSound) {
 }
 
 TEST_F(Room3PlayTest, WhatNeedsSomethingFirstStirsWhenTappedAndSettlesBack) {
-    struct Case {
-        const char* closeUp;  // "" for the room
-        const char* hotspot;
-        const char* moves;  // the node that shakes
-        const char* flag;   // must stay unset
-    };
-    const std::vector<Case> cases = {
-        {"", "IceAxe", "Room3(Clone)/TotemPole/IceAxe", "GetItemIceAx"},
-        {"Beetle", "BeetleCollider", "Detail_Beetle(Clone)/BeetleCollider", "UseItemHoney"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.hotspot);
-        UserData::DeleteAll();
-        UserData::SetFlag("GetItemBeetle1", true);
-        EnterGame(3);
-        if (*c.closeUp) Open(c.closeUp);
-        Node* node = engine.tree().Find(c.moves);
-        ASSERT_NE(node, nullptr);
-        const Vec3 start = node->position();
-        Tap(c.hotspot);
-        Frames(3);
-        EXPECT_NE(node->position(), start);
-        Frames(60);
-        EXPECT_EQ(node->position(), start);
-        EXPECT_FALSE(UserData::GetFlag(c.flag));
-        Restart();
-    }
+    UserData::SetFlag("GetItemBeetle1", true);
+    EnterGame(3);
+    ExpectStirs("IceAxe", "Room3(Clone)/TotemPole/IceAxe");  // the totem pole is not solved
+    EXPECT_FALSE(UserData::GetFlag("GetItemIceAx"));
+    Open("Beetle");
+    ExpectStirs("BeetleCollider", "Detail_Beetle(Clone)/BeetleCollider");  // no extract yet
+    EXPECT_FALSE(UserData::GetFlag("UseItemHoney"));
 }
 
 TEST_F(Room3PlayTest, ADamagedBeetleCountReadsAsNoBeetleGiven) {

@@ -133,6 +133,16 @@ TEST_F(Room6PlayTest, TheHealedBirdShowsTheWayToTheRuins) {
     EXPECT_EQ(UserData::nowRoomNumber, 10);
 }
 
+TEST_F(Room6PlayTest, TheShutTreeDoorAndTheEmptyEyesStirWhenTappedWithNothingToFit) {
+    EnterGame(6);
+    Open("TreeDoor");
+    ExpectStirs("DoorClose", "Detail_TreeDoor(Clone)/DoorClose");
+    EXPECT_FALSE(UserData::GetFlag("UseItemShovelHandle"));
+    Open("BirdStatue");
+    ExpectStirs("EyeCollider", "Detail_BirdStatue(Clone)");
+    EXPECT_FALSE(UserData::GetFlag("UseItemRedBall1"));
+}
+
 TEST_F(Room6PlayTest, TheWrongItemChangesNothingAndMakesNoSound) {
     struct Case {
         const char* closeUp;  // "" for the room itself
