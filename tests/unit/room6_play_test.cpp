@@ -133,7 +133,7 @@ TEST_F(Room6PlayTest, TheHealedBirdShowsTheWayToTheRuins) {
     EXPECT_EQ(UserData::nowRoomNumber, 10);
 }
 
-TEST_F(Room6PlayTest, TheShutTreeDoorAndTheEmptyEyesStirWhenTappedWithNothingToFit) {
+TEST_F(Room6PlayTest, TheShutTreeDoorTheEmptyEyesAndTheHurtBirdStirWhenTappedWithNothingToFit) {
     EnterGame(6);
     Open("TreeDoor");
     ExpectStirs("DoorClose", "Detail_TreeDoor(Clone)/DoorClose");
@@ -141,6 +141,12 @@ TEST_F(Room6PlayTest, TheShutTreeDoorAndTheEmptyEyesStirWhenTappedWithNothingToF
     Open("BirdStatue");
     ExpectStirs("EyeCollider", "Detail_BirdStatue(Clone)");
     EXPECT_FALSE(UserData::GetFlag("UseItemRedBall1"));
+    gm().HideDetail();
+    Settle();
+    UserData::SetFlag("FirstVisitRoom8", true);
+    EnterGame(6);
+    ExpectStirs("Bird1Image", "Room6(Clone)/Bird1/Bird1Image");  // hurt, and no medicine
+    EXPECT_FALSE(UserData::GetFlag("UseItemMedicine"));
 }
 
 TEST_F(Room6PlayTest, TheWrongItemChangesNothingAndMakesNoSound) {

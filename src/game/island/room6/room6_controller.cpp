@@ -1,5 +1,6 @@
 #include "game/island/room6/room6_controller.h"
 
+#include "game/foundation/feedback.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
@@ -11,7 +12,11 @@ std::vector<Hotspot> Room6Controller::Hotspots() {
         CloseUp("BirdStatue", "BirdStatue").Guarded(),
         CloseUp("TreeDoorCollider", "TreeDoor").Guarded(),
         Use("Mole1", [this] { UseItemIceAxe(); }).Guarded(),
-        Use("Bird1Image", [this] { UseItemMedicine(); }).Guarded(),
+        Use("Bird1Image",
+            [this] {
+                if (!UseItemMedicine()) Flinch();
+            })
+            .Guarded(),
     };
 }
 
@@ -35,6 +40,10 @@ DisplayRules Room6Controller::Rules() {
 void Room6Controller::UseItemIceAxe() {
     // No redraw: the rule for the pickaxe would hide the mole before it could break the rock.
     if (UseItem(17, "UseItemIceAxe", "animal", {.refresh = false})) MoleAnimation();
+}
+
+void Room6Controller::Flinch() {
+    if (Node* bird = Go("Bird1Image")) flinch_ = Feedback::Shake(*bird, flinch_);
 }
 
 void Room6Controller::MoleAnimation() {
