@@ -445,10 +445,11 @@ def draw_wooden_board(c, note=False):
         grain = shade(WOOD, 0.62)
         c.path("M 12 48 C 30 44 44 52 60 48 S 86 44 100 48", stroke=grain, line=2)
         c.path("M 12 62 C 26 60 36 64 50 62 M 74 62 C 84 60 92 64 100 62", stroke=grain, line=2)
-        if note:  # a quarter note painted white where the knot would be
-            c.line(59, 62, 59, 42, line=7)
-            c.line(59, 62, 59, 42, line=3, stroke=WHITE)
-            c.ellipse(51, 63, 9, 6.5, WHITE, line=2.5, transform="rotate(-20 51 63)")
+        if note:  # a quarter note (solid head) painted where the knot would be, edged white
+            c.line(59, 62, 59, 42, line=7, stroke=WHITE)
+            c.line(59, 62, 59, 42, line=3)
+            c.ellipse(51, 63, 9, 6.5, OUTLINE, line=2.5, stroke=WHITE,
+                      transform="rotate(-20 51 63)")
         else:
             c.ellipse(62, 62, 8, 4, shade(WOOD, 0.85), line=2, stroke=grain)
         c.circle(16, 55, 2.5, OUTLINE, line=0)
