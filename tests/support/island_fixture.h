@@ -118,6 +118,17 @@ class IslandTest : public GameTest {
             if (!c->IsDestroying() && c->name().starts_with(name)) return true;
         return false;
     }
+    // A tap on `path` that must stir `moving` (a shake: something that needs more first) and
+    // leave it where it was once the shake is over.
+    void ExpectStirs(std::string_view path, std::string_view moving) {
+        Node* n = engine.tree().Find(moving);
+        ASSERT_TRUE(n) << "nothing to watch: " << moving;
+        const Vec3 start = n->position();
+        Tap(path);
+        EXPECT_NE(n->position(), start) << moving << " did not stir";
+        Frames(60);
+        EXPECT_EQ(n->position(), start) << moving << " did not settle back";
+    }
     // The close-up open under the close-up layer ("Detail_Crab"), or "".
     std::string OpenDetail() {
         Node* layer = gm().detail.get();

@@ -204,6 +204,16 @@ TEST_F(Room3PlayTest, WhatTheClearingDoesNotWantMakesNoSound) {
     }
 }
 
+TEST_F(Room3PlayTest, WhatNeedsSomethingFirstStirsWhenTappedAndSettlesBack) {
+    UserData::SetFlag("GetItemBeetle1", true);
+    EnterGame(3);
+    ExpectStirs("IceAxe", "Room3(Clone)/TotemPole/IceAxe");  // the totem pole is not solved
+    EXPECT_FALSE(UserData::GetFlag("GetItemIceAx"));
+    Open("Beetle");
+    ExpectStirs("BeetleCollider", "Detail_Beetle(Clone)/BeetleCollider");  // no extract yet
+    EXPECT_FALSE(UserData::GetFlag("UseItemHoney"));
+}
+
 TEST_F(Room3PlayTest, ADamagedBeetleCountReadsAsNoBeetleGiven) {
     UserData::SetInt("BeetleUseCount", 7);
     EnterGame(3);

@@ -133,6 +133,22 @@ TEST_F(Room6PlayTest, TheHealedBirdShowsTheWayToTheRuins) {
     EXPECT_EQ(UserData::nowRoomNumber, 10);
 }
 
+TEST_F(Room6PlayTest, TheShutTreeDoorTheEmptyEyesAndTheHurtBirdStirWhenTappedWithNothingToFit) {
+    EnterGame(6);
+    Open("TreeDoor");
+    ExpectStirs("DoorClose", "Detail_TreeDoor(Clone)/DoorClose");
+    EXPECT_FALSE(UserData::GetFlag("UseItemShovelHandle"));
+    Open("BirdStatue");
+    ExpectStirs("EyeCollider", "Detail_BirdStatue(Clone)");
+    EXPECT_FALSE(UserData::GetFlag("UseItemRedBall1"));
+    gm().HideDetail();
+    Settle();
+    UserData::SetFlag("FirstVisitRoom8", true);
+    EnterGame(6);
+    ExpectStirs("Bird1Image", "Room6(Clone)/Bird1/Bird1Image");  // hurt, and no medicine
+    EXPECT_FALSE(UserData::GetFlag("UseItemMedicine"));
+}
+
 TEST_F(Room6PlayTest, TheWrongItemChangesNothingAndMakesNoSound) {
     struct Case {
         const char* closeUp;  // "" for the room itself

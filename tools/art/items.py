@@ -439,16 +439,28 @@ def draw_sharp_stone(c):
     sparkle(c, 100, 10, 7)
 
 
-def draw_wooden_board(c):
+def draw_wooden_board(c, note=False):
     with c.group("rotate(-20 56 56)"):
         c.rect(8, 39, 96, 32, c.two_tone(WOOD, 0.66), rx=3)
         grain = shade(WOOD, 0.62)
         c.path("M 12 48 C 30 44 44 52 60 48 S 86 44 100 48", stroke=grain, line=2)
         c.path("M 12 62 C 26 60 36 64 50 62 M 74 62 C 84 60 92 64 100 62", stroke=grain, line=2)
-        c.ellipse(62, 62, 8, 4, shade(WOOD, 0.85), line=2, stroke=grain)
+        if note:  # a quarter note (solid head) painted where the knot would be, edged white
+            c.line(59, 62, 59, 42, line=7, stroke=WHITE)
+            c.line(59, 62, 59, 42, line=3)
+            c.ellipse(51, 63, 9, 6.5, OUTLINE, line=2.5, stroke=WHITE,
+                      transform="rotate(-20 51 63)")
+        else:
+            c.ellipse(62, 62, 8, 4, shade(WOOD, 0.85), line=2, stroke=grain)
         c.circle(16, 55, 2.5, OUTLINE, line=0)
         c.circle(96, 55, 2.5, OUTLINE, line=0)
         c.line(10, 42, 100, 42, line=2, stroke=lighten(WOOD, 0.3))
+
+
+def draw_note_board(c):
+    """The sheep's board: the same plank with a quarter note painted on it, so it never looks
+    like the fence's."""
+    draw_wooden_board(c, note=True)
 
 
 def draw_child_frog(c):

@@ -235,8 +235,12 @@ def mini_lock(k):
         c.rect(cx - pw / 2, cy - ph / 2, pw, ph, c.two_tone(BRASS, 0.8), rx=10 * k,
                line=max(2, 3 * k))
         gx, gy, step = cx - pw / 2 + 58 * k, cy - ph / 2 + 52 * k, 30 * k
+        # Each row's dot carries its colour's emblem; small views get dots big enough for it.
+        dot = max(8 * k, 5.5)
         for r, col in enumerate(ROW_COLOURS):
-            c.circle(cx - pw / 2 + 24 * k, gy + r * step, 8 * k, col, line=max(1.5, 2 * k))
+            dx, dy = cx - pw / 2 + 24 * k, gy + r * step
+            c.circle(dx, dy, dot, col, line=max(1.5, 2 * k))
+            kit.emblem(c, col, dx, dy, dot * 0.62, line=max(1, 1.5 * k))
             for p in range(4):
                 c.circle(gx + p * step, gy + r * step, 9 * k, shade(BOARD, 0.55),
                          line=max(1, 1.5 * k))
@@ -306,12 +310,14 @@ def mussel_closed(w):
             c.path(f"M {x + i * 2} 88 Q {x} 114 {110 + i * 8} 128",
                    stroke=shade(SHELL_DARK, 0.6), line=2.2)
         c.path("M 40 40 Q 110 10 180 40", stroke=lighten(SHELL_DARK, 0.4), line=3, opacity=0.7)
-        seam = "M 14 82 " + " ".join(
-            f"L {14 + 12 * (i + 1)} {82 + (-7 if i % 2 == 0 else 0)}" for i in range(16))
-        c.path(f"M 14 82 C 14 36 60 14 110 14 C 160 14 206 36 206 82 C 206 112 170 132 110 132 "
-               f"C 50 132 14 112 14 82 Z")
+        # The seam runs inside the shell's outline, which is drawn over its ends.
+        seam = "M 18 82 " + " ".join(
+            f"L {14 + 12 * (i + 1)} {82 + (-7 if i % 2 == 0 else 0)}" for i in range(15)) + \
+            " L 202 82"
         c.path(seam, stroke=lighten(SHELL_DARK, 0.55), line=4)
         c.path(seam, stroke=OUTLINE, line=1.5)
+        c.path(f"M 14 82 C 14 36 60 14 110 14 C 160 14 206 36 206 82 C 206 112 170 132 110 132 "
+               f"C 50 132 14 112 14 82 Z")
         for x, y, r in ((54, 44, 6), (64, 36, 4), (160, 110, 5), (172, 102, 3.5)):
             c.circle(x, y, r, "#e9ecef", line=2)
             c.circle(x, y, r * 0.35, shade("#e9ecef", 0.6), line=0)
@@ -665,6 +671,7 @@ PICTURES = {
     "DetailBox_BoxOpen": box_open,
     "DetailBox_BoxFront": box_front,
     "DetailBox_Banana": lambda: banana(260),
+    "Room2_BoxBanana": lambda: banana(56),
     "DetailBoxQuest_Background": chest_front_closeup,
     "DetailBoxQuest_Board": lock_board,
     "DetailBoxQuest_Socket": socket,
@@ -700,7 +707,8 @@ ROOM2 = node("Room2", components=["Room2Controller"], children=[
     node("SignBoard", "Room2_SignBoard", (-170, -80), hit=(160, 220)),
     node("Paper", "Room2_Paper", (-138, -29), active=False),
     node("Hole", "Room2_Hole", (-170, -178), active=False),
-    node("Box", "Room2_Box", (10, -262), scale=1.15, hit=(190, 150)),
+    node("Box", "Room2_Box", (10, -262), scale=1.15, hit=(190, 150), children=[
+        node("BoxBanana", "Room2_BoxBanana", (0, 30), active=False)]),
     node("Shine", "Shine", (-230, -385), template=SHINE, scale=1.25, hit=(110, 90), children=[
         node("Shell", "Room2_Shell", (0, -2))]),
     node("Mussel", pos=(215, -370), active=False, children=[

@@ -33,7 +33,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import hints  # noqa: E402  the hint pictures: the ladybug with its bars
 import items  # noqa: E402  the item drawings
 import kit  # noqa: E402  the canvas, palette, scenery and buttons
-from kit import Pic, shadow, twinkle, vgrad, wavy  # noqa: E402
+from kit import Pic, shadow, vgrad, wavy  # noqa: E402
 from kit import (  # noqa: E402
     BLUE,
     FOLIAGE,
@@ -247,7 +247,8 @@ def totem_body(solved):
 
 
 def stump_in_room():
-    """The stump, a small box with coloured buttons standing on it, a ladybug on its side."""
+    """The stump, a ladybug on its side; the small box on it is its own picture (below), shut
+    or open as the island is."""
     c = Pic(230, 190)
     shadow(c, 115, 176, 104, 12)
     c.path("M 24 96 L 24 160 Q 30 176 12 184 L 218 184 Q 200 176 206 160 L 206 96 Z",
@@ -256,17 +257,42 @@ def stump_in_room():
         c.path(f"M {x} 110 Q {x + 6} 140 {x} 172", stroke=shade(BARK, 0.6), line=3)
     c.ellipse(115, 96, 91, 28, c.two_tone(lighten(WOOD, 0.45), 0.7))
     wood_rings(c, 115, 96, 91, 28, 3)
-    # The box on top.
-    c.rect(70, 34, 90, 58, c.two_tone(WOOD, 0.72), rx=6)
-    c.rect(64, 26, 102, 18, c.two_tone(lighten(WOOD, 0.15), 0.6), rx=5, line=3)
-    for i, col in enumerate(ROW_COLOURS):
-        c.circle(88 + i * 18, 66, 6, col, line=2)
-    # The ladybug, small.
-    c.ellipse(176, 144, 16, 12, c.two_tone(RED, 0.7), line=3)
-    c.line(176, 132, 176, 156, line=2)
-    c.circle(176, 131, 6, OUTLINE, line=0)
+    # The ladybug, small, on the side away from the raccoon dogs' ears.
+    lx = 56
+    c.ellipse(lx, 144, 16, 12, c.two_tone(RED, 0.7), line=3)
+    c.line(lx, 132, lx, 156, line=2)
+    c.circle(lx, 131, 6, OUTLINE, line=0)
     for dx, dy in ((-8, 140), (8, 140), (0, 148)):
-        c.circle(176 + dx, dy, 2.5, OUTLINE, line=0)
+        c.circle(lx + dx, dy, 2.5, OUTLINE, line=0)
+    return c
+
+
+SMALL_BOX_AT = (-1, 35)  # the small box's centre on the room's stump
+
+
+def stump_box_small(opened):
+    """The small box on the stump as the room shows it: shut, its lid with the four coloured
+    rows and their emblems; or open, the lid thrown back and the paper inside until taken."""
+    c = Pic(110, 80)
+    if opened:
+        c.path("M 12 44 L 20 4 L 90 4 L 98 44 Z", c.two_tone(WOOD, 0.8), line=3)
+        c.path("M 24 40 L 30 14 L 80 14 L 86 40 Z", shade(WOOD, 0.7), line=2)
+        c.rect(8, 40, 94, 34, c.two_tone(WOOD, 0.72), rx=5, line=3)
+        c.rect(14, 40, 82, 10, shade(WOOD, 0.35), rx=3, line=2)
+        return c
+    c.rect(11, 14, 90, 58, c.two_tone(WOOD, 0.72), rx=6)
+    c.rect(5, 6, 102, 18, c.two_tone(lighten(WOOD, 0.15), 0.6), rx=5, line=3)
+    for i, col in enumerate(ROW_COLOURS):
+        x, y = 29 + i * 18, 46
+        c.circle(x, y, 7.5, col, line=2)
+        kit.emblem(c, col, x, y, 4.5, line=1.2)
+    return c
+
+
+def stump_paper_small():
+    """The cipher paper peeking out of the small open box."""
+    c = Pic(60, 40)
+    c.item(items.draw_paper, 30, 20, 38, turn=-8)
     return c
 
 
@@ -529,13 +555,12 @@ def beetle_at_sap():
 
 
 def branch_spot():
-    """The bare place on the branch where the first beetle sat: a worn, sticky-looking knot."""
+    """The bare place on the branch where the first beetle sat: a worn knot, its sap drunk
+    dry. No sparkle: nothing is there to take until something sweet is put on it."""
     c = Pic(240, 160)
     c.ellipse(120, 96, 96, 34, shade(BARK, 0.75), line=3)
     c.ellipse(120, 92, 70, 22, shade(BARK, 0.55), line=2.5)
     c.ellipse(120, 90, 30, 9, shade(BARK, 0.4), line=0)
-    for x, y in ((60, 70), (186, 74), (120, 56)):
-        twinkle(c, x, y, 9)
     return c
 
 
@@ -568,6 +593,9 @@ PICTURES = {
     "Room3_TotemPoleBody2": lambda: totem_body(True),
     "Room3_IceAxe": lambda: kit.item_picture(items.draw_pickaxe, 88),
     "Room3_Stump": stump_in_room,
+    "Room3_StumpBoxClose": lambda: stump_box_small(False),
+    "Room3_StumpBoxOpen": lambda: stump_box_small(True),
+    "Room3_StumpPaper": stump_paper_small,
     "Room3_RaccoonDogLeft1": lambda: raccoon_dog(1, False),
     "Room3_RaccoonDogLeft2": lambda: raccoon_dog(1, True, beetle=True),
     "Room3_RaccoonDogRight1": lambda: raccoon_dog(-1, False),
@@ -591,6 +619,8 @@ PICTURES = {
     "DetailBeetle_Background": bark_closeup,
     "DetailBeetle_Beetle": beetle_at_sap,
     "DetailBeetle_Spot": branch_spot,
+    "DetailBeetle_Fukidashi": lambda: kit.bubble_picture(170, 150, "left",
+                                                         items.draw_insect_extract, 0.9),
     "DetailLadybug_Background": leaf_closeup,
     "DetailLadybug_Ladybug": ladybug,
 }
@@ -613,7 +643,10 @@ ROOM3 = node("Room3", components=["Room3Controller"], children=[
         node("TotemPoleBody2", "Room3_TotemPoleBody2", (0, TOTEM_BODY_Y), active=False),
         node("TotemPoleHead", pos=(0, TOTEM_BODY_Y), hit=(200, 580)),
         node("IceAxe", "Room3_IceAxe", (0, ICE_AXE_START), hit=(76, 76))]),
-    node("Stump", "Room3_Stump", STUMP, hit=(210, 170)),
+    node("Stump", "Room3_Stump", STUMP, hit=(210, 170), children=[
+        node("StumpBoxClose", "Room3_StumpBoxClose", SMALL_BOX_AT),
+        node("StumpBoxOpen", "Room3_StumpBoxOpen", SMALL_BOX_AT, active=False, children=[
+            node("StumpPaper", "Room3_StumpPaper", (0, 2))])]),
     node("RaccoonDogLeft1", "Room3_RaccoonDogLeft1", RACCOON_LEFT),
     node("RaccoonDogLeft2", "Room3_RaccoonDogLeft2", RACCOON_LEFT, active=False),
     node("RaccoonDogRight1", "Room3_RaccoonDogRight1", RACCOON_RIGHT),
@@ -655,7 +688,9 @@ DETAIL_STUMP_BOX_QUEST = kit.close_up(
 DETAIL_BEETLE = kit.close_up(
     "Detail_Beetle", "DetailBeetleController", "DetailBeetle_Background", [
         node("BeetleCollider", "DetailBeetle_Spot", (-100, -14), hit=(220, 130), active=False),
-        node("Beetle", "DetailBeetle_Beetle", (-100, 50), hit=(220, 200))])
+        node("Beetle", "DetailBeetle_Beetle", (-100, 50), hit=(220, 200)),
+        # What the bare spot asks for when tapped without it.
+        node("BeetleFukidashi", "DetailBeetle_Fukidashi", (0, 150), active=False)])
 
 DETAIL_LADYBUG = kit.close_up(
     "Detail_Ladybug", "DetailLadybugController", "DetailLadybug_Background", [

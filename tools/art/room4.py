@@ -456,6 +456,39 @@ def hatch(open_):
 
 
 
+def stem_hatch_at(size, inset):
+    """Where the small open hatch sits on a grown mushroom picture of `size` drawn `inset` px
+    inside its edges (as room_mushroom and closeup_mushroom draw it): below the clocks' door,
+    in the picture's node coordinates; and the hatch's width."""
+    w, h = size[0] - 2 * inset, size[1] - 2 * inset
+    foot = size[1] - inset
+    sh = h * 0.56
+    return (0, round(size[1] / 2 - (foot - sh * 0.08))), round(w * 0.4 * 0.78 * 0.5)
+
+
+def stem_hatch(width):
+    """The little hatch under the clocks swung open, drawn small on the mushroom's stem once
+    the clocks are right: the dark inside and its door aside."""
+    h = round(width * 0.55)
+    c = Pic(width + 14, h + 6)
+    lw = max(2, width / 40)
+    c.rect(12, 3, width, h, shade(WOOD, 0.3), rx=width * 0.08, line=lw)
+    c.polygon([(12, 3), (2, 8), (2, h - 2), (12, h + 3)], c.two_tone(WOOD, 0.8), line=lw)
+    return c
+
+
+def stem_gear(width):
+    """The gear in the open hatch, until it is taken."""
+    s = round(width * 0.45)
+    c = Pic(s + 4, s + 4)
+    c.item(items.draw_gear, (s + 4) / 2, (s + 4) / 2, s)
+    return c
+
+
+ROOM_HATCH_AT, ROOM_HATCH_W = stem_hatch_at(MUSHROOM_BIG, 4)
+CLOSEUP_HATCH_AT, CLOSEUP_HATCH_W = stem_hatch_at((580, 800), 10)
+
+
 def gear_picture():
     c = Pic(120, 120)
     c.item(items.draw_gear, 60, 60, 112)
@@ -489,6 +522,10 @@ PICTURES = {
     **{f"DetailClockQuest_Hand{n + 1}": (lambda col=col, turn=turn:
                                          clock_hand_picture(col, turn))
        for n, (_, col, turn) in enumerate(CLOCKS)},
+    "Room4_Hatch": lambda: stem_hatch(ROOM_HATCH_W),
+    "Room4_HatchGear": lambda: stem_gear(ROOM_HATCH_W),
+    "DetailMushRoom_Hatch": lambda: stem_hatch(CLOSEUP_HATCH_W),
+    "DetailMushRoom_HatchGear": lambda: stem_gear(CLOSEUP_HATCH_W),
     "DetailClockQuest_Clock1": lambda: hatch(False),
     "DetailClockQuest_ClockOpen": lambda: hatch(True),
     "DetailClockQuest_Gear": gear_picture,
@@ -512,7 +549,9 @@ ROOM4 = node("Room4", components=["Room4Controller"], children=[
     node("Arrow", "Room4_Arrow", (0, 300), hit=True, color=(1, 1, 1, 0), active=False),
     node("Flower", "Room4_Flower", (-215, -190), hit=(200, 190)),
     node("MushRoom1", "Room4_MushRoom1", mushroom_pos(MUSHROOM_SMALL)),
-    node("MushRoom2", "Room4_MushRoom2", mushroom_pos(MUSHROOM_BIG), active=False),
+    node("MushRoom2", "Room4_MushRoom2", mushroom_pos(MUSHROOM_BIG), active=False, children=[
+        node("Hatch", "Room4_Hatch", ROOM_HATCH_AT, active=False, children=[
+            node("HatchGear", "Room4_HatchGear", (5, 0))])]),
     node("MushRoomCollider", pos=mushroom_pos(MUSHROOM_HIT),
          hit=MUSHROOM_HIT),
     node("Firefly", "Room4_Firefly", (-220, 180), hit=(90, 90), children=[
@@ -524,7 +563,9 @@ ROOM4 = node("Room4", components=["Room4Controller"], children=[
 DETAIL_MUSH_ROOM = kit.close_up(
     "Detail_MushRoom", "DetailMushRoomController", "DetailMushRoom_Background", [
         node("MushRoom1", "DetailMushRoom_MushRoom1", (0, -230)),
-        node("MushRoom2", "DetailMushRoom_MushRoom2", (0, -20), hit=(520, 720), active=False)])
+        node("MushRoom2", "DetailMushRoom_MushRoom2", (0, -20), hit=(520, 720), active=False,
+             children=[node("Hatch", "DetailMushRoom_Hatch", CLOSEUP_HATCH_AT, active=False,
+                            children=[node("HatchGear", "DetailMushRoom_HatchGear", (7, 0))])])])
 
 DETAIL_FLOWER = kit.close_up(
     "Detail_Flower", "DetailFlowerController", "DetailFlower_Background", [

@@ -57,7 +57,8 @@ PATH = "#d9b98a"
 # The chameleons from the left: colour and the way each faces (-1 left, +1 right).
 CHAMELEONS = tuple((colour, -1 if button == 1 else 1)  # the stump box: 1 left, 2 right
                    for colour, button in zip((RED, BLUE, YELLOW, GREEN), kit.answer("StumpBoxQuest")))
-CHAMELEON_SPRITE = (560, 140)  # feet 110 px from its top, on the log's top
+# Feet 110 px from its top, on the log's top; tall enough below for the curled tails.
+CHAMELEON_SPRITE = (560, 170)
 
 # The stele's dials, in the close-up's coordinates (origin at its centre, y up): the places of
 # a ladybug's spots. DETAIL_STATUE places Dial{n} here and the stele is drawn round them.
@@ -270,6 +271,25 @@ def stele_room():
                   bar=False)
     for x, y in ((40, 200), (150, 40), (156, 210)):
         c.path(f"M {x} {y} q 6 -10 14 -4", stroke=GREEN, line=4)
+    return c
+
+
+STELE_DRAWER_AT = (0, -110)  # the drawer's centre on the room's stele
+
+
+def stele_drawer_small():
+    """The stele's drawer pulled open, as the room shows it once the dials are right."""
+    c = Pic(112, 42)
+    c.rect(3, 4, 106, 32, shade(STONE, 0.35), rx=4, line=2.5)
+    c.rect(9, 9, 94, 24, shade(STONE, 0.25), rx=3, line=0)
+    c.rect(0, 28, 112, 12, c.two_tone(lighten(STONE, 0.1), 0.6), rx=3, line=2.5)
+    return c
+
+
+def stele_shovel_small():
+    """The old shovel in the open drawer, as the room shows it until it is taken."""
+    c = Pic(64, 30)
+    c.item(items.draw_old_shovel, 32, 15, 44, turn=-60)
     return c
 
 
@@ -520,13 +540,20 @@ def detail_squirrel():
     return c
 
 
-def sheep_head_closeup():
-    """The sheep's head at the edge of the view, looking back at its own back."""
+def sheep_head_closeup(relieved=False):
+    """The sheep's head at the edge of the view, looking back at its own back: worried, or
+    smiling once the squirrel is out of its wool."""
     c = Pic(220, 260)
     c.ellipse(110, 150, 80, 96, c.two_tone(SHEEP_FACE, 0.7))
     c.ellipse(40, 90, 42, 18, SHEEP_FACE, line=LINE, transform="rotate(-30 40 90)")
     c.ellipse(180, 90, 42, 18, SHEEP_FACE, line=LINE, transform="rotate(30 180 90)")
     wool_blob(c, 110, 70, 60, 30, 8, 0.3)
+    if relieved:
+        for sx in (-1, 1):  # eyes shut in a smile
+            c.path(f"M {110 + sx * 30 - 11} 142 Q {110 + sx * 30} 130 {110 + sx * 30 + 11} 142",
+                   stroke=WHITE, line=5)
+        c.path("M 90 200 Q 110 216 130 200", stroke=WHITE, line=5)
+        return c
     for sx in (-1, 1):
         c.circle(110 + sx * 30, 140, 11, WHITE, line=0)
         c.circle(110 + sx * 30 + 3, 136, 5.5, OUTLINE, line=0)
@@ -545,11 +572,13 @@ PICTURES = {
     "Room5_Arrow": kit.arrow_picture,
     "Room5_Chameleons": chameleons,
     "Room5_Statue": stele_room,
+    "Room5_StatueDrawer": stele_drawer_small,
+    "Room5_StatueShovel": stele_shovel_small,
     "Room5_Sheep1": lambda: sheep(False),
     "Room5_Sheep2": lambda: sheep(True),
     "Room5_SheepFukidashi": sheep_wish,
     "Room5_Squirrel": room_squirrel,
-    "Room5_Board": lambda: kit.item_picture(items.draw_wooden_board, 96,
+    "Room5_Board": lambda: kit.item_picture(items.draw_note_board, 96,
                                             shadow_under=(0.72, 0.44, 0.07)),
     "Room5_Shine": lambda: kit.corner_shine(120, 100),
     # close-up "Statue"
@@ -563,6 +592,7 @@ PICTURES = {
     # close-up "Sheep"
     "DetailSheep_Background": sheep_background,
     "DetailSheep_Head": sheep_head_closeup,
+    "DetailSheep_Head2": lambda: sheep_head_closeup(relieved=True),
     **{f"DetailSheep_Base{n}": (lambda n=n: sheep_back(n)) for n in (1, 2, 3)},
     "DetailSheep_Squirrel": detail_squirrel,
 }
@@ -575,8 +605,10 @@ SHINE = kit.SHINE
 
 ROOM5 = node("Room5", components=["Room5Controller"], children=[
     node("Background", "Room5_Background"),
-    node("Chameleons", "Room5_Chameleons", (0, -110)),
-    node("Statue", "Room5_Statue", (-150, 130), hit=(190, 300)),
+    node("Chameleons", "Room5_Chameleons", (0, -125)),
+    node("Statue", "Room5_Statue", (-150, 130), hit=(190, 300), children=[
+        node("StatueDrawer", "Room5_StatueDrawer", STELE_DRAWER_AT, active=False, children=[
+            node("StatueShovel", "Room5_StatueShovel", (0, 4))])]),
     # The path marker up to the pond, where the bear stands; it fades in when the bear goes.
     node("Arrow", "Room5_Arrow", (30, 268), hit=True, active=False, color=(1, 1, 1, 0)),
     node("Bear1", "Room5_Bear1", (130, 170), hit=(200, 260)),
@@ -605,6 +637,7 @@ DETAIL_STATUE = kit.close_up(
 DETAIL_SHEEP = kit.close_up(
     "Detail_Sheep", "DetailSheepController", "DetailSheep_Background", [
         node("Head", "DetailSheep_Head", (-215, 185)),
+        node("Head2", "DetailSheep_Head2", (-215, 185), active=False),
         node("Base1", "DetailSheep_Base1", (20, -90), hit=(600, 500)),
         node("Base2", "DetailSheep_Base2", (20, -90), hit=(600, 500), active=False),
         node("Base3", "DetailSheep_Base3", (20, -90), hit=(600, 500), active=False),

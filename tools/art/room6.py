@@ -232,6 +232,36 @@ def statue_small():
     return c
 
 
+# The room's statue is the close-up's at this size; its eyes and door sit on it as the
+# close-up's do (node coordinates of the room's "BirdStatue").
+SMALL_STATUE = 0.3
+SMALL_STATUE_DY = -2  # statue_small draws the statue 2 px below its picture's centre
+
+
+def small_statue_at(x, y):
+    return x * SMALL_STATUE, y * SMALL_STATUE + SMALL_STATUE_DY
+
+
+def statue_eye_small():
+    """A red ball in one of the statue's eye holes, as the room shows it."""
+    c = Pic(24, 24)
+    c.item(items.draw_red_ball, 12, 12, 2 * (EYE_R + 6) * SMALL_STATUE)
+    return c
+
+
+def statue_door_open_small():
+    """The statue's door slid aside, as the room shows it: the niche and its animal panel."""
+    k = SMALL_STATUE
+    w, h = DOOR_SIZE[0] * k, DOOR_SIZE[1] * k
+    c = Pic(w + 6, h + 6)
+    c.rect(3, 3, w, h, shade(CAVE, 0.8), rx=w * 0.08, line=2.5)
+    pw, ph = 150 * k, 280 * k
+    px, py = (w + 6 - pw) / 2, (h + 6 - ph) / 2 + 2
+    c.rect(px, py, pw, ph, c.two_tone(lighten(STONE, 0.3), 0.88), rx=4, line=1.5)
+    face_column(c, px + pw / 2, py + 40 * k, 64 * k, 0.62 * k, 0.5)
+    return c
+
+
 def statue(c, cx, cy, k):
     """The stone bird on its pedestal, `k` times the close-up's size, centred at (cx, cy);
     its door shut."""
@@ -354,6 +384,26 @@ def tree_door_small():
     """The little door at the foot of the tree, as the room shows it."""
     c = Pic(90, 120)
     arched_door(c, 45, 62, 70, 100, 3)
+    return c
+
+
+# The room's small door: its size, and where its handle's socket sits on it (node coordinates).
+SMALL_DOOR = (70, 100)
+SMALL_SOCKET_AT = (24, -2)
+
+
+def tree_door_open_small():
+    """The little door swung open, drawn over the shut one: the dark hollow, the leaf aside."""
+    w, h = SMALL_DOOR
+    c = Pic(w + 40, h + 20)
+    ox, top = 34, 12
+    hollow = (f"M {ox} {top + h} L {ox} {top + w / 2} A {w / 2} {w / 2} 0 0 1 {ox + w} "
+              f"{top + w / 2} L {ox + w} {top + h} Z")
+    c.path(hollow, shade(CAVE, 0.9), line=3)
+    c.circle(ox + w / 2, top + h * 0.6, w * 0.34, c.glow(GLOW, 0.35), line=0)
+    c.polygon([(ox, top + w * 0.2), (ox - 28, top + 10), (ox - 28, top + h - 4), (ox, top + h)],
+              c.two_tone(lighten(WOOD, 0.1), 0.8), line=3)
+    c.item(items.draw_shovel_handle, ox - 18, top + h * 0.55, 30, turn=-32)
     return c
 
 
@@ -493,9 +543,11 @@ def tree_door_big():
 DOOR_HANDLE_AT = (95, 0)  # on the door, where its socket is
 
 
-def door_handle():
-    c = Pic(90, 170)
-    c.item(items.draw_shovel_handle, 45, 85, 170, turn=-32)
+def door_handle(size=170):
+    """The handle in the door's socket: up close, or `size` high on the room's small door."""
+    w = round(size * 90 / 170)
+    c = Pic(w, size)
+    c.item(items.draw_shovel_handle, w // 2, size // 2, size, turn=-32)
     return c
 
 
@@ -546,6 +598,10 @@ PICTURES = {
     "Room6_CaveArrow": kit.arrow_picture,  # the way on, in the open cave's mouth
     "Room6_BirdStatue": statue_small,
     "Room6_TreeDoor": tree_door_small,
+    "Room6_TreeDoorHandle": lambda: door_handle(44),
+    "Room6_TreeDoorOpen": tree_door_open_small,
+    "Room6_StatueEye": statue_eye_small,
+    "Room6_StatueDoorOpen": statue_door_open_small,
     "Room6_Bird1": bird1,
     "Room6_Bird2": bird2,
     "Room6_BirdArrow": left_arrow,
@@ -585,8 +641,14 @@ ROOM6 = node("Room6", components=["Room6Controller"], children=[
     node("Cloud1", "Room6_Cloud", (-150, 420), components=[CLOUD]),
     node("Cloud2", "Room6_Cloud", (220, 380), scale=0.8, components=[CLOUD]),
     node("Tree", "Room6_Tree"),
-    node("BirdStatue", "Room6_BirdStatue", STATUE_AT, hit=(150, 240)),
-    node("TreeDoorCollider", "Room6_TreeDoor", TREE_DOOR_AT, hit=(90, 120)),
+    node("BirdStatue", "Room6_BirdStatue", STATUE_AT, hit=(150, 240), children=[
+        node("StatueEye1", "Room6_StatueEye", small_statue_at(-EYE_DX, EYE_Y), active=False),
+        node("StatueEye2", "Room6_StatueEye", small_statue_at(EYE_DX, EYE_Y), active=False),
+        node("StatueDoorOpen", "Room6_StatueDoorOpen", small_statue_at(*DOOR_AT),
+             active=False)]),
+    node("TreeDoorCollider", "Room6_TreeDoor", TREE_DOOR_AT, hit=(90, 120), children=[
+        node("TreeDoorHandle", "Room6_TreeDoorHandle", SMALL_SOCKET_AT, active=False),
+        node("TreeDoorOpen", "Room6_TreeDoorOpen", (-14, 0), active=False)]),
     node("CaveCollider", "Room6_CaveArrow", sub(CAVE_AT, (0, -10)), hit=(180, 160), active=False),
     node("Rock", "Room6_Rock", ROCK_AT),
     node("Mole", pos=MOLE_ORIGIN, active=False, children=[

@@ -16,7 +16,8 @@ std::vector<Hotspot> Room2Controller::Hotspots() {
 DisplayRules Room2Controller::Rules() {
     return {
         When("GetItemShell").Hide("Shine"),
-        When("BeachBoxQuestClear").Sprite("Box", "Room_Texture2/Room2_BoxOpen"),
+        When("BeachBoxQuestClear").Sprite("Box", "Room_Texture2/Room2_BoxOpen").Show("BoxBanana"),
+        When("GetItemBanana").Hide("BoxBanana"),
         When("UseItemPaper").Show("Paper"),
         When("UseItemShovel").Show("Hole"),
         // The mussel is washed up once the ruins' door has both its gear and its mainspring.

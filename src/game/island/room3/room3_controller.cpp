@@ -1,6 +1,7 @@
 #include "game/island/room3/room3_controller.h"
 
 #include "engine/ease.h"
+#include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
 #include "game/sound/sound.h"
 
@@ -20,13 +21,22 @@ std::vector<Hotspot> Room3Controller::Hotspots() {
                     UseItemBeetle2();
             }),
         Take("RaccoonDogShine", [this] { GetItemMysid(); }),
-        Take("IceAxe", [this] { GetItemIceAx(); }).When("TotemPoleQuestClear"),
+        Take("IceAxe",
+             [this] {
+                 if (UserData::GetFlag("TotemPoleQuestClear"))
+                     GetItemIceAx();
+                 else
+                     IceAxStuck();
+             }),
     };
 }
 
 DisplayRules Room3Controller::Rules() {
     return {
         When("GetItemBeetle1").Hide("TreeShine"),
+        // The extract on the branch brings the second beetle: it glints there until taken.
+        When("UseItemHoney").Show("TreeShine"),
+        When("GetItemBeetle2").Hide("TreeShine"),
         When([this] { return beetleUseCount >= 1; })
             .Hide("RaccoonDogRight1")
             .Show("RaccoonDogRight2")
@@ -42,6 +52,9 @@ DisplayRules Room3Controller::Rules() {
         When("TotemPoleQuestClear").Hide("TotemPoleBody1").Show("TotemPoleBody2"),
         When("IceAxAnimationEnd").Place("IceAxe", {0, -410, -18}),
         When("GetItemIceAx").Hide("IceAxe"),
+        // The small box on the stump as its close-up left it.
+        When("StumpBoxQuestClear").Hide("StumpBoxClose").Show("StumpBoxOpen"),
+        When("GetItemPaper").Hide("StumpPaper"),
     };
 }
 
@@ -49,6 +62,10 @@ void Room3Controller::BeforeHotspots() {
     beetleUseCount = UserData::GetInt("BeetleUseCount");
     // A damaged save reads as no beetle given, like any stored value out of its range.
     if (beetleUseCount < 0 || beetleUseCount > kBeetles) beetleUseCount = 0;
+}
+
+void Room3Controller::IceAxStuck() {
+    if (Node* axe = Go("IceAxe")) iceAxShake_ = Feedback::Shake(*axe, iceAxShake_);
 }
 
 void Room3Controller::AfterDisplayRules() {

@@ -5,10 +5,12 @@
 //   Room3Controller  room 3: close-ups of the totem pole, the stump and the beetle's tree; the
 //                    raccoon dogs take a beetle each (either first) and leave the butterfly
 //                    net; once the totem pole is solved its pickaxe falls and can be taken
+//                    (before that it only jiggles in the bird's beak)
 #pragma once
 
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/island/room_script.h"
 
 namespace star::game {
@@ -26,7 +28,7 @@ class Room3Controller : public RoomScript {
     void UseItemBeetle1() { GiveBeetle(6, "UseItemBeetle1"); }
     void UseItemBeetle2() { GiveBeetle(13, "UseItemBeetle2"); }
     void GetItemMysid() { TakeItem(14, "GetItemMysid"); }
-    // Its hotspot acts only once the totem pole is solved.
+    // Taken only once the totem pole is solved (the hotspot checks).
     void GetItemIceAx() { TakeItem(17, "GetItemIceAx"); }
 
     // The bird lets go of the pickaxe: it drops to the foot of the pole. Input stays open.
@@ -40,6 +42,10 @@ class Room3Controller : public RoomScript {
 
   private:
     void GiveBeetle(int item, const char* flag);
+    // Before the totem pole is solved the bird will not let go: the pickaxe jiggles, silent.
+    void IceAxStuck();
+
+    Tween iceAxShake_;
 };
 
 }  // namespace star::game

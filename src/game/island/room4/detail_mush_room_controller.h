@@ -3,7 +3,8 @@
 // Index
 //   DetailMushRoomController  close-up "MushRoom": a small mushroom until the blue crystal is
 //                             taken in room 1; then it has grown, and the four clocks on its
-//                             stem open the clock puzzle ("Clock")
+//                             stem open the clock puzzle ("Clock"); solved, the hatch under
+//                             them shows open
 #pragma once
 
 #include <vector>
@@ -16,7 +17,9 @@ class DetailMushRoomController : public DetailScript {
   protected:
     std::vector<Hotspot> Hotspots() override { return {CloseUp("MushRoom2", "Clock")}; }
     DisplayRules Rules() override {
-        return {When("GetItemCrystal").Hide("MushRoom1").Show("MushRoom2")};
+        return {When("GetItemCrystal").Hide("MushRoom1").Show("MushRoom2"),
+                // Solved, the clocks' hatch stays open; the gear is there until taken.
+                When("ClockQuestClear").Show("Hatch"), When("GetItemGear").Hide("HatchGear")};
     }
 };
 

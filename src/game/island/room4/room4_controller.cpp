@@ -27,6 +27,9 @@ DisplayRules Room4Controller::Rules() {
             .Colour("Arrow", Color::White()),
         When("GetItemFirefly").Hide("Firefly"),
         When("GetItemCrystal").Hide("MushRoom1").Show("MushRoom2"),
+        // The clocks' hatch as its close-up left it: open, the gear in it until taken.
+        When("ClockQuestClear").Show("Hatch"),
+        When("GetItemGear").Hide("HatchGear"),
     };
 }
 

@@ -4,7 +4,8 @@
 //   DetailSheepController  close-up "Sheep": every tap on the back ruffles the wool a step
 //                          further ("Base1" → "Base2" → "Base3"); the fourth view shows the
 //                          squirrel hidden in it, and tapping the squirrel lets it out for good
-//                          (in the room it sits beside the sheep, with the board it had)
+//                          (in the room it sits beside the sheep, with the board it had); from
+//                          then on the back opens parted and empty
 #pragma once
 
 #include <vector>
@@ -40,7 +41,10 @@ class DetailSheepController : public DetailScript {
         return {When([this] { return tapCount == 2; }).Hide("Base1").Show("Base2"),
                 When([this] { return tapCount == 3; }).Hide("Base2").Show("Base3"),
                 When([this] { return tapCount == 4; }).Show("Squirrel"),
-                When("OnClickSquirrel").Hide("Squirrel")};
+                // Once the squirrel is out, the wool stays parted where it hid, and empty.
+                When("OnClickSquirrel")
+                    .Hide("Base1", "Base2", "Squirrel", "Head")
+                    .Show("Base3", "Head2")};
     }
 
   private:

@@ -18,6 +18,9 @@ DisplayRules Room5Controller::Rules() {
     return {
         // The stump box is open: its clue has done its work and the chameleons are gone.
         When("StumpBoxQuestClear").Hide("Chameleons"),
+        // The stele as its close-up left it: the drawer open, the shovel in it until taken.
+        When("StatueQuestClear").Show("StatueDrawer"),
+        When("GetItemShovel").Hide("StatueShovel"),
         When("UseItemAcorn")
             .Hide("Bear1", "Bear2", "BearFukidashi")
             .Show("Arrow")

@@ -3,11 +3,14 @@
 // Index
 //   DetailTreeDoorController  close-up "TreeDoor": the shovel's handle fits it as a door
 //                             handle; a second tap, whatever is selected, opens it on the
-//                             insect extract inside
+//                             insect extract inside; tapped shut without the handle, it
+//                             rattles in its frame
 #pragma once
 
 #include <vector>
 
+#include "engine/tween.h"
+#include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
 #include "game/island/detail_script.h"
 
@@ -15,7 +18,7 @@ namespace star::game {
 
 class DetailTreeDoorController : public DetailScript {
   public:
-    void UseItemShovelHandle() { UseItem(9, "UseItemShovelHandle", "mono_in"); }
+    bool UseItemShovelHandle() { return UseItem(9, "UseItemShovelHandle", "mono_in"); }
     // No sound: the door swings open on the handle.
     void TreeDoorOpen() {
         UserData::SetFlag("TreeDoorOpen", true);
@@ -29,8 +32,8 @@ class DetailTreeDoorController : public DetailScript {
                           [this] {
                               if (UserData::GetFlag("UseItemShovelHandle"))
                                   TreeDoorOpen();
-                              else
-                                  UseItemShovelHandle();
+                              else if (!UseItemShovelHandle())
+                                  Rattle();
                           }),
                 Take("Honey", [this] { GetItemHoney(); })};
     }
@@ -39,6 +42,14 @@ class DetailTreeDoorController : public DetailScript {
                 When("TreeDoorOpen").Hide("DoorClose").Show("DoorOpen"),
                 When("GetItemHoney").Hide("Honey")};
     }
+
+  private:
+    // Shut, with no handle to pull it by: the door rattles, and its empty socket shows why.
+    void Rattle() {
+        if (Node* door = Go("DoorClose")) shake_ = Feedback::Shake(*door, shake_);
+    }
+
+    Tween shake_;
 };
 
 }  // namespace star::game

@@ -1,5 +1,6 @@
 #include "game/island/room6/room6_controller.h"
 
+#include "game/foundation/feedback.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
@@ -11,7 +12,11 @@ std::vector<Hotspot> Room6Controller::Hotspots() {
         CloseUp("BirdStatue", "BirdStatue").Guarded(),
         CloseUp("TreeDoorCollider", "TreeDoor").Guarded(),
         Use("Mole1", [this] { UseItemIceAxe(); }).Guarded(),
-        Use("Bird1Image", [this] { UseItemMedicine(); }).Guarded(),
+        Use("Bird1Image",
+            [this] {
+                if (!UseItemMedicine()) Flinch();
+            })
+            .Guarded(),
     };
 }
 
@@ -23,12 +28,22 @@ DisplayRules Room6Controller::Rules() {
         // The bird lands hurt here once the cave has been seen.
         When("FirstVisitRoom8").Show("Bird1"),
         When("UseItemMedicine").Hide("Bird1").Show("Bird2"),
+        // The statue and the tree door as their close-ups left them.
+        When("UseItemRedBall1").Show("StatueEye1"),
+        When("UseItemRedBall2").Show("StatueEye2"),
+        When(Flag("UseItemRedBall1") && "UseItemRedBall2").Show("StatueDoorOpen"),
+        When("UseItemShovelHandle").Show("TreeDoorHandle"),
+        When("TreeDoorOpen").Hide("TreeDoorHandle").Show("TreeDoorOpen"),
     };
 }
 
 void Room6Controller::UseItemIceAxe() {
     // No redraw: the rule for the pickaxe would hide the mole before it could break the rock.
     if (UseItem(17, "UseItemIceAxe", "animal", {.refresh = false})) MoleAnimation();
+}
+
+void Room6Controller::Flinch() {
+    if (Node* bird = Go("Bird1Image")) flinch_ = Feedback::Shake(*bird, flinch_);
 }
 
 void Room6Controller::MoleAnimation() {

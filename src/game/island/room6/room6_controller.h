@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/island/room_script.h"
 
 namespace star::game {
@@ -20,7 +21,7 @@ class Room6Controller : public RoomScript {
     // --- use steps ---
     // The pickaxe goes to the mole, who then breaks the rock (MoleAnimation).
     void UseItemIceAxe();
-    void UseItemMedicine() { UseItem(24, "UseItemMedicine", "animal"); }
+    bool UseItemMedicine() { return UseItem(24, "UseItemMedicine", "animal"); }
 
     // --- the mole ---
     // The mole walks up to the rock, strikes it three times, and the rock crumbles; the mole
@@ -30,6 +31,12 @@ class Room6Controller : public RoomScript {
   protected:
     std::vector<Hotspot> Hotspots() override;
     DisplayRules Rules() override;
+
+  private:
+    // Touched without the medicine, the hurt bird flinches.
+    void Flinch();
+
+    Tween flinch_;
 };
 
 }  // namespace star::game
