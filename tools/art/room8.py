@@ -83,6 +83,8 @@ CRYSTALS = (  # node, colour, shape, digit, place (column, row) from the upper l
     ("PanelYellow2", YELLOW, "square", CLOCK[3], (1, -1)),
 )
 BLUE_PLACE = (-1, -1)  # the blue diamond's place, empty: the crystal is in the bag
+# Held to its place, the lit blue crystal shows its digit there too.
+BLUE_CRYSTAL = ("PanelBlue2", BLUE, "diamond", CLOCK[2], BLUE_PLACE)
 
 # The frog statue's keys: the half-note key (and the board's quarter note in its place) at
 # the upper left, then the others in reading order.
@@ -665,7 +667,9 @@ PICTURES = {
     "DetailMonument_Stele": monument_stele,
     "DetailMonument_Ivy": monument_ivy,
     **{f"DetailMonument_{name}": (lambda col=col, shape=shape, d=d: lit_crystal(col, shape, d))
-       for name, col, shape, d, _ in CRYSTALS},
+       for name, col, shape, d, _ in (*CRYSTALS, BLUE_CRYSTAL)},
+    "DetailMonument_CrystalFukidashi":
+        lambda: kit.bubble_picture(150, 140, "left", items.draw_blue_crystal_lit, 0.8),
     # "Prison"
     "DetailPrison_Background": prison_background,
     "DetailPrison_Base": lambda: prison_wall(False),
@@ -715,19 +719,25 @@ ROOM8 = node("Room8", components=["Room8Controller"], children=[
         node("CageShine", "Room8_Shine", template=SHINE)])])
 
 
-def crystal_node(name, place):
+def crystal_at(place):
     col, row = place
-    return node(name, f"DetailMonument_{name}",
-                (PANEL_CENTRE[0] + col * CRYSTAL_DX, PANEL_CENTRE[1] + row * CRYSTAL_DY),
-                color=CLEAR)
+    return (PANEL_CENTRE[0] + col * CRYSTAL_DX, PANEL_CENTRE[1] + row * CRYSTAL_DY)
+
+
+def crystal_node(name, place):
+    return node(name, f"DetailMonument_{name}", crystal_at(place), color=CLEAR)
 
 
 # The stele picture (520 x 860) stands at (0, 0), so its panel lies at PANEL_CENTRE.
 DETAIL_MONUMENT = kit.close_up(
     "Detail_Monument", "DetailMonumentController", "DetailMonument_Background", [
         node("Stele", "DetailMonument_Stele", (0, 0)),
-        node("PanelCollider", pos=PANEL_CENTRE, hit=(400, 400)),
-        *[crystal_node(name, place) for name, _, _, _, place in CRYSTALS],
+        # The lantern held anywhere to the stele's face lights its crystals.
+        node("PanelCollider", pos=(0, 0), hit=(520, 860)),
+        *[crystal_node(name, place) for name, _, _, _, place in (*CRYSTALS, BLUE_CRYSTAL)],
+        node("DiaCollider", pos=crystal_at(BLUE_PLACE), hit=(96, 96)),
+        node("CrystalFukidashi", "DetailMonument_CrystalFukidashi",
+             (crystal_at(BLUE_PLACE)[0] + 60, crystal_at(BLUE_PLACE)[1] + 110), active=False),
         node("Ivy", "DetailMonument_Ivy", PANEL_CENTRE, hit=(440, 440))])
 
 DETAIL_PRISON = kit.close_up(
@@ -736,7 +746,7 @@ DETAIL_PRISON = kit.close_up(
         node("LightBack", "DetailPrison_LightBack", (0, 200), hit=True, color=CLEAR,
              active=False),
         node("Child", "DetailPrison_Child", (0, -230), hit=(180, 170), children=[
-            node("ChildShine", "Room8_ShineLarge", template=SHINE)]),
+            node("ChildShine", "Room8_ShineLarge", template=SHINE, active=False)]),
         node("Fense", "DetailPrison_Fense", (0, -190), hit=True)])
 
 DETAIL_PRISON_QUEST = kit.close_up(

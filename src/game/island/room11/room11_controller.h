@@ -41,6 +41,11 @@ class Room11Controller : public RoomScript {
             When("OnClickWallHoleDoor").Hide("LeftWall1").Show("LeftWall2"),
             When("TreasureBoxQuestClear").Hide("TreasureBoxClose").Show("TreasureBoxOpen"),
             When("GetItemStarBall3").Hide("StartSeed"),
+            // The right wall as it is: the crystal in its hole, then the 5 on the grid and
+            // the opened hole with the pepper, then the hole empty.
+            When("UseItemCrystal").Sprite("RightWall", "Room_Texture11/Room11_RightWallCrystal"),
+            When("RightWallQuestClear").Sprite("RightWall", "Room_Texture11/Room11_RightWallOpen"),
+            When("GetItemPepper").Sprite("RightWall", "Room_Texture11/Room11_RightWallTaken"),
         };
     }
 
