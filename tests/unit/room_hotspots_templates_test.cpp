@@ -190,7 +190,7 @@ RoomCases Room8() {
                 {kRoom, "PrisonCollider", "Prison1", On},
                 {kRoom, "StatueFrog", "StatueFrog", On},
                 {kMonument, "Ivy", "Ivy", On},
-                {kMonument, "PanelCollider", "Ivy", On},  // the panel the ivy covers
+                {kMonument, "PanelCollider", "Stele", On},  // the lantern lights the whole face
                 {kPrison, "Base", "Base", On},
                 {kPrison, "LightBack", "LightBack", On},
                 {kPrison, "Child", "Child", On},

@@ -514,7 +514,7 @@ def fence_board():
 
 # The loose board hangs from its right nail, LOOSE_TURN degrees down from the horizontal, clear
 # of the digits; NAIL is where that nail is in the close-up.
-LOOSE_TURN = 92
+LOOSE_TURN = 90
 NAIL = (295, FENCE_DIGITS_Y - 5)
 LOOSE_LENGTH, LOOSE_WIDTH = 470, 96
 
@@ -854,7 +854,7 @@ DETAIL_FENCE = kit.close_up("Detail_Fence", "DetailFenceController", "DetailFenc
     node("Fence", "DetailFence_Fence", (0, 0)),
     node("Board1", "DetailFence_Board1", (0, FENCE_DIGITS_Y), hit=(640, 130)),
     node("Board2", "DetailFence_Board2", LOOSE_POS, hit=True, active=False, children=[
-        shine("Board2Shine", "DetailFence_Shine", (0, -30))]),
+        shine("Board2Shine", "DetailFence_Shine", (-50, -30))]),
     node("RedBall", "DetailFence_RedBall", (-200, -370), hit=(130, 130)),
     node("StoneFukidashi", "DetailFence_StoneFukidashi", (-120, 200), active=False),
     node("NetFukidashi", "DetailFence_NetFukidashi", (-80, -240), active=False)])
