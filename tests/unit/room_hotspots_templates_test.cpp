@@ -163,7 +163,7 @@ RoomCases Room7() {
                     {kFlowerLock, "ButtonOK", "ButtonOK", On},
                 },
                 Over(kDoorLock, {"Panel1", "Panel2", "Panel3"}),
-                Over(kFlowerLock, {"Center1", "Center2", "Center3", "Center4"}),
+                // The flowers take taps on their petals too: rooms7_12_fair_look_test.cpp.
                 CloseUpFrames({kFence, kFrog, kDoor, kDoorLock, kFlowerLock}),
             }),
             {{kRoom, "SeedShine"},

@@ -64,6 +64,22 @@ TEST_F(RoomsFairLookTest, EachViewShowsTheStateItIsIn) {
     }
 }
 
+TEST_F(RoomsFairLookTest, TheStandShowsItsStarBallsFromTheRoom) {
+    Show(9, "", {"UseItemStarBall1", "UseItemStarBall3"});
+    EXPECT_TRUE(Shown("StandSeed1"));
+    EXPECT_FALSE(Shown("StandSeed2"));
+    EXPECT_TRUE(Shown("StandSeed3"));
+}
+
+TEST_F(RoomsFairLookTest, AFlowerOfTheLockTakesTapsOnItsPetalsToo) {
+    Show(7, "BigFlowerQuest", {"UseItemBoard1"});
+    for (int k = 1; k <= 8; ++k) Tap("Panel1_" + std::to_string(k));  // each petal once
+    EXPECT_EQ(UserData::GetBigFlowerQuestAnswer(1), 8);
+    Tap("Center1");  // the centre still empties a full flower
+    EXPECT_EQ(UserData::GetBigFlowerQuestAnswer(1), 0);
+    for (int n = 2; n <= 4; ++n) EXPECT_EQ(UserData::GetBigFlowerQuestAnswer(n), 0) << n;
+}
+
 TEST_F(RoomsFairLookTest, NothingSparklesThatCannotBeTakenYet) {
     Show(8, "Prison", {"UseItemLantern_Dark"});
     EXPECT_TRUE(Shown("Child"));

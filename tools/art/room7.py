@@ -897,7 +897,9 @@ DETAIL_BIG_FLOWER_QUEST = kit.close_up(
     "DetailBigFlowerQuest_Background", [
         *[node(f"Flower{n + 1}", pos=pos, children=[
             *petal_nodes(n + 1),
-            node(f"Center{n + 1}", f"DetailBigFlowerQuest_Center{n + 1}", hit=(110, 110))])
+            # A tap anywhere on the flower, petals too, colours one more petal.
+            node(f"Center{n + 1}", f"DetailBigFlowerQuest_Center{n + 1}",
+                 hit=(2 * (PETAL_R + 50), 2 * (PETAL_R + 50)))])
           for n, pos in enumerate(FLOWERS)],
         node(template=kit.OK_BUTTON, pos=(0, -390))])
 

@@ -34,6 +34,9 @@ std::vector<Hotspot> Room9Controller::Hotspots() {
 DisplayRules Room9Controller::Rules() {
     return {
         When("GetItemStone").Hide("Stone"),
+        When("UseItemStarBall1").Show("StandSeed1"),
+        When("UseItemStarBall2").Show("StandSeed2"),
+        When("UseItemStarBall3").Show("StandSeed3"),
         When("GetItemJellyfish").Hide("Jellyfish", "JellyfishFukidashi"),
         When("ShowStar")
             .Show("Star")
