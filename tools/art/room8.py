@@ -325,7 +325,8 @@ def prison(stage):
 
 
 def frog_statue(w, h, mouth_open=False):
-    """The frog statue: a squatting stone frog with a closed mouth and blank eyes."""
+    """The frog statue: a squatting stone frog with a closed mouth and blank eyes;
+    `mouth_open`: its tune played, the mouth stands open (the medicine was inside)."""
     c = Pic(w, h)
     k = w / 220
     with c.group(f"scale({_n(k)})"):
@@ -337,7 +338,13 @@ def frog_statue(w, h, mouth_open=False):
         for x in (70, 150):
             c.circle(x, 56, 24, c.two_tone(FROG_STONE, 0.7))
             c.circle(x, 56, 12, shade(FROG_STONE, 0.6), line=3)
-        c.path("M 54 112 Q 110 140 166 112", line=4)
+        if mouth_open:
+            c.path("M 50 108 Q 110 96 170 108 Q 160 150 110 152 Q 60 150 50 108 Z", "#6d3b47",
+                   line=4)
+            c.path("M 72 134 Q 110 156 148 134 Q 136 148 110 150 Q 84 148 72 134 Z", "#e5989b",
+                   line=2.5)
+        else:
+            c.path("M 54 112 Q 110 140 166 112", line=4)
         for x, y in ((90, 160), (140, 170), (120, 140)):
             c.circle(x, y, 6, shade(FROG_STONE, 0.85), line=0)
         # Notes carved on its belly: it wants a tune.
@@ -659,6 +666,7 @@ PICTURES = {
     "Room8_Prison2": lambda: prison(2),
     "Room8_Prison3": lambda: prison(3),
     "Room8_StatueFrog": lambda: frog_statue(220, 220),
+    "Room8_StatueFrogOpen": lambda: frog_statue(220, 220, mouth_open=True),
     "Room8_Cage": lantern_on_floor,
     "Room8_Shine": lambda: kit.corner_shine(120, 120),
     "Room8_ShineLarge": lambda: kit.corner_shine(200, 190),
