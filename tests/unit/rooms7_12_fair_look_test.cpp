@@ -53,6 +53,8 @@ TEST_F(RoomsFairLookTest, EachViewShowsTheStateItIsIn) {
         {10, "", {}, "PillarCollider", "Room10_Pillar"},
         {10, "", {"UseItemStonePlate2"}, "PillarCollider", "Room10_PillarPlate"},
         {10, "", {"UseItemStone_Ivy", "BarrelQuestClear"}, "Barrel", "Room10_BarrelOpen"},
+        {11, "", {"OnClickWallHoleDoor"}, "LeftWall2", "Room11_LeftWall2"},
+        {11, "", {"OnClickWallHoleDoor", "GetItemStonePlate"}, "LeftWall2", "Room11_LeftWall3"},
         {11, "", {}, "RightWall", "Room11_RightWall"},
         {11, "", {"UseItemCrystal"}, "RightWall", "Room11_RightWallCrystal"},
         {11, "", {"UseItemCrystal", "RightWallQuestClear"}, "RightWall", "Room11_RightWallOpen"},

@@ -78,8 +78,9 @@ def background():
     return c
 
 
-def wall_section(opened):
-    """The left wall: a door-sized slab with a moon carved on it; opened, a dark hole."""
+def wall_section(opened, plate=False):
+    """The left wall: a door-sized slab with a moon carved on it; opened, a dark hole, with
+    the dirty lithograph standing in it while it is there (`plate`)."""
     c = Pic(230, 560)
     blocks(c, 0, 0, 230, 560, shade(STONE, 0.9), row=70, col=115)
     c.rect(0, 0, 230, 560, line=4)
@@ -87,6 +88,8 @@ def wall_section(opened):
     if opened:
         c.rect(*door, shade(CAVE, 0.6), rx=10, line=4)
         c.rect(door[0] + 10, door[1] + 10, door[2] - 20, 40, shade(CAVE, 0.4), line=0)
+        if plate:
+            c.item(items.draw_dirty_lithograph, 115, 380, 96)
     else:
         c.rect(*door, c.two_tone(STONE, 0.7), rx=10, line=3, stroke=shade(STONE, 0.55))
         items.carved_moon(c, 115, 300, 30, 0.5, lighten(STONE, 0.25), shade(STONE, 0.5))
@@ -279,7 +282,8 @@ def panel(animal):
 PICTURES = {
     "Room11_Background": background,
     "Room11_LeftWall1": lambda: wall_section(opened=False),
-    "Room11_LeftWall2": lambda: wall_section(opened=True),
+    "Room11_LeftWall2": lambda: wall_section(opened=True, plate=True),
+    "Room11_LeftWall3": lambda: wall_section(opened=True),
     "Room11_RightWall": right_wall,
     "Room11_RightWallCrystal": lambda: right_wall("crystal"),
     "Room11_RightWallOpen": lambda: right_wall("open"),
