@@ -547,6 +547,8 @@ PICTURES = {
     "DetailIvy_BarrelHole": barrel_hole,
     "DetailIvy_Ivy": ivy_cover,
     "DetailIvy_Shine": lambda: kit.corner_shine(360, 380),
+    "DetailIvy_StoneFukidashi":
+        lambda: kit.bubble_picture(170, 160, "left", items.draw_sharp_stone, 0.95),
     # close-up "BarrelQuest"
     "DetailBarrelQuest_Background": barrel_face_background,
     "DetailBarrelQuest_PanelFrame": barrel_panel_frame,
@@ -595,7 +597,8 @@ DETAIL_IVY = kit.close_up("Detail_Ivy", "DetailIvyController", "DetailIvy_Backgr
         node("BarrelCollider", pos=(0, FACE_Y), hit=(200, 150), active=False),
         node("BarrelHole", "DetailIvy_BarrelHole", (0, FACE_Y), active=False, children=[
             node("Shine", "DetailIvy_Shine", (0, -FACE_Y), template=SHINE)])]),
-    node("Ivy", "DetailIvy_Ivy", (0, -130), hit=(480, 460))])
+    node("Ivy", "DetailIvy_Ivy", (0, -130), hit=(480, 460)),
+    node("StoneFukidashi", "DetailIvy_StoneFukidashi", (150, 190), active=False)])
 
 DETAIL_BARREL_QUEST = kit.close_up(
     "Detail_BarrelQuest", "DetailBarrelQuestController", "DetailBarrelQuest_Background", [

@@ -676,6 +676,8 @@ PICTURES = {
     "DetailMonument_Ivy": monument_ivy,
     **{f"DetailMonument_{name}": (lambda col=col, shape=shape, d=d: lit_crystal(col, shape, d))
        for name, col, shape, d, _ in (*CRYSTALS, BLUE_CRYSTAL)},
+    "DetailMonument_StoneFukidashi":
+        lambda: kit.bubble_picture(170, 160, "left", items.draw_sharp_stone, 0.95),
     "DetailMonument_CrystalFukidashi":
         lambda: kit.bubble_picture(150, 140, "left", items.draw_blue_crystal_lit, 0.8),
     # "Prison"
@@ -746,7 +748,8 @@ DETAIL_MONUMENT = kit.close_up(
         node("DiaCollider", pos=crystal_at(BLUE_PLACE), hit=(96, 96)),
         node("CrystalFukidashi", "DetailMonument_CrystalFukidashi",
              (crystal_at(BLUE_PLACE)[0] + 60, crystal_at(BLUE_PLACE)[1] + 110), active=False),
-        node("Ivy", "DetailMonument_Ivy", PANEL_CENTRE, hit=(440, 440))])
+        node("Ivy", "DetailMonument_Ivy", PANEL_CENTRE, hit=(440, 440)),
+        node("StoneFukidashi", "DetailMonument_StoneFukidashi", (140, 330), active=False)])
 
 DETAIL_PRISON = kit.close_up(
     "Detail_Prison", "DetailPrisonController", "DetailPrison_Background", [

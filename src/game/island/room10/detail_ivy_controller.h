@@ -31,7 +31,7 @@ class DetailIvyController : public DetailScript {
         return {CloseUp("BarrelCollider", "BarrelQuest"),
                 Use("Ivy",
                     [this] {
-                        if (!WantsFirst::TellIfEmptyHanded(Go("Ivy"), nullptr, shake_))
+                        if (!WantsFirst::TellIfEmptyHanded(Go("Ivy"), Go("StoneFukidashi"), shake_))
                             UseItemStone_Ivy();
                     }),
                 Take("Barrel", [this] { GetItemBarrel(); }).When("BarrelQuestClear")};

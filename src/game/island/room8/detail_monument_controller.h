@@ -30,7 +30,7 @@ class DetailMonumentController : public DetailScript {
     std::vector<Hotspot> Hotspots() override {
         return {Use("Ivy",
                     [this] {
-                        if (!WantsFirst::TellIfEmptyHanded(Go("Ivy"), nullptr, shake_))
+                        if (!WantsFirst::TellIfEmptyHanded(Go("Ivy"), Go("StoneFukidashi"), shake_))
                             UseItemStone_Monument();
                     }),
                 Use("PanelCollider", [this] { UseItemLantern_Mural(); }),
