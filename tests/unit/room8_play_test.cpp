@@ -57,7 +57,7 @@ TEST_F(Room8PlayTest, TheDarkFadesOffSilentlyWithoutBlockingAndTheLanternStaysSe
     EXPECT_TRUE(BagHolds(19));
 }
 
-TEST_F(Room8PlayTest, TheCrystalsLightOnlyWhileTheMonumentIsOpen) {
+TEST_F(Room8PlayTest, TheCrystalsOnceLitStayLit) {
     UserData::SetFlag("UseItemStone_Monument", true);
     EnterLitCave();
     gm().GetItem(19, false);
@@ -68,6 +68,7 @@ TEST_F(Room8PlayTest, TheCrystalsLightOnlyWhileTheMonumentIsOpen) {
     Played();
     Tap("PanelCollider");
     EXPECT_EQ(Played(), Sounds{"doorbell"});
+    EXPECT_TRUE(UserData::GetFlag("UseItemLantern_Monument"));
     Wait(0.5);
     for (const std::string& c : crystals) {
         EXPECT_GT(Alpha(c), 0) << c;
@@ -77,13 +78,14 @@ TEST_F(Room8PlayTest, TheCrystalsLightOnlyWhileTheMonumentIsOpen) {
     for (const std::string& c : crystals) EXPECT_EQ(Alpha(c), 1) << c;
     EXPECT_EQ(UserData::selectedItem, 19);
 
+    // A clue once read stays readable: the next visit shows them lit at once.
     Tap("ButtonBatsu");
     Settle();
     Open("Monument");
-    for (const std::string& c : crystals) EXPECT_EQ(Alpha(c), 0) << c;
+    for (const std::string& c : crystals) EXPECT_EQ(Alpha(c), 1) << c;
 }
 
-TEST_F(Room8PlayTest, TheBackWallLightsOnlyWhileThePrisonIsOpen) {
+TEST_F(Room8PlayTest, TheBackWallOnceLitStaysLit) {
     EnterLitCave();
     gm().GetItem(19, false);
     Open("Prison");
@@ -103,8 +105,8 @@ TEST_F(Room8PlayTest, TheBackWallLightsOnlyWhileThePrisonIsOpen) {
     EXPECT_EQ(Played(), Sounds{"tap"});
     Settle();
     Open("Prison");
-    EXPECT_FALSE(Shown("LightBack"));
-    EXPECT_EQ(Alpha("Detail_Prison(Clone)/LightBack"), 0);
+    EXPECT_TRUE(Shown("LightBack"));
+    EXPECT_EQ(Alpha("Detail_Prison(Clone)/LightBack"), 1);
 }
 
 TEST_F(Room8PlayTest, AWrongItemChangesNothingAndMakesNoSound) {

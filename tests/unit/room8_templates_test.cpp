@@ -50,8 +50,8 @@ TEST_F(Room8TemplatesTest, TheIvyAndTheFenceCoverWhatTheyHide) {
         const char* cover;
         const char* hidden;
     };
-    for (const Case& c : {Case{kMonument, "Ivy", "PanelCollider"}, Case{kPrison, "Fense", "Child"},
-                          Case{kPrison, "LightBack", "Base"}}) {
+    // The monument's lantern spot is its whole face; the ivy covers the crystals (below).
+    for (const Case& c : {Case{kPrison, "Fense", "Child"}, Case{kPrison, "LightBack", "Base"}}) {
         SCOPED_TRACE(std::string(c.resource) + " " + c.cover);
         Node& root = Build(c.resource);
         Node* cover = Below(root, c.cover);
@@ -70,6 +70,9 @@ TEST_F(Room8TemplatesTest, TheCrystalsStandAsTheClocksHandsWithTheirShapesAndDig
     ASSERT_TRUE(panel && panel->hitArea());
     const Edges area = WorldEdges(*panel, *panel->hitArea());
     const Vec2 middle = At(*panel);
+    Node* ivy = Below(root, "Ivy");
+    ASSERT_TRUE(ivy && ivy->hitArea());
+    const Edges ivyArea = WorldEdges(*ivy, *ivy->hitArea());
     struct Case {
         const char* node;
         float side, height;  // -1 left / +1 right, +1 upper / -1 lower
@@ -88,6 +91,7 @@ TEST_F(Room8TemplatesTest, TheCrystalsStandAsTheClocksHandsWithTheirShapesAndDig
         EXPECT_GT((at.x - middle.x) * c.side, 0);
         EXPECT_GT((at.y - middle.y) * c.height, 0);
         EXPECT_TRUE(WorldEdges(*crystal, *crystal->LocalRect()).Inside(area, 10));
+        EXPECT_TRUE(WorldEdges(*crystal, *crystal->LocalRect()).Inside(ivyArea, 10));
         const std::string svg = ReadSvg(crystal->sprite()->name);
         EXPECT_NE(svg.find(c.colour), std::string::npos);
         EXPECT_NE(svg.find(">" + std::to_string(game::kClockQuestAnswer[c.clock]) + "<"),

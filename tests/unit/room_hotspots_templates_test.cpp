@@ -163,7 +163,7 @@ RoomCases Room7() {
                     {kFlowerLock, "ButtonOK", "ButtonOK", On},
                 },
                 Over(kDoorLock, {"Panel1", "Panel2", "Panel3"}),
-                Over(kFlowerLock, {"Center1", "Center2", "Center3", "Center4"}),
+                // The flowers take taps on their petals too: rooms7_12_fair_look_test.cpp.
                 CloseUpFrames({kFence, kFrog, kDoor, kDoorLock, kFlowerLock}),
             }),
             {{kRoom, "SeedShine"},
@@ -190,7 +190,7 @@ RoomCases Room8() {
                 {kRoom, "PrisonCollider", "Prison1", On},
                 {kRoom, "StatueFrog", "StatueFrog", On},
                 {kMonument, "Ivy", "Ivy", On},
-                {kMonument, "PanelCollider", "Ivy", On},  // the panel the ivy covers
+                {kMonument, "PanelCollider", "Stele", On},  // the lantern lights the whole face
                 {kPrison, "Base", "Base", On},
                 {kPrison, "LightBack", "LightBack", On},
                 {kPrison, "Child", "Child", On},

@@ -268,8 +268,9 @@ def door_leaf(side, w, h, slots=False):
     return c
 
 
-def room_pillar():
-    """The pillar at the left of the door, a square hole in its middle for a tablet."""
+def room_pillar(placed=False):
+    """The pillar at the left of the door, a square hole in its middle for a tablet;
+    `placed`: the clean lithograph sits in it, its four plates showing."""
     c = Pic(130, 420)
     shadow(c, 65, 410, 62, 10)
     c.rect(6, 0, 118, 40, c.two_tone(lighten(STONE, 0.1), 0.7), rx=6)
@@ -279,15 +280,25 @@ def room_pillar():
     c.rect(6, 372, 118, 38, c.two_tone(lighten(STONE, 0.1), 0.7), rx=6)
     c.rect(34, 150, 62, 62, shade(STONE, 0.45), rx=4, line=3)
     c.rect(40, 158, 50, 50, shade(STONE, 0.3), rx=3, line=0)
+    if placed:
+        c.rect(36, 152, 58, 58, c.two_tone(ROCK, 0.85), rx=5, line=3)
+        for x in (40, 66):
+            for y in (156, 182):
+                c.rect(x, y, 24, 24, lighten(ROCK, 0.3), rx=3, line=2)
+                c.circle(x + 12, y + 10, 6, "#f8f3d4", line=1.5)
     moss(c, 26, 376, 12)
     return c
 
 
-def room_barrel():
-    """The barrel in the ivy, seen from the room: its face turned to us."""
+def room_barrel(open_=False):
+    """The barrel in the ivy, seen from the room: its face turned to us; `open_`: its lock
+    solved, the face stands open on the dark inside."""
     c = Pic(150, 160)
     shadow(c, 75, 150, 64, 10)
     c.item(items.draw_barrel, 75, 80, 150)
+    if open_:
+        c.rect(45, 58, 60, 44, c.two_tone(BRASS, 0.7), rx=6, line=3)
+        c.rect(51, 64, 48, 32, shade(CAVE, 0.6), rx=4, line=2)
     return c
 
 
@@ -441,12 +452,20 @@ def barrel_face_background():
     return c
 
 
-def barrel_panel():
+def barrel_panel_frame():
+    """A panel's tile: it stays put, so its shadow and shade keep falling down and right."""
     c = Pic(PANEL_SIZE, PANEL_SIZE)
     s = PANEL_SIZE
-    c.rect(8, 12, s - 14, s - 14, OUTLINE, rx=18, line=0, opacity=0.3)
-    c.rect(6, 6, s - 14, s - 14, c.two_tone(lighten(ROCK, 0.3), 0.8), rx=18)
-    room1_room12.chevron(c, s / 2 - 1, s / 2 - 1, 0, arm=s * 0.24, width=s * 0.11)
+    c.rect(10, 12, s - 14, s - 14, OUTLINE, rx=18, line=0, opacity=0.3)
+    c.rect(7, 7, s - 14, s - 14, c.two_tone(lighten(ROCK, 0.3), 0.8), rx=18)
+    return c
+
+
+def barrel_panel():
+    """The chevron on a panel's tile, about the tile's centre: the part that turns."""
+    c = Pic(PANEL_SIZE, PANEL_SIZE)
+    s = PANEL_SIZE
+    room1_room12.chevron(c, s / 2, s / 2, 0, arm=s * 0.24, width=s * 0.11)
     return c
 
 
@@ -505,7 +524,9 @@ PICTURES = {
     "Room10_DoorLeft": lambda: door_leaf(-1, LEAF_W, DOOR_H),
     "Room10_DoorRight": lambda: door_leaf(1, LEAF_W, DOOR_H),
     "Room10_Pillar": room_pillar,
+    "Room10_PillarPlate": lambda: room_pillar(True),
     "Room10_Barrel": room_barrel,
+    "Room10_BarrelOpen": lambda: room_barrel(True),
     "Room10_Ivy": room_ivy,
     "Room10_Mouse": mouse,
     "Room10_Fukidashi_Mouse": lambda: kit.bubble_picture(150, 140, "left", items.draw_cheese, 0.8),
@@ -526,8 +547,11 @@ PICTURES = {
     "DetailIvy_BarrelHole": barrel_hole,
     "DetailIvy_Ivy": ivy_cover,
     "DetailIvy_Shine": lambda: kit.corner_shine(360, 380),
+    "DetailIvy_StoneFukidashi":
+        lambda: kit.bubble_picture(170, 160, "left", items.draw_sharp_stone, 0.95),
     # close-up "BarrelQuest"
     "DetailBarrelQuest_Background": barrel_face_background,
+    "DetailBarrelQuest_PanelFrame": barrel_panel_frame,
     "DetailBarrelQuest_Panel": barrel_panel,
     # close-up "Pillar"
     "DetailPillar_Background": pillar_closeup_background,
@@ -552,7 +576,8 @@ ROOM10 = node("Room10", components=["Room10Controller"], children=[
     node("DoorCloseCollider", pos=(DOOR_X, DOOR_Y), hit=(DOOR_W, DOOR_H)),
     node("PillarCollider", "Room10_Pillar", (-265, 80), hit=(130, 420)),
     node("Barrel", "Room10_Barrel", (-225, -150), hit=(250, 160)),
-    node("Ivy", "Room10_Ivy", (-225, -180)),
+    # While it grows, the whole bush opens the close-up (the barrel's own area is smaller).
+    node("Ivy", "Room10_Ivy", (-225, -180), hit=True),
     node("Mouse", "Room10_Mouse", (215, -215), hit=(170, 150)),
     node("MouseFukidashi", "Room10_Fukidashi_Mouse", (130, -70)),
     node("MouseShine", "Room10_Shine", (215, -330), template=SHINE, hit=(110, 100),
@@ -572,12 +597,15 @@ DETAIL_IVY = kit.close_up("Detail_Ivy", "DetailIvyController", "DetailIvy_Backgr
         node("BarrelCollider", pos=(0, FACE_Y), hit=(200, 150), active=False),
         node("BarrelHole", "DetailIvy_BarrelHole", (0, FACE_Y), active=False, children=[
             node("Shine", "DetailIvy_Shine", (0, -FACE_Y), template=SHINE)])]),
-    node("Ivy", "DetailIvy_Ivy", (0, -130), hit=(480, 460))])
+    node("Ivy", "DetailIvy_Ivy", (0, -130), hit=(480, 460)),
+    node("StoneFukidashi", "DetailIvy_StoneFukidashi", (150, 190), active=False)])
 
 DETAIL_BARREL_QUEST = kit.close_up(
     "Detail_BarrelQuest", "DetailBarrelQuestController", "DetailBarrelQuest_Background", [
-        node(f"Panel{n + 1}", "DetailBarrelQuest_Panel", (PANEL_X[n % 3], PANEL_Y[n // 3]),
-             hit=(PANEL_SIZE - 14, PANEL_SIZE - 14)) for n in range(6)] + [
+        *[node(f"PanelFrame{n + 1}", "DetailBarrelQuest_PanelFrame",
+               (PANEL_X[n % 3], PANEL_Y[n // 3])) for n in range(6)],
+        *[node(f"Panel{n + 1}", "DetailBarrelQuest_Panel", (PANEL_X[n % 3], PANEL_Y[n // 3]),
+               hit=(PANEL_SIZE - 14, PANEL_SIZE - 14)) for n in range(6)],
         node(template=kit.OK_BUTTON, pos=(0, -330))])
 
 DETAIL_PILLAR = kit.close_up("Detail_Pillar", "DetailPillarController",

@@ -78,8 +78,9 @@ def background():
     return c
 
 
-def wall_section(opened):
-    """The left wall: a door-sized slab with a moon carved on it; opened, a dark hole."""
+def wall_section(opened, plate=False):
+    """The left wall: a door-sized slab with a moon carved on it; opened, a dark hole, with
+    the dirty lithograph standing in it while it is there (`plate`)."""
     c = Pic(230, 560)
     blocks(c, 0, 0, 230, 560, shade(STONE, 0.9), row=70, col=115)
     c.rect(0, 0, 230, 560, line=4)
@@ -87,6 +88,8 @@ def wall_section(opened):
     if opened:
         c.rect(*door, shade(CAVE, 0.6), rx=10, line=4)
         c.rect(door[0] + 10, door[1] + 10, door[2] - 20, 40, shade(CAVE, 0.4), line=0)
+        if plate:
+            c.item(items.draw_dirty_lithograph, 115, 380, 96)
     else:
         c.rect(*door, c.two_tone(STONE, 0.7), rx=10, line=3, stroke=shade(STONE, 0.55))
         items.carved_moon(c, 115, 300, 30, 0.5, lighten(STONE, 0.25), shade(STONE, 0.5))
@@ -94,18 +97,33 @@ def wall_section(opened):
     return c
 
 
-def right_wall():
-    """The right wall, with a diamond-shaped hole at eye height."""
+def right_wall(state="empty"):
+    """The right wall, with a diamond-shaped hole at eye height and a faint grid below.
+    `state` "crystal": the lit blue crystal sits in the hole; "open": the grid shows the
+    crystal's 5 and a hole has opened above with the pepper in it; "taken": the pepper gone."""
     c = Pic(230, 560)
     blocks(c, 0, 0, 230, 560, shade(STONE, 0.9), row=70, col=115)
     c.rect(0, 0, 230, 560, line=4)
     c.polygon([(115, 190), (160, 260), (115, 330), (70, 260)], shade(CAVE, 0.5), line=4)
     c.polygon([(115, 206), (148, 260), (115, 314), (82, 260)], shade(CAVE, 0.3), line=0)
+    if state != "empty":
+        c.item(items.draw_blue_crystal_lit, 115, 260, 92)
     c.rect(40, 380, 150, 110, shade(STONE, 0.82), rx=6, line=3)  # the grid's frame, faint
+    if state in ("open", "taken"):
+        lit = kit.answer("RightWallQuest")
+        for n, on in enumerate(lit):
+            if on:
+                x, y = 40 + 50 * (n % 3), 380 + 22 * (n // 3)
+                c.rect(x + 3, y + 3, 44, 16, lighten(BLUE, 0.35), rx=3, line=0)
     for i in range(1, 3):
         c.line(40 + 50 * i, 380, 40 + 50 * i, 490, line=1.5, stroke=shade(STONE, 0.6))
     for i in range(1, 5):
         c.line(40, 380 + 22 * i, 190, 380 + 22 * i, line=1.5, stroke=shade(STONE, 0.6))
+    if state in ("open", "taken"):
+        c.rect(55, 60, 120, 96, shade(CAVE, 0.5), rx=10, line=4)
+        c.rect(67, 72, 96, 72, shade(CAVE, 0.3), rx=6, line=0)
+        if state == "open":
+            c.item(items.draw_pepper, 115, 110, 76)
     return c
 
 
@@ -264,8 +282,12 @@ def panel(animal):
 PICTURES = {
     "Room11_Background": background,
     "Room11_LeftWall1": lambda: wall_section(opened=False),
-    "Room11_LeftWall2": lambda: wall_section(opened=True),
+    "Room11_LeftWall2": lambda: wall_section(opened=True, plate=True),
+    "Room11_LeftWall3": lambda: wall_section(opened=True),
     "Room11_RightWall": right_wall,
+    "Room11_RightWallCrystal": lambda: right_wall("crystal"),
+    "Room11_RightWallOpen": lambda: right_wall("open"),
+    "Room11_RightWallTaken": lambda: right_wall("taken"),
     "Room11_TreasureBoxClose": lambda: treasure_box(opened=False),
     "Room11_TreasureBoxOpen": lambda: treasure_box(opened=True),
     "Room11_StarBall": star_ball,

@@ -248,9 +248,10 @@ def pond_front():
     return c
 
 
-def fence(loose):
-    """The fence by the pond: pickets on two rails, one board nailed across their middle;
-    `loose`: that board hangs down at one end and dark paint shows behind."""
+def fence(state):
+    """The fence by the pond: pickets on two rails, one board nailed across their middle.
+    `state` "nailed"; "loose": that board hangs down at one end and the dark strip with the
+    digits shows behind; "taken": the board is gone and the strip shows whole."""
     c = Pic(300, 190)
     shadow(c, 150, 180, 140, 8)
     for y in (70, 130):
@@ -261,27 +262,51 @@ def fence(loose):
                c.two_tone(PLANK, 0.82), line=3)
         c.circle(x + 17, 78, 2.5, OUTLINE, line=0)
         c.circle(x + 17, 138, 2.5, OUTLINE, line=0)
-    if loose:
-        c.rect(18, 92, 260, 34, shade(WOOD, 0.45), rx=4, line=3)
-        for i, d in enumerate(FENCE_DIGITS):
-            c.text(56 + i * 62, 119, d, 26)
+    if state == "nailed":
+        fence_cover(c, 14, 90, 272, 36, 4)
+        return c
+    c.rect(18, 92, 260, 34, shade(WOOD, 0.45), rx=4, line=3)
+    for i, d in enumerate(FENCE_DIGITS):
+        c.text(56 + i * 62, 119, d, 26)
+    if state == "loose":
         with c.group("rotate(28 276 100)"):
             c.rect(136, 90, 150, 30, c.two_tone(lighten(WOOD, 0.05), 0.6), rx=3, line=3)
     else:
-        c.rect(14, 90, 272, 36, c.two_tone(lighten(WOOD, 0.05), 0.6), rx=3, line=3)
-        for x in (24, 276):
-            c.circle(x, 108, 3.5, ROCK, line=2)
+        c.circle(276, 100, 3.5, ROCK, line=2)
     return c
 
 
-def mush_room():
-    """The mushroom house: a red cap, a round door in its stem, three toadstools beside it."""
+COVER = "#c9a27a"  # the board nailed over the strip: newer, paler wood than the fence
+
+
+def fence_cover(c, x, y, w, h, screw):
+    """The board screwed over the painted strip: paler than the fence, askew, a screw at each
+    corner, the dark strip showing at its ends. Not part of the fence: something is behind."""
+    c.rect(x + 4, y + 2, w - 8, h - 4, shade(WOOD, 0.45), rx=screw, line=3)
+    with c.group(f"rotate(-1.5 {x + w / 2} {y + h / 2})"):
+        c.rect(x + w * 0.03, y - h * 0.06, w * 0.94, h * 1.12, c.two_tone(COVER, 0.7),
+               rx=screw, line=3)
+        for sx in (x + w * 0.07, x + w * 0.93):
+            for sy in (y + h * 0.2, y + h * 0.8):
+                c.circle(sx, sy, screw * 1.4, lighten(ROCK, 0.3), line=max(1.5, screw * 0.5))
+                c.line(sx - screw, sy - screw * 0.6, sx + screw, sy + screw * 0.6,
+                       line=max(1.2, screw * 0.4))
+
+
+def mush_room(open_):
+    """The mushroom house: a red cap, a round door in its stem, three toadstools beside it;
+    `open_`: the door stands open on the dark inside."""
     c = Pic(200, 290)
     shadow(c, 100, 276, 96, 10)
     c.path("M 44 270 Q 34 170 56 120 L 144 120 Q 166 170 156 270 Z", c.two_tone(STEM, 0.75))
-    c.path("M 78 270 L 78 212 Q 78 184 100 184 Q 122 184 122 212 L 122 270 Z",
-           c.two_tone(WOOD, 0.7), line=3)
-    c.circle(114, 230, 3.5, BRASS, line=2)
+    doorway = "M 78 270 L 78 212 Q 78 184 100 184 Q 122 184 122 212 L 122 270 Z"
+    if open_:
+        c.path(doorway, CAVE, line=3)
+        c.path("M 122 270 L 122 212 Q 122 190 136 196 L 136 266 Z", c.two_tone(WOOD, 0.7),
+               line=3)
+    else:
+        c.path(doorway, c.two_tone(WOOD, 0.7), line=3)
+        c.circle(114, 230, 3.5, BRASS, line=2)
     c.circle(70, 150, 12, lighten(SKY, 0.2), line=3)
     c.line(58, 150, 82, 150, line=2)
     c.path("M 8 140 Q 0 22 100 14 Q 200 22 192 140 Q 100 158 8 140 Z", c.two_tone(CAP, 0.78))
@@ -338,19 +363,28 @@ def flower(open_):
 
 
 def bridge(laid):
-    """Between the left bank and the islet: the gap over the water, or the board across."""
+    """Between the left bank and the islet: a broken bridge, two posts with the splintered
+    ends of its old deck and the gap over the water between; or the board laid across."""
     c = Pic(200, 80)
+    deck = c.two_tone(WOOD, 0.66)
+    grain = shade(WOOD, 0.62)
     if laid:
-        c.rect(6, 22, 188, 30, c.two_tone(WOOD, 0.66), rx=4)
-        grain = shade(WOOD, 0.62)
+        c.rect(6, 22, 188, 30, deck, rx=4)
         c.path("M 14 32 C 50 28 90 36 130 32 S 170 28 186 32", stroke=grain, line=2)
         for x in (16, 184):
             c.circle(x, 37, 3, OUTLINE, line=0)
-    else:
-        for x in (40, 100, 150):
-            ripple(c, x, 50, 18, 0.8)
-        c.path("M 20 40 Q 100 70 180 40", stroke=WHITE, line=3, opacity=0.35,
-               stroke_dasharray="10 10")
+        return c
+    for x in (76, 112, 136):
+        ripple(c, x, 62, 14, 0.9)
+    for x in (10, 172):
+        c.rect(x, 30, 18, 46, c.two_tone(shade(WOOD, 0.8), 0.6), rx=3, line=3)
+    # The deck's broken ends, splintered towards the gap.
+    c.path("M 0 22 L 58 22 L 50 30 L 62 36 L 48 42 L 54 52 L 0 52 Z", deck, line=3)
+    c.path("M 200 22 L 146 22 L 154 30 L 140 37 L 152 44 L 144 52 L 200 52 Z", deck, line=3)
+    c.path("M 6 32 C 20 30 34 34 46 32 M 194 32 C 180 30 166 34 156 32", stroke=grain, line=2)
+    # A plank end that fell in, floating in the gap.
+    with c.group("rotate(-14 100 58)"):
+        c.rect(84, 52, 34, 10, c.two_tone(WOOD, 0.6), rx=2, line=2.5)
     return c
 
 
@@ -473,21 +507,14 @@ def fence_back():
 
 def fence_board():
     c = Pic(660, 150)
-    c.rect(10, 12, 640, 126, c.two_tone(lighten(WOOD, 0.05), 0.62), rx=6)
-    grain = shade(WOOD, 0.62)
-    c.path("M 30 50 C 160 40 260 60 400 48 S 600 40 640 50", stroke=grain, line=2.5)
-    c.path("M 30 100 C 120 96 200 108 300 100 M 420 104 C 500 96 580 108 640 100",
-           stroke=grain, line=2.5)
-    c.ellipse(470, 80, 20, 9, shade(WOOD, 0.85), line=2.5, stroke=grain)
-    for x in (40, 620):
-        c.circle(x, 75, 9, ROCK, line=3)
-        c.circle(x, 75, 3, OUTLINE, line=0)
+    fence_cover(c, 10, 12, 640, 126, 9)
+    c.ellipse(470, 75, 20, 9, shade(COVER, 0.85), line=2.5, stroke=shade(COVER, 0.6))
     return c
 
 
 # The loose board hangs from its right nail, LOOSE_TURN degrees down from the horizontal, clear
 # of the digits; NAIL is where that nail is in the close-up.
-LOOSE_TURN = 78
+LOOSE_TURN = 90
 NAIL = (295, FENCE_DIGITS_Y - 5)
 LOOSE_LENGTH, LOOSE_WIDTH = 470, 96
 
@@ -515,8 +542,8 @@ def fence_board_loose():
     nx, ny = LOOSE_NAIL
     with c.group(f"translate({nx} {ny}) rotate({180 - LOOSE_TURN}) "
                  f"translate(-20 {-LOOSE_WIDTH / 2})"):
-        c.rect(0, 0, LOOSE_LENGTH, LOOSE_WIDTH, c.two_tone(lighten(WOOD, 0.05), 0.62), rx=6)
-        c.path("M 40 30 C 140 24 240 40 360 30 S 440 26 460 30", stroke=shade(WOOD, 0.62),
+        c.rect(0, 0, LOOSE_LENGTH, LOOSE_WIDTH, c.two_tone(COVER, 0.7), rx=6)
+        c.path("M 40 30 C 140 24 240 40 360 30 S 440 26 460 30", stroke=shade(COVER, 0.6),
                line=2.5)
         c.circle(LOOSE_LENGTH - 30, LOOSE_WIDTH / 2, 7, ROCK, line=3)
     c.circle(nx, ny, 9, ROCK, line=3)
@@ -722,9 +749,13 @@ PICTURES = {
     # room 7
     "Room7_Background": room_background,
     "Room7_PondFront": pond_front,
-    "Room7_Fence1": lambda: fence(False),
-    "Room7_Fence2": lambda: fence(True),
-    "Room7_MushRoom": mush_room,
+    "Room7_Fence1": lambda: fence("nailed"),
+    "Room7_Fence2": lambda: fence("loose"),
+    "Room7_Fence3": lambda: fence("taken"),
+    "Room7_MushRoom": lambda: mush_room(False),
+    "Room7_MushRoomOpen": lambda: mush_room(True),
+    "Room7_BridgeFukidashi": lambda: kit.bubble_picture(130, 120, "right", items.draw_wooden_board,
+                                                         0.8),
     "Room7_Flower1": lambda: flower(False),
     "Room7_Flower2": lambda: flower(True),
     "Room7_Bridge1": lambda: bridge(False),
@@ -747,6 +778,10 @@ PICTURES = {
     "DetailFence_Board2": fence_board_loose,
     "DetailFence_RedBall": lambda: kit.item_picture(items.draw_red_ball, 130),
     "DetailFence_Shine": lambda: kit.corner_shine(200, 300),
+    "DetailFence_StoneFukidashi":
+        lambda: kit.bubble_picture(170, 160, "left", items.draw_sharp_stone, 0.95),
+    "DetailFence_NetFukidashi":
+        lambda: kit.bubble_picture(170, 160, "left", items.draw_butterfly_net, 0.95),
     # close-up "Frog"
     "DetailFrog_Background": frog_closeup,
     "DetailFrog_Frog": lambda: frog_pic(380),
@@ -796,6 +831,7 @@ ROOM7 = node("Room7", components=["Room7Controller"], children=[
     node("Flower2", "Room7_Flower2", (FLOWER_X, FLOWER_Y), active=False),
     node("Bridge1", "Room7_Bridge1", (-40, -15), hit=(200, 80)),
     node("Bridge2", "Room7_Bridge2", (-40, -15), active=False),
+    node("BridgeFukidashi", "Room7_BridgeFukidashi", (-70, 75), active=False),
     node("FrogPond", pos=FROG_POND, children=[
         node("FrogPond1", "Room7_FrogPond1", FROG_LURKING, hit=(220, 170)),
         node("FrogPond2", "Room7_FrogPond2", active=False),
@@ -818,8 +854,10 @@ DETAIL_FENCE = kit.close_up("Detail_Fence", "DetailFenceController", "DetailFenc
     node("Fence", "DetailFence_Fence", (0, 0)),
     node("Board1", "DetailFence_Board1", (0, FENCE_DIGITS_Y), hit=(640, 130)),
     node("Board2", "DetailFence_Board2", LOOSE_POS, hit=True, active=False, children=[
-        shine("Board2Shine", "DetailFence_Shine", (0, -30))]),
-    node("RedBall", "DetailFence_RedBall", (-200, -370), hit=(130, 130))])
+        shine("Board2Shine", "DetailFence_Shine", (-50, -30))]),
+    node("RedBall", "DetailFence_RedBall", (-200, -370), hit=(130, 130)),
+    node("StoneFukidashi", "DetailFence_StoneFukidashi", (-120, 200), active=False),
+    node("NetFukidashi", "DetailFence_NetFukidashi", (-80, -240), active=False)])
 
 DETAIL_FROG = kit.close_up("Detail_Frog", "DetailFrogController", "DetailFrog_Background", [
     node("Frog", "DetailFrog_Frog", (-40, -130), hit=(340, 320)),
@@ -859,7 +897,9 @@ DETAIL_BIG_FLOWER_QUEST = kit.close_up(
     "DetailBigFlowerQuest_Background", [
         *[node(f"Flower{n + 1}", pos=pos, children=[
             *petal_nodes(n + 1),
-            node(f"Center{n + 1}", f"DetailBigFlowerQuest_Center{n + 1}", hit=(110, 110))])
+            # A tap anywhere on the flower, petals too, colours one more petal.
+            node(f"Center{n + 1}", f"DetailBigFlowerQuest_Center{n + 1}",
+                 hit=(2 * (PETAL_R + 50), 2 * (PETAL_R + 50)))])
           for n, pos in enumerate(FLOWERS)],
         node(template=kit.OK_BUTTON, pos=(0, -390))])
 

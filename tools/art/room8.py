@@ -83,6 +83,8 @@ CRYSTALS = (  # node, colour, shape, digit, place (column, row) from the upper l
     ("PanelYellow2", YELLOW, "square", CLOCK[3], (1, -1)),
 )
 BLUE_PLACE = (-1, -1)  # the blue diamond's place, empty: the crystal is in the bag
+# Held to its place, the lit blue crystal shows its digit there too.
+BLUE_CRYSTAL = ("PanelBlue2", BLUE, "diamond", CLOCK[2], BLUE_PLACE)
 
 # The frog statue's keys: the half-note key (and the board's quarter note in its place) at
 # the upper left, then the others in reading order.
@@ -323,7 +325,8 @@ def prison(stage):
 
 
 def frog_statue(w, h, mouth_open=False):
-    """The frog statue: a squatting stone frog with a closed mouth and blank eyes."""
+    """The frog statue: a squatting stone frog with a closed mouth and blank eyes;
+    `mouth_open`: its tune played, the mouth stands open (the medicine was inside)."""
     c = Pic(w, h)
     k = w / 220
     with c.group(f"scale({_n(k)})"):
@@ -335,7 +338,13 @@ def frog_statue(w, h, mouth_open=False):
         for x in (70, 150):
             c.circle(x, 56, 24, c.two_tone(FROG_STONE, 0.7))
             c.circle(x, 56, 12, shade(FROG_STONE, 0.6), line=3)
-        c.path("M 54 112 Q 110 140 166 112", line=4)
+        if mouth_open:
+            c.path("M 50 108 Q 110 96 170 108 Q 160 150 110 152 Q 60 150 50 108 Z", "#6d3b47",
+                   line=4)
+            c.path("M 72 134 Q 110 156 148 134 Q 136 148 110 150 Q 84 148 72 134 Z", "#e5989b",
+                   line=2.5)
+        else:
+            c.path("M 54 112 Q 110 140 166 112", line=4)
         for x, y in ((90, 160), (140, 170), (120, 140)):
             c.circle(x, y, 6, shade(FROG_STONE, 0.85), line=0)
         # Notes carved on its belly: it wants a tune.
@@ -657,6 +666,7 @@ PICTURES = {
     "Room8_Prison2": lambda: prison(2),
     "Room8_Prison3": lambda: prison(3),
     "Room8_StatueFrog": lambda: frog_statue(220, 220),
+    "Room8_StatueFrogOpen": lambda: frog_statue(220, 220, mouth_open=True),
     "Room8_Cage": lantern_on_floor,
     "Room8_Shine": lambda: kit.corner_shine(120, 120),
     "Room8_ShineLarge": lambda: kit.corner_shine(200, 190),
@@ -665,7 +675,11 @@ PICTURES = {
     "DetailMonument_Stele": monument_stele,
     "DetailMonument_Ivy": monument_ivy,
     **{f"DetailMonument_{name}": (lambda col=col, shape=shape, d=d: lit_crystal(col, shape, d))
-       for name, col, shape, d, _ in CRYSTALS},
+       for name, col, shape, d, _ in (*CRYSTALS, BLUE_CRYSTAL)},
+    "DetailMonument_StoneFukidashi":
+        lambda: kit.bubble_picture(170, 160, "left", items.draw_sharp_stone, 0.95),
+    "DetailMonument_CrystalFukidashi":
+        lambda: kit.bubble_picture(150, 140, "left", items.draw_blue_crystal_lit, 0.8),
     # "Prison"
     "DetailPrison_Background": prison_background,
     "DetailPrison_Base": lambda: prison_wall(False),
@@ -715,20 +729,27 @@ ROOM8 = node("Room8", components=["Room8Controller"], children=[
         node("CageShine", "Room8_Shine", template=SHINE)])])
 
 
-def crystal_node(name, place):
+def crystal_at(place):
     col, row = place
-    return node(name, f"DetailMonument_{name}",
-                (PANEL_CENTRE[0] + col * CRYSTAL_DX, PANEL_CENTRE[1] + row * CRYSTAL_DY),
-                color=CLEAR)
+    return (PANEL_CENTRE[0] + col * CRYSTAL_DX, PANEL_CENTRE[1] + row * CRYSTAL_DY)
+
+
+def crystal_node(name, place):
+    return node(name, f"DetailMonument_{name}", crystal_at(place), color=CLEAR)
 
 
 # The stele picture (520 x 860) stands at (0, 0), so its panel lies at PANEL_CENTRE.
 DETAIL_MONUMENT = kit.close_up(
     "Detail_Monument", "DetailMonumentController", "DetailMonument_Background", [
         node("Stele", "DetailMonument_Stele", (0, 0)),
-        node("PanelCollider", pos=PANEL_CENTRE, hit=(400, 400)),
-        *[crystal_node(name, place) for name, _, _, _, place in CRYSTALS],
-        node("Ivy", "DetailMonument_Ivy", PANEL_CENTRE, hit=(440, 440))])
+        # The lantern held anywhere to the stele's face lights its crystals.
+        node("PanelCollider", pos=(0, 0), hit=(520, 860)),
+        *[crystal_node(name, place) for name, _, _, _, place in (*CRYSTALS, BLUE_CRYSTAL)],
+        node("DiaCollider", pos=crystal_at(BLUE_PLACE), hit=(96, 96)),
+        node("CrystalFukidashi", "DetailMonument_CrystalFukidashi",
+             (crystal_at(BLUE_PLACE)[0] + 60, crystal_at(BLUE_PLACE)[1] + 110), active=False),
+        node("Ivy", "DetailMonument_Ivy", PANEL_CENTRE, hit=(440, 440)),
+        node("StoneFukidashi", "DetailMonument_StoneFukidashi", (140, 330), active=False)])
 
 DETAIL_PRISON = kit.close_up(
     "Detail_Prison", "DetailPrisonController", "DetailPrison_Background", [
@@ -736,7 +757,7 @@ DETAIL_PRISON = kit.close_up(
         node("LightBack", "DetailPrison_LightBack", (0, 200), hit=True, color=CLEAR,
              active=False),
         node("Child", "DetailPrison_Child", (0, -230), hit=(180, 170), children=[
-            node("ChildShine", "Room8_ShineLarge", template=SHINE)]),
+            node("ChildShine", "Room8_ShineLarge", template=SHINE, active=False)]),
         node("Fense", "DetailPrison_Fense", (0, -190), hit=True)])
 
 DETAIL_PRISON_QUEST = kit.close_up(

@@ -178,6 +178,7 @@ PICTURES = {
     "DetailStandStar_Background": close_up_background,
     "DetailStandStar_Base": close_up_stand,
     "DetailStandStar_StarSeed": star_seed,
+    "Room9_StandSeed": lambda: kit.item_picture(items.draw_star_ball, 56),
 }
 
 
@@ -186,6 +187,9 @@ PICTURES = {
 ROOM9 = node("Room9", components=["Room9Controller"], children=[
     node("Background", "Room9_Background"),
     node("StandStar", "Room9_Stand", (-20, -150), hit=(280, 200)),
+    # The star balls placed on the stand, each in its cup, seen from the room too.
+    *(node(f"StandSeed{i + 1}", "Room9_StandSeed", (x, -88), active=False)
+      for i, x in enumerate((-100, -20, 60))),
     node("Stone", "Room9_Stone", (-240, -330), hit=(110, 100), children=[
         node("StoneShine", "Room9_Shine", template=kit.SHINE)]),
     node("Jellyfish", "Room9_Jellyfish", (200, -290), hit=(140, 120)),

@@ -8,7 +8,9 @@
 
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/island/detail_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -25,13 +27,24 @@ class DetailDoorController : public DetailScript {
 
   protected:
     std::vector<Hotspot> Hotspots() override {
-        return {Use("GearCollider", [this] { UseItemGear(); }),
-                Use("SpringCollider", [this] { UseItemSpring(); })};
+        // Each slot is shaped for what it takes; empty-handed, it says so with a rattle.
+        return {Use("GearCollider",
+                    [this] {
+                        if (!WantsFirst::TellIfEmptyHanded(Go("GearCollider"), nullptr, shake_))
+                            UseItemGear();
+                    }),
+                Use("SpringCollider", [this] {
+                    if (!WantsFirst::TellIfEmptyHanded(Go("SpringCollider"), nullptr, shake_))
+                        UseItemSpring();
+                })};
     }
     DisplayRules Rules() override {
         return {When("UseItemGear").Show("Gear").Hide("GearCollider"),
                 When("UseItemSpring").Show("Spring").Hide("SpringCollider")};
     }
+
+  private:
+    Tween shake_;
 };
 
 }  // namespace star::game

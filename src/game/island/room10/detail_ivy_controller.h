@@ -8,8 +8,10 @@
 
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/foundation/user_data.h"
 #include "game/island/detail_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -27,7 +29,11 @@ class DetailIvyController : public DetailScript {
   protected:
     std::vector<Hotspot> Hotspots() override {
         return {CloseUp("BarrelCollider", "BarrelQuest"),
-                Use("Ivy", [this] { UseItemStone_Ivy(); }),
+                Use("Ivy",
+                    [this] {
+                        if (!WantsFirst::TellIfEmptyHanded(Go("Ivy"), Go("StoneFukidashi"), shake_))
+                            UseItemStone_Ivy();
+                    }),
                 Take("Barrel", [this] { GetItemBarrel(); }).When("BarrelQuestClear")};
     }
     DisplayRules Rules() override {
@@ -35,6 +41,9 @@ class DetailIvyController : public DetailScript {
                 When("BarrelQuestClear").Show("BarrelHole").Hide("BarrelCollider"),
                 When("GetItemBarrel").Hide("Barrel")};
     }
+
+  private:
+    Tween shake_;
 };
 
 }  // namespace star::game

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "game/foundation/user_data.h"
+#include "game/island/wants_first.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
@@ -21,7 +22,9 @@ bool InRange(int picture) {
 }  // namespace
 
 std::vector<Hotspot> DetailPillarController::Hotspots() {
-    std::vector<Hotspot> rows = {Use("HoleCollider", [this] { UseItemStonePlate2(); })};
+    std::vector<Hotspot> rows = {Use("HoleCollider", [this] {
+        if (!WantsFirst::TellIfEmptyHanded(Go("Hole"), nullptr, shake_)) UseItemStonePlate2();
+    })};
     for (int n = 1; n <= kPlates; ++n)
         rows.push_back(Input(PlateName(n), [this, n] {
                            if (selectPlate)

@@ -14,6 +14,7 @@
 
 #include "engine/math.h"
 #include "engine/node.h"
+#include "engine/tween.h"
 #include "game/island/detail_script.h"
 
 namespace star::game {
@@ -56,6 +57,7 @@ class DetailPillarController : public DetailScript {
 
   private:
     void ShowPicture(int position) const;
+    Tween shake_;
 };
 
 }  // namespace star::game

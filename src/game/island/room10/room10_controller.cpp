@@ -1,6 +1,7 @@
 #include "game/island/room10/room10_controller.h"
 
 #include "game/foundation/user_data.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -10,8 +11,13 @@ std::vector<Hotspot> Room10Controller::Hotspots() {
         Passage("DoorOpenCollider"),
         CloseUp("DoorCloseCollider", "Door"),
         CloseUp("Barrel", "Ivy"),
+        // The bush over the barrel, larger than the barrel: all of it opens the close-up.
+        CloseUp("Ivy", "Ivy"),
         CloseUp("PillarCollider", "Pillar"),
-        Use("Mouse", [this] { UseItemCheese(); }),
+        Use("Mouse",
+            [this] {
+                if (!WantsFirst::TellIfEmptyHanded(Go("Mouse"), nullptr, shake_)) UseItemCheese();
+            }),
         Take("MouseShine", [this] { GetItemSpring(); }),
     };
 }
@@ -19,12 +25,15 @@ std::vector<Hotspot> Room10Controller::Hotspots() {
 DisplayRules Room10Controller::Rules() {
     return {
         When("UseItemStone_Ivy").Hide("Ivy"),
+        When("BarrelQuestClear").Sprite("Barrel", "Room_Texture6/Room10_BarrelOpen"),
         When("GetItemBarrel").Hide("Barrel"),
         When("UseItemCheese").Hide("MouseFukidashi").Show("MouseShine"),
         When("GetItemSpring").Hide("MouseShine"),
         When("DoorOpenAnimationEnd")
             .Hide("DoorLeft", "DoorRight", "DoorCloseCollider")
             .Show("DoorOpenCollider"),
+        // The clean lithograph sits in the pillar's hole once placed.
+        When("UseItemStonePlate2").Sprite("PillarCollider", "Room_Texture6/Room10_PillarPlate"),
     };
 }
 

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/island/room_script.h"
 
 namespace star::game {
@@ -31,6 +32,9 @@ class Room10Controller : public RoomScript {
     DisplayRules Rules() override;
     // The first showing after the second item went into the door opens it, once.
     void AfterDisplayRules() override;
+
+  private:
+    Tween shake_;
 };
 
 }  // namespace star::game

@@ -10,7 +10,9 @@
 
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/island/puzzle_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -30,7 +32,10 @@ class DetailRightWallQuestController : public PuzzleScript {
     // "Panel" n shows while square n is not coloured.
     void ShowValue(int square, int coloured) override;
     std::vector<Hotspot> ItemHotspots() override {
-        return {Use("DiaHoleCollider", [this] { UseItemCrystal(); })};
+        return {Use("DiaHoleCollider", [this] {
+            if (!WantsFirst::TellIfEmptyHanded(Go("DiaHoleCollider"), nullptr, shake_))
+                UseItemCrystal();
+        })};
     }
     DisplayRules Rules() override {
         return {When("UseItemCrystal")
@@ -39,6 +44,9 @@ class DetailRightWallQuestController : public PuzzleScript {
                     .Show("Panels")
                     .Show("ButtonOK")};
     }
+
+  private:
+    Tween shake_;
 };
 
 }  // namespace star::game

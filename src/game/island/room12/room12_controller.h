@@ -7,7 +7,9 @@
 
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/island/room_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -19,11 +21,17 @@ class Room12Controller : public RoomScript {
 
   protected:
     std::vector<Hotspot> Hotspots() override {
-        return {Use("CatDark", [this] { UseItemStar(); })};
+        // In the dark the cat wishes for the star (its bubble); empty-handed, it stirs.
+        return {Use("CatDark", [this] {
+            if (!WantsFirst::TellIfEmptyHanded(Go("CatDark"), nullptr, shake_)) UseItemStar();
+        })};
     }
     DisplayRules Rules() override {
         return {When("UseItemStar").Hide("DarkObject").Show("LightObject")};
     }
+
+  private:
+    Tween shake_;
 };
 
 }  // namespace star::game

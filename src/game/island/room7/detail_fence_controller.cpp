@@ -1,10 +1,12 @@
 #include "game/island/room7/detail_fence_controller.h"
 
 #include "game/foundation/user_data.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
 void DetailFenceController::UseItemMysid_RedBall() {
+    if (WantsFirst::TellIfEmptyHanded(Go("RedBall"), Go("NetFukidashi"), shake_)) return;
     // The net is still wanted for the firefly until that is caught.
     const bool lastUse = UserData::GetFlag("GetItemFirefly");
     if (!UseItem(14, "UseItemMysid_RedBall", "", {.consume = lastUse, .refresh = false})) return;
@@ -12,6 +14,7 @@ void DetailFenceController::UseItemMysid_RedBall() {
 }
 
 void DetailFenceController::UseItemStone_Fence() {
+    if (WantsFirst::TellIfEmptyHanded(Go("Board1"), Go("StoneFukidashi"), shake_)) return;
     // The ivy in the ruins and the monument's ivy want the stone too.
     const bool lastUse =
         UserData::GetFlag("UseItemStone_Ivy") && UserData::GetFlag("UseItemStone_Monument");

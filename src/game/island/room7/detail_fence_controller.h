@@ -9,16 +9,19 @@
 
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/island/detail_script.h"
 
 namespace star::game {
 
 class DetailFenceController : public DetailScript {
   public:
-    // The net fishes the red ball out; it is used up only once the firefly is caught.
+    // The net fishes the red ball out; it is used up only once the firefly is caught. Out of
+    // reach in the water without it: the ball bobs and a bubble shows the net.
     void UseItemMysid_RedBall();
     void GetItemRedBall2() { TakeItem(16, "GetItemRedBall2"); }
-    // The stone cuts the board loose; used up only at the last of its three cuts.
+    // The stone cuts the board loose; used up only at the last of its three cuts. Without it
+    // the screwed board rattles and a bubble shows the stone.
     void UseItemStone_Fence();
     void GetItemBoard1() { TakeItem(21, "GetItemBoard1"); }
 
@@ -33,6 +36,9 @@ class DetailFenceController : public DetailScript {
                 When("UseItemStone_Fence").Hide("Board1").Show("Board2"),
                 When("GetItemBoard1").Hide("Board2")};
     }
+
+  private:
+    Tween shake_;
 };
 
 }  // namespace star::game

@@ -8,19 +8,23 @@ void DetailFrogController::UseItemChild() {
 
 void DetailFrogController::MusicalNoteAnimation() {
     // Owned by the close-up: the song stops when it closes and starts over at the next opening.
+    // The first pair shows at once and the second a second later, so the whole tune is seen
+    // within a second of looking.
+    auto show = [this](bool first) {
+        if (first) {
+            ShowNode("MusicalNoteOne");
+            HideNode("MusicalNoteTwo");
+        } else {
+            HideNode("MusicalNoteOne");
+            ShowNode("MusicalNoteTwo");
+        }
+    };
     Tweens()
         .NewSequence(nodeRef())
         .OnStart([this] { ChangeImagesByFlag(); })
-        .InsertCallback(1.0f,
-                        [this] {
-                            ShowNode("MusicalNoteOne");
-                            HideNode("MusicalNoteTwo");
-                        })
-        .InsertCallback(2.0f,
-                        [this] {
-                            HideNode("MusicalNoteOne");
-                            ShowNode("MusicalNoteTwo");
-                        })
+        .AppendInterval(2.0f)
+        .InsertCallback(0.0f, [show] { show(true); })
+        .InsertCallback(1.0f, [show] { show(false); })
         .SetLoops(-1);
 }
 

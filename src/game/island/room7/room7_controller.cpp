@@ -1,6 +1,7 @@
 #include "game/island/room7/room7_controller.h"
 
 #include "game/foundation/user_data.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -10,12 +11,24 @@ std::vector<Hotspot> Room7Controller::Hotspots() {
         CloseUp("Frog1", "Frog").Guarded(),
         CloseUp("MushRoom", "MushRoomDoor").Guarded(),
         // Out of reach until the board bridges the water.
-        CloseUp("Flower1", "BigFlowerQuest").When("UseItemBoard1").Guarded(),
+        Other("Flower1", [this] { OnClickFlower1(); }).Guarded(),
         Use("Bridge1", [this] { UseItemBoard1(); }).Guarded(),
         // Only a frog that has swallowed the seed has anything to spit out.
-        Use("FrogPond1", [this] { UseItemPepper(); }).When("FrogPondAnimationEnd").Guarded(),
+        // Having swallowed the seed, the frog sits tight: the pepper will shift it.
+        Use("FrogPond1",
+            [this] {
+                if (!WantsFirst::TellIfEmptyHanded(Go("FrogPond1"), nullptr, shake_))
+                    UseItemPepper();
+            })
+            .When("FrogPondAnimationEnd")
+            .Guarded(),
         Take("Seed", [this] { GetItemStarBall1(); }).When("UseItemPepper").Guarded(),
-        Use("Raccoon1", [this] { UseItemStonePlate(); }).Guarded(),
+        Use("Raccoon1",
+            [this] {
+                if (!WantsFirst::TellIfEmptyHanded(Go("Raccoon1"), nullptr, shake_))
+                    UseItemStonePlate();
+            })
+            .Guarded(),
         Take("RaccoonShine", [this] { GetItemStonePlate2(); }).Guarded(),
     };
 }
@@ -23,6 +36,8 @@ std::vector<Hotspot> Room7Controller::Hotspots() {
 DisplayRules Room7Controller::Rules() {
     return {
         When("UseItemStone_Fence").Hide("Fence1").Show("Fence2"),
+        // The board gone, the painted strip shows whole.
+        When("GetItemBoard1").Sprite("Fence2", "Room_Texture4/Room7_Fence3"),
         When("UseItemBoard1").Hide("Bridge1").Show("Bridge2"),
         // The flower opens; the giant frog has come up beside it.
         When("BigFlowerQuestClear").Hide("Flower1").Show("Flower2").Place("FrogPond1", {0, 0, -10}),
@@ -38,7 +53,22 @@ DisplayRules Room7Controller::Rules() {
         When("GetItemStarBall1").Hide("Seed"),
         When("UseItemStonePlate").Show("RaccoonShine"),
         When("GetItemStonePlate2").Hide("RaccoonShine"),
+        // The mushroom house's door stands open once its lock is solved.
+        When("MushRoomDoorQuestClear").Sprite("MushRoom", "Room_Texture4/Room7_MushRoomOpen"),
     };
+}
+
+void Room7Controller::UseItemBoard1() {
+    if (WantsFirst::TellIfEmptyHanded(Go("Bridge1"), Go("BridgeFukidashi"), shake_)) return;
+    UseItem(UserData::selectedItem == 23 ? 23 : 21, "UseItemBoard1", "doorbell");
+}
+
+void Room7Controller::OnClickFlower1() {
+    if (UserData::GetFlag("UseItemBoard1")) {
+        gameManager->ShowDetail("BigFlowerQuest");
+        return;
+    }
+    shake_ = WantsFirst::Tell(Go("Bridge1"), Go("BridgeFukidashi"), shake_);
 }
 
 void Room7Controller::AfterDisplayRules() {

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/island/room_script.h"
 
 namespace star::game {
@@ -20,7 +21,11 @@ class Room7Controller : public RoomScript {
     Room7Controller() : RoomScript(7) {}
 
     // --- take and use steps ---
-    void UseItemBoard1() { UseItem(21, "UseItemBoard1", "doorbell"); }
+    // Either wooden board bridges the gap: the two look and read alike, so the one the player
+    // holds serves; the other then serves the frog statue.
+    void UseItemBoard1();
+    // The flower is out of reach across the gap until a board bridges it.
+    void OnClickFlower1();
     void UseItemPepper();
     void GetItemStarBall1() { TakeItem(35, "GetItemStarBall1"); }
     void UseItemStonePlate();
@@ -38,6 +43,9 @@ class Room7Controller : public RoomScript {
     std::vector<Hotspot> Hotspots() override;
     DisplayRules Rules() override;
     void AfterDisplayRules() override;
+
+  private:
+    Tween shake_;
 };
 
 }  // namespace star::game

@@ -3,13 +3,16 @@
 // Index
 //   DetailMonumentController  close-up "Monument": ivy hides the monument's face until the
 //                             sharp stone cuts it; then the firefly lantern held to it lights
-//                             three coloured crystals (the clock's clue) until the close-up
-//                             closes
+//                             three coloured crystals (the clock's clue), which stay lit;
+//                             the empty diamond place shows the lit blue crystal's digit
+//                             when that crystal is held to it
 #pragma once
 
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/island/detail_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -17,15 +20,33 @@ class DetailMonumentController : public DetailScript {
   public:
     // The stone is used up only at the last of its three cuts (the fence, the ruins' ivy, here).
     void UseItemStone_Monument();
-    // Lights the crystals; stores nothing, so they are dark again at the next opening.
+    // Lights the crystals, for good: a clue once seen stays readable at every later visit.
     void UseItemLantern_Mural();
+    // The lit blue crystal held to the empty diamond place shows its digit there, for good
+    // (it stays in the bag). Without it the place says so with a bubble of the crystal.
+    void UseItemCrystal_Monument();
 
   protected:
     std::vector<Hotspot> Hotspots() override {
-        return {Use("Ivy", [this] { UseItemStone_Monument(); }),
-                Use("PanelCollider", [this] { UseItemLantern_Mural(); })};
+        return {Use("Ivy",
+                    [this] {
+                        if (!WantsFirst::TellIfEmptyHanded(Go("Ivy"), Go("StoneFukidashi"), shake_))
+                            UseItemStone_Monument();
+                    }),
+                Use("PanelCollider", [this] { UseItemLantern_Mural(); }),
+                Use("DiaCollider", [this] { UseItemCrystal_Monument(); })};
     }
-    DisplayRules Rules() override { return {When("UseItemStone_Monument").Hide("Ivy")}; }
+    DisplayRules Rules() override {
+        return {When("UseItemStone_Monument").Hide("Ivy"),
+                When("UseItemLantern_Monument")
+                    .Colour("PanelGreen2", Color::White())
+                    .Colour("PanelRed2", Color::White())
+                    .Colour("PanelYellow2", Color::White()),
+                When("UseItemCrystal_Monument").Colour("PanelBlue2", Color::White())};
+    }
+
+  private:
+    Tween shake_;
 };
 
 }  // namespace star::game

@@ -3,8 +3,8 @@
 // Index
 //   DetailPrisonController  close-up "Prison": the child frog behind a locked fence (the lock
 //                           is "PrisonQuest"); the firefly lantern held to the dark back wall
-//                           shows the mural there until the close-up closes; once the lock is
-//                           open the child can be taken out
+//                           shows the mural there, for good; once the lock is open the child
+//                           sparkles and can be taken out
 #pragma once
 
 #include <vector>
@@ -16,7 +16,7 @@ namespace star::game {
 class DetailPrisonController : public DetailScript {
   public:
     void GetItemFrogChild() { TakeItem(22, "GetItemFrogChild"); }
-    // Lights the back wall; stores nothing, so it is dark again at the next opening.
+    // Lights the back wall, for good: the mural stays readable at every later visit.
     void UseItemLantern_Prison();
 
   protected:
@@ -28,7 +28,11 @@ class DetailPrisonController : public DetailScript {
                 Use("Base", [this] { UseItemLantern_Prison(); })};
     }
     DisplayRules Rules() override {
-        return {When("PrisonQuestClear").Hide("Fense"), When("GetItemFrogChild").Hide("Child")};
+        // Behind the locked door the child is not to be taken yet: it sparkles once open.
+        return {
+            When("PrisonQuestClear").Hide("Fense").Show("ChildShine"),
+            When("GetItemFrogChild").Hide("Child"),
+            When("UseItemLantern_Prison").Show("LightBack").Colour("LightBack", Color::White())};
     }
 };
 

@@ -39,7 +39,7 @@ DisplayRules DetailStatueFrogQuestController::Rules() {
 }
 
 void DetailStatueFrogQuestController::OnClickPanel(int n) {
-    if (n == 0 && UserData::selectedItem == 23) {
+    if (n == 0 && (UserData::selectedItem == 23 || UserData::selectedItem == 21)) {
         UseItemBoard2();
         return;
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/user_data.h"
 #include "game/island/puzzle_script.h"
 
 namespace star::game {
@@ -27,11 +28,15 @@ class DetailStatueFrogQuestController : public PuzzleScript {
     int tapCount = 0;   // notes entered, 0..4
     int EyeNumber = 1;  // the eye's picture, 1..4 (red, blue, yellow, green)
 
-    // Key n (0..6): the board onto the half-note key when it is selected; else one note.
+    // Key n (0..6): a board onto the half-note key when one is selected; else one note.
     void OnClickPanel(int n) override;
     // No notes, the red eye.
     void Reset() override;
-    void UseItemBoard2() { UseItem(23, "UseItemBoard2", "mono_in"); }
+    // Either wooden board: the two look and read alike, so the one the player holds serves
+    // (the other then bridges the pond).
+    void UseItemBoard2() {
+        UseItem(UserData::selectedItem == 21 ? 21 : 23, "UseItemBoard2", "mono_in");
+    }
     void GetItemMedicine() { TakeItem(24, "GetItemMedicine"); }
 
   protected:

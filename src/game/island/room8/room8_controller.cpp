@@ -21,6 +21,8 @@ DisplayRules Room8Controller::Rules() {
         When("PrisonQuestClear").Hide("Prison1").Show("Prison2"),
         When("GetItemFrogChild").Hide("Prison2").Show("Prison3"),
         When("UseItemStone_Monument").Hide("Ivy"),
+        // Its tune played, the frog statue's mouth stands open.
+        When("StatueFrogQuestClear").Sprite("StatueFrog", "Room_Texture5/Room8_StatueFrogOpen"),
     };
 }
 

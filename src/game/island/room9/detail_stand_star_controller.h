@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/foundation/user_data.h"
 #include "game/island/detail_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -35,6 +37,12 @@ class DetailStandStarController : public DetailScript {
                     return UseItemStarBall2();
                 case 37:
                     return UseItemStarBall3();
+                case 0:  // an empty cup waits for its ball
+                    if (!UserData::GetFlag("UseItemStarBall1") ||
+                        !UserData::GetFlag("UseItemStarBall2") ||
+                        !UserData::GetFlag("UseItemStarBall3"))
+                        shake_ = WantsFirst::Tell(Go("Base"), nullptr, shake_);
+                    return;
                 default:
                     return;
             }
@@ -48,6 +56,7 @@ class DetailStandStarController : public DetailScript {
 
   private:
     void UseItemStarBall(int item, std::string_view flag);
+    Tween shake_;
 };
 
 }  // namespace star::game

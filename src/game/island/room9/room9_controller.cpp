@@ -2,6 +2,7 @@
 
 #include "engine/ease.h"
 #include "game/foundation/user_data.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -21,7 +22,11 @@ std::vector<Hotspot> Room9Controller::Hotspots() {
     return {
         CloseUp("StandStar", "StandStar").Guarded(),
         Take("Stone", [this] { GetItemStone(); }),
-        Use("Jellyfish", [this] { UseItemBarrel(); }),
+        Use("Jellyfish",
+            [this] {
+                if (!WantsFirst::TellIfEmptyHanded(Go("Jellyfish"), nullptr, shake_))
+                    UseItemBarrel();
+            }),
         Take("Star", [this] { GetItemStar(); }).Guarded(),
     };
 }
@@ -29,6 +34,9 @@ std::vector<Hotspot> Room9Controller::Hotspots() {
 DisplayRules Room9Controller::Rules() {
     return {
         When("GetItemStone").Hide("Stone"),
+        When("UseItemStarBall1").Show("StandSeed1"),
+        When("UseItemStarBall2").Show("StandSeed2"),
+        When("UseItemStarBall3").Show("StandSeed3"),
         When("GetItemJellyfish").Hide("Jellyfish", "JellyfishFukidashi"),
         When("ShowStar")
             .Show("Star")

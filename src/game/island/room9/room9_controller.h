@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/tween.h"
 #include "game/island/room_script.h"
 
 namespace star::game {
@@ -34,6 +35,9 @@ class Room9Controller : public RoomScript {
     std::vector<Hotspot> Hotspots() override;
     DisplayRules Rules() override;
     void AfterDisplayRules() override;
+
+  private:
+    Tween shake_;
 };
 
 }  // namespace star::game
