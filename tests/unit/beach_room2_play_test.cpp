@@ -46,8 +46,11 @@ TEST_F(BeachRoom2PlayTest, TheMusselTipsTowardsItsArrowAndTakesFourPressesOnly) 
     EXPECT_FLOAT_EQ(Tilt(), 0);
     Tap("ButtonOK");
     EXPECT_EQ(Played(), Sounds{"answer"});
+    Settle();  // the lock gives way to the room, where the mussel stands open
+    EXPECT_EQ(OpenDetail(), "");
 
-    Wait(1.0);
+    Open("MusselQuest");
+    Played();
     Tap("Arrow1");  // solved: silent and still
     EXPECT_TRUE(Played().empty());
     EXPECT_FLOAT_EQ(Tilt(), 0);

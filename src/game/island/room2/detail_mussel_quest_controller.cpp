@@ -33,15 +33,9 @@ void DetailMusselQuestController::MusselAnimation(float _direction) {
 }
 
 void DetailMusselQuestController::AnswerCheck() {
-    isEpual = true;
     // Presses never made count as 0, which the solution does not contain.
-    if (Compare()) {
-        UserData::SetFlag("MusselQuestClear", true);
-        Sound::PlaySE("answer", 1);
-    } else {
-        Sound::PlaySE("hazure", 1);
-        Reset();
-    }
+    isEpual = true;
+    PuzzleScript::AnswerCheck();
 }
 
 void DetailMusselQuestController::Reset() {
