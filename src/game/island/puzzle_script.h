@@ -79,8 +79,8 @@ struct PuzzleSetup {
     std::string inputPrefix = "Panel";  // inputs <prefix>1 .. <prefix>N
     bool chainInputs = true;            // inputs accept quick repeated taps
     ValueDisplay display{};
-    std::string leaveTo{};     // "ButtonOK" once solved: close, then open this close-up
-    std::string closeTo{};     // "ButtonBatsu": close, then open this close-up
+    std::string leaveTo{};  // "ButtonOK" once solved: close, then open this close-up
+    std::string closeTo{};  // "ButtonBatsu": close, then open this close-up
     // The close-up draws its own opened state (the clock, the frog statue): a right answer
     // stays here. Otherwise the opened state is drawn where the lock leads (`leaveTo`, or the
     // room), so a right answer goes there at once rather than leaving the entry on screen.

@@ -1,6 +1,5 @@
 #include "game/island/room2/detail_mussel_quest_controller.h"
 
-#include "game/foundation/user_data.h"
 #include "game/island/room2/answers.h"
 #include "game/sound/sound.h"
 
