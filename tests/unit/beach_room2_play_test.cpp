@@ -138,7 +138,7 @@ TEST_F(BeachRoom2PlayTest, TheWrongItemChangesNothingAndMakesNoSound) {
         Frames(2);
         EXPECT_FALSE(UserData::GetFlag(c.flag));
         EXPECT_TRUE(BagHolds(18));
-        EXPECT_EQ(UserData::selectedItem, 18);
+        EXPECT_EQ(UserData::selectedItem, 0);  // refused: put down
         EXPECT_TRUE(Played().empty());
         EXPECT_TRUE(Shown(c.hotspot));
         Restart();

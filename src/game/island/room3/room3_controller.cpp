@@ -14,9 +14,9 @@ std::vector<Hotspot> Room3Controller::Hotspots() {
         Use("RaccoonDogCollider",
             [this] {
                 // Either beetle may come first; the count alone decides the picture.
-                if (UserData::selectedItem == 6)
+                if (Holding(6))
                     UseItemBeetle1();
-                else if (UserData::selectedItem == 13)
+                else if (Holding(13))
                     UseItemBeetle2();
             }),
         Take("RaccoonDogShine", [this] { GetItemMysid(); }),

@@ -13,7 +13,7 @@ Hotspot DetailPrisonController::CloseButton() {
 }
 
 void DetailPrisonController::UseItemLantern_Prison() {
-    if (UserData::selectedItem != 19) return;
+    if (!Holding(19)) return;
     ShowNode("LightBack");
     Tweens().Fade(Go("LightBack"), 1, 1.0f);
 }

@@ -28,16 +28,9 @@ class DetailStandStarController : public DetailScript {
   protected:
     std::vector<Hotspot> Hotspots() override {
         return {Use("Base", [this] {
-            switch (UserData::selectedItem) {
-                case 35:
-                    return UseItemStarBall1();
-                case 36:
-                    return UseItemStarBall2();
-                case 37:
-                    return UseItemStarBall3();
-                default:
-                    return;
-            }
+            if (Holding(35)) return UseItemStarBall1();
+            if (Holding(36)) return UseItemStarBall2();
+            if (Holding(37)) return UseItemStarBall3();
         })};
     }
     DisplayRules Rules() override {
