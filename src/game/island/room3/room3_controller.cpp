@@ -31,10 +31,12 @@ DisplayRules Room3Controller::Rules() {
             .Hide("RaccoonDogRight1")
             .Show("RaccoonDogRight2")
             .Hide("RaccoonDogFukidashi")
+            .Show("RaccoonDogFukidashiLeft")  // the other one still wants its beetle
             .Show("Steam"),
         When([this] { return beetleUseCount == kBeetles; })
             .Hide("RaccoonDogLeft1")
             .Show("RaccoonDogLeft2")
+            .Hide("RaccoonDogFukidashiLeft")
             .Hide("Steam")
             .Show("RaccoonDogShine")
             .Hide("RaccoonDogCollider"),
