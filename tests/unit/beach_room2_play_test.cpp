@@ -46,8 +46,11 @@ TEST_F(BeachRoom2PlayTest, TheMusselTipsTowardsItsArrowAndTakesFourPressesOnly) 
     EXPECT_FLOAT_EQ(Tilt(), 0);
     Tap("ButtonOK");
     EXPECT_EQ(Played(), Sounds{"answer"});
+    Settle();  // the lock gives way to the room, where the mussel stands open
+    EXPECT_EQ(OpenDetail(), "");
 
-    Wait(1.0);
+    Open("MusselQuest");
+    Played();
     Tap("Arrow1");  // solved: silent and still
     EXPECT_TRUE(Played().empty());
     EXPECT_FLOAT_EQ(Tilt(), 0);
@@ -135,7 +138,7 @@ TEST_F(BeachRoom2PlayTest, TheWrongItemChangesNothingAndMakesNoSound) {
         Frames(2);
         EXPECT_FALSE(UserData::GetFlag(c.flag));
         EXPECT_TRUE(BagHolds(18));
-        EXPECT_EQ(UserData::selectedItem, 18);
+        EXPECT_EQ(UserData::selectedItem, 0);  // refused: put down
         EXPECT_TRUE(Played().empty());
         EXPECT_TRUE(Shown(c.hotspot));
         Restart();

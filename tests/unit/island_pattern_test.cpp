@@ -325,17 +325,22 @@ TEST_F(IslandPatternTest, UseActsOnlyWithTheRequiredItemSelected) {
     ASSERT_TRUE(Shown("Jellyfish1Fukidashi"));
     Played();
 
-    Tap("Jellyfish1");  // nothing selected
+    Tap("Jellyfish1");  // nothing selected: nothing to refuse
     EXPECT_FALSE(UserData::GetFlag("UseItemJellyfish"));
     EXPECT_TRUE(Played().empty());
+    EXPECT_FALSE(Shown("Refused"));
 
     Select(25);
     Wait(1.0);          // the hotspot's one-second block after the last tap
-    Tap("Jellyfish1");  // the wrong item
+    Tap("Jellyfish1");  // the wrong item: refused where the player sees it, and put down
     EXPECT_FALSE(UserData::GetFlag("UseItemJellyfish"));
-    EXPECT_EQ(UserData::selectedItem, 25);
+    EXPECT_EQ(UserData::selectedItem, 0);
     EXPECT_TRUE(BagHolds(25));
     EXPECT_TRUE(Played().empty());
+    Wait(0.5);
+    EXPECT_TRUE(Shown("Refused"));
+    Wait(1.0);
+    EXPECT_FALSE(Shown("Refused"));  // gone again
 
     Select(26);
     Wait(1.0);

@@ -228,14 +228,12 @@ TEST_F(IslandPuzzleTest, OkLeavesASolvedPuzzleToItsParentOrTheRoom) {
     }
 }
 
-TEST_F(IslandPuzzleTest, TheBarrelSolvedThenOkReturnsToItsParent) {
+TEST_F(IslandPuzzleTest, ARightBarrelAnswerGoesStraightBackToItsParent) {
     Start("BarrelQuest");
     Enter({2, 0, 3, 1, 1, 1});  // from 1: 3, 1, 4, 2, 2, 2
     Tap("ButtonOK");
     EXPECT_TRUE(UserData::GetFlag("BarrelQuestClear"));
-    Wait(1.0);  // "ButtonOK" takes no quick second tap
-    Tap("ButtonOK");
-    Settle();
+    Settle();  // no second tap: the right answer itself goes back to the parent
     EXPECT_EQ(OpenDetail(), "Detail_Crab");
 }
 

@@ -121,8 +121,10 @@ TEST_F(Room3PlayTest, TheTotemPanelsShowTheirFacesAndASolvedPoleIsSilent) {
     Wait(1.0);
     Tap("ButtonOK");
     EXPECT_TRUE(UserData::GetFlag("TotemPoleQuestClear"));
+    Settle();  // the pole gives way to the room, where it has changed
+    EXPECT_EQ(OpenDetail(), "");
+    Open("TotemPole");
     Played();
-    Wait(1.0);
     Tap("Panel2");
     EXPECT_TRUE(Played().empty());
     EXPECT_EQ(PanelSprite(2), "DetailTotemPole_Panel5");

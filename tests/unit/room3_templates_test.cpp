@@ -30,7 +30,7 @@ std::string ReadSvg(const std::string& sprite) {
 
 class Room3TemplatesTest : public TemplateTest {};
 
-TEST_F(Room3TemplatesTest, TheRaccoonDogsShareOneTapAreaAndTheSteamHangsAtTheLeftOnesHead) {
+TEST_F(Room3TemplatesTest, TheRaccoonDogsShareOneTapAreaAndTheSteamRisesOffTheLeftOnesHead) {
     Node& root = Build(kRoom);
     Node* collider = Below(root, "RaccoonDogCollider");
     ASSERT_TRUE(collider && collider->hitArea());
@@ -47,19 +47,21 @@ TEST_F(Room3TemplatesTest, TheRaccoonDogsShareOneTapAreaAndTheSteamHangsAtTheLef
         EXPECT_GE(std::min(hit.right, drawn.right) - std::max(hit.left, drawn.left),
                   0.8f * (drawn.right - drawn.left));
     }
-    // The puffs, at the pose RaccoonDogAnimationController moves them about, lie one either
-    // side of the left raccoon dog's head, about as big as drawn.
+    // The puffs, at the pose RaccoonDogAnimationController moves them about, rise one either
+    // side above the left raccoon dog's head (at its ears they read as white clouds there),
+    // about as big as drawn.
     Node* left = Below(root, "RaccoonDogLeft1");
     const Edges figure = WorldEdges(*left, *left->LocalRect());
-    const float headY = figure.top - 0.3f * (figure.top - figure.bottom);
     const Vec2 one = At(*Below(root, "Steam1"));
     const Vec2 two = At(*Below(root, "Steam2"));
     EXPECT_LT(one.x, At(*left).x);
     EXPECT_GT(two.x, At(*left).x);
     EXPECT_GT(one.x, figure.left - 20);
     EXPECT_LT(two.x, figure.right + 20);
-    EXPECT_NEAR(one.y, headY, 40);
-    EXPECT_NEAR(two.y, headY, 40);
+    for (const Vec2& at : {one, two}) {
+        EXPECT_GT(at.y, figure.top);
+        EXPECT_LT(at.y, figure.top + 60);
+    }
     Node* puff = Below(root, "Steam1/Puff");
     ASSERT_TRUE(puff && puff->LocalRect());
     const Edges drawn = WorldEdges(*puff, *puff->LocalRect());

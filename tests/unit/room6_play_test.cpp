@@ -178,7 +178,7 @@ TEST_F(Room6PlayTest, TheWrongItemChangesNothingAndMakesNoSound) {
         EXPECT_FALSE(UserData::GetFlag("TreeDoorOpen"));
         EXPECT_FALSE(UserData::isAnimation);
         EXPECT_TRUE(BagHolds(18));
-        EXPECT_EQ(UserData::selectedItem, 18);
+        EXPECT_EQ(UserData::selectedItem, 0);  // refused: put down
         EXPECT_TRUE(Played().empty());
         EXPECT_TRUE(Shown(c.hotspot));
         Restart();

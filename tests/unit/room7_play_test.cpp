@@ -67,7 +67,10 @@ TEST_F(Room7PlayTest, ThePetalLockShowsEachFlowersCount) {
     Tap("ButtonOK");
     EXPECT_EQ(Played(), Sounds{"answer"});
     EXPECT_TRUE(UserData::GetFlag("BigFlowerQuestClear"));
-    Wait(1.0);
+    Settle();  // the lock gives way to the pond, where the flower has opened
+    EXPECT_EQ(OpenDetail(), "");
+    Open("BigFlowerQuest");
+    Played();
     Tap("Center3");  // solved: silent, unchanged
     EXPECT_TRUE(Played().empty());
     ExpectPetals(3, 6);
@@ -93,7 +96,10 @@ TEST_F(Room7PlayTest, TheColourLockShowsItsColoursAndIgnoresTapsOnceSolved) {
     Wait(1.0);
     Tap("ButtonOK");
     EXPECT_EQ(Played(), Sounds{"answer"});
-    Wait(1.0);
+    Settle();  // the lock gives way to the door it opened
+    EXPECT_EQ(OpenDetail(), "Detail_MushRoomDoor");
+    Open("MushRoomDoorQuest");
+    Played();
     Tap("Panel3");
     EXPECT_TRUE(Played().empty());
     EXPECT_EQ(SpriteOf("Panel3"), "DetailMushRoomDoorQuest_Panel3");

@@ -141,7 +141,7 @@ TEST_F(Room8PlayTest, AWrongItemChangesNothingAndMakesNoSound) {
             EXPECT_FALSE(UserData::GetFlag(c.flag));
         }
         EXPECT_TRUE(BagHolds(c.item));
-        EXPECT_EQ(UserData::selectedItem, c.item);
+        EXPECT_EQ(UserData::selectedItem, 0);  // refused: put down
         EXPECT_TRUE(Shown(c.shown));
         EXPECT_TRUE(Played().empty());
         EXPECT_FALSE(Shown("LightBack"));

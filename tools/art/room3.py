@@ -80,10 +80,12 @@ BRANCH_BEETLE = (115, 30)  # where the beetle sits on the tree's branch
 STUMP = (-10, -200)
 RACCOON_LEFT = (90, -330)
 RACCOON_RIGHT = (235, -330)
-# The steam puffs beside the left raccoon dog's head: RaccoonDogAnimationController moves
-# "Steam1" about (-200, -325) and "Steam2" about (-95, -325) at a scale of 120-130, so they
-# hang in a node at STEAM and show a puff scaled down by STEAM_PUFF.
-STEAM = (240, 70)
+# The steam puffs rising off the upset left raccoon dog's head: RaccoonDogAnimationController
+# moves "Steam1" about (-200, -325) and "Steam2" about (-95, -325) at a scale of 120-130, so
+# they hang in a node at STEAM, well above its ears, and show a puff scaled down by STEAM_PUFF.
+STEAM = (240, 95)
+# Once the right one has its beetle, the left one still asks for its own.
+FUKIDASHI_LEFT = (140, -128)
 STEAM_PUFF = 0.0085
 
 # Close-up "TotemPole": Panel1..Panel4 from the top down.
@@ -363,6 +365,11 @@ def two_beetles(c):
     c.item(items.draw_beetle, 88, 60, 54)
 
 
+def one_beetle(c):
+    """What the left raccoon dog still wants once the right one has its beetle."""
+    c.item(items.draw_beetle, 56, 56, 84)
+
+
 # --- close-up "TotemPole" ------------------------------------------------------------------
 
 
@@ -601,6 +608,7 @@ PICTURES = {
     "Room3_RaccoonDogRight1": lambda: raccoon_dog(-1, False),
     "Room3_RaccoonDogRight2": lambda: raccoon_dog(-1, True, beetle=True),
     "Room3_Fukidashi": lambda: kit.bubble_picture(170, 150, "left", two_beetles, 1.0),
+    "Room3_FukidashiLeft": lambda: kit.bubble_picture(130, 130, "left", one_beetle, 1.0),
     "Room3_Steam": steam_puff,
     "Room3_Net": lambda: kit.item_picture(items.draw_butterfly_net, 90,
                                          shadow_under=(0.86, 0.3, 0.06)),
@@ -654,6 +662,7 @@ ROOM3 = node("Room3", components=["Room3Controller"], children=[
     node("RaccoonDogCollider", pos=((RACCOON_LEFT[0] + RACCOON_RIGHT[0]) / 2, RACCOON_LEFT[1]),
          hit=(290, 180)),
     node("RaccoonDogFukidashi", "Room3_Fukidashi", (205, -150)),
+    node("RaccoonDogFukidashiLeft", "Room3_FukidashiLeft", FUKIDASHI_LEFT, active=False),
     node("Steam", pos=STEAM, active=False,
          components=["RaccoonDogAnimationController"], children=[
              node("Steam1", pos=(-200, -325, -12), scale=130, children=[

@@ -507,14 +507,15 @@ def lock_body():
 
 
 def wheel(digit):
-    """One wheel of the lock showing `digit`, with its neighbours peeping above and below."""
+    """One wheel of the lock showing `digit`, with its neighbours peeping above and below: the
+    next digit above, as every tap rolls it down into the window."""
     w, h = WHEEL_SIZE
     c = Pic(w, h)
     c.rect(4, 4, w - 8, h - 8, c.two_tone(WHITE, 0.84), rx=12)
     c.rect(4, 4, w - 8, 26, "#dee2e6", rx=10, line=0)
     c.rect(4, h - 30, w - 8, 26, "#ced4da", rx=10, line=0)
-    c.text(w / 2, 30 - 6, str((digit + 9) % 10), 22, fill=shade("#adb5bd", 0.8))
-    c.text(w / 2, h - 8, str((digit + 1) % 10), 22, fill=shade("#adb5bd", 0.8))
+    c.text(w / 2, 30 - 6, str((digit + 1) % 10), 22, fill=shade("#adb5bd", 0.8))
+    c.text(w / 2, h - 8, str((digit + 9) % 10), 22, fill=shade("#adb5bd", 0.8))
     c.line(10, 32, w - 10, 32, line=2, stroke="#adb5bd")
     c.line(10, h - 32, w - 10, h - 32, line=2, stroke="#adb5bd")
     c.text(w / 2, h / 2 + 28, str(digit), 80, fill=OUTLINE)

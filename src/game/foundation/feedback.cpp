@@ -39,4 +39,19 @@ void Feedback::Glow(Node& parent, Vec2 size) {
     });
 }
 
+void Feedback::Refuse(Node& layer, Vec2 at) {
+    Engine& engine = *Engine::Current();
+    Node& bubble = engine.tree().Create("Refused", &layer);
+    bubble.SetSprite(engine.sprites().Load("Common_Texture/Refused"));
+    bubble.SetSize(Vec2{120, 128});
+    // The bubble's tail (lower left of the picture) points at the spot.
+    bubble.SetWorldPosition({at.x + 34, at.y + 64, 0});
+    bubble.SetScale({0.6f, 0.6f, 1});
+    const NodeRef ref = bubble.ref();
+    engine.tweens().Scale(ref, {1, 1, 1}, 0.12f).SetEase(Ease::OutBack);
+    engine.tweens().Fade(ref, 0, 0.3f).SetDelay(refuseSeconds - 0.3f).OnComplete([ref] {
+        if (Node* n = ref.get()) n->Destroy();
+    });
+}
+
 }  // namespace star::game

@@ -98,6 +98,10 @@ class GameManager : public LayoutController {
     // in the same frame (another hotspot rule) stops it before it shows.
     void ShakeSelectedSlot();
     void StopSlotShake();
+    // The selected item was tried on `target` and does not fit: its slot shakes, a "no"
+    // bubble stays over the target for a second (many play muted), and the item is put
+    // down, so the next tap on it picks it up again instead of opening its popup.
+    void RefuseSelected(const Node& target);
     void OpenPopup();
 
     // Finds the screen's layers, bag buttons and catalogue (the screen's design).

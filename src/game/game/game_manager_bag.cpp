@@ -1,6 +1,7 @@
 // The item bag of the game screen: takes, uses, removals, the slots' pictures and taps, and the
 // two popups the bag opens.
 #include "engine/button.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
@@ -87,6 +88,17 @@ void GameManager::ShakeSelectedSlot() {
     for (int s = 1; s <= maxItemCount; ++s)
         if (UserData::selectedItem != 0 && ItemBag::Slot(s) == UserData::selectedItem)
             if (Node* slot = itemButton[s].get()) slotShake_ = Feedback::Shake(*slot, slotShake_);
+}
+
+void GameManager::RefuseSelected(const Node& target) {
+    if (UserData::selectedItem == 0) return;
+    ShakeSelectedSlot();
+    // Over everything, popups included (the item popup refuses a pair), yet not a popup.
+    Node* layer = popup.get() ? popup.get()->parent() : nullptr;
+    if (const std::optional<Vec2> at = InputSystem::ScreenCenter(target); layer && at)
+        Feedback::Refuse(*layer, *at);
+    UserData::selectedItem = 0;
+    SetItemBagImage();
 }
 
 void GameManager::StopSlotShake() {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
 #include "game/game/click_trigger.h"
 #include "game/game/game_manager.h"
@@ -18,6 +19,7 @@ Task GetItemController::OnActiveLayout() {
     if (Node* n = engine().tree().Find("ItemSetting")) itemSetting = n->Get<ItemSetting>();
     itemImage = (*popupGO)["Item"];
     itemName = (*popupGO)["ItemName"];
+    partner = (*popupGO)["Partner"];
     if (!gameManager || !itemSetting) {
         LogError("item popup opened without the game screen's GameManager and ItemSetting");
         co_return;
@@ -41,8 +43,9 @@ void GetItemController::ChangeImage(int _itemNumber) {
     }
     if (Node* name = itemName.get()) name->SetTextValue(itemData.itemName);
     const GameManager* gm = GameManager::Find();
-    if (itemData.isSynthesis && gm && UserData::GetSynthesisFlag(gm->popItemNumber))
-        AddClickEvent();
+    // Every item's picture takes the tap once its popup has been seen, so a pair that does
+    // not combine is refused where the player can see it rather than ignored.
+    if (gm && UserData::GetSynthesisFlag(gm->popItemNumber)) AddClickEvent();
 }
 
 void GetItemController::AddClickEvent() {
@@ -55,10 +58,35 @@ void GetItemController::AddClickEvent() {
     };
 }
 
+void GetItemController::Update() {
+    // The item chosen in the bag to go with this one shows beside its picture, so the player
+    // sees the two are ready to be tried together.
+    Node* shown = partner.get();
+    if (!shown) return;
+    const int chosen = UserData::selectedItem;
+    const bool ready = chosen != 0 && chosen != itemData.itemNumber;
+    if (ready && chosen != partnerShown_) {
+        AtlasSprite* items = GameManager::itemAtlasSprite.get();
+        if (Node* picture = shown->FindDescendant("PartnerItem"))
+            picture->SetSprite(items ? items->GetSprite("Item_" + std::to_string(chosen))
+                                     : nullptr);
+    }
+    partnerShown_ = ready ? chosen : 0;
+    if (shown->activeSelf() != ready) shown->SetActive(ready);
+}
+
 void GetItemController::ItemSynthesis() {
-    if (UserData::selectedItem != itemData.synthesisNumber) return;
+    const int chosen = UserData::selectedItem;
+    if (chosen == 0 || chosen == itemData.itemNumber) return;  // nothing chosen to go with it
     GameManager* gm = GameManager::Find();
     if (!gm) return;
+    if (!itemData.isSynthesis || chosen != itemData.synthesisNumber) {
+        if (Node* image = itemImage.get()) {
+            shake_ = Feedback::Shake(*image, shake_);
+            gm->RefuseSelected(*image);
+        }
+        return;
+    }
     const ItemSettingBase made = itemData;  // Hide removes this popup
     Sound::PlaySE("item_get", 1);
     Hide();

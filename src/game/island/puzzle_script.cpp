@@ -155,8 +155,10 @@ void PuzzleScript::AnswerJudge() {
     if (isEpual) {
         UserData::SetFlag(setup_.solvedFlag, true);
         Sound::PlaySE("answer", 1);
-        if (setup_.openOnSolve) ChangeImagesByFlag();
+        ChangeImagesByFlag();
         Feedback::Glow(node(), kCloseUpSize);
+        // A lock that does not draw its own opened state hands over to the one that does.
+        if (!setup_.openOnSolve) LeaveAction();
     } else {
         Sound::PlaySE("hazure", 1);
         Reset();
@@ -172,6 +174,7 @@ void PuzzleScript::OnClickOK() {
 }
 
 void PuzzleScript::LeaveAction() {
+    if (!gameManager) return;
     gameManager->HideDetail();
     if (!setup_.leaveTo.empty()) gameManager->ShowDetail(setup_.leaveTo);
 }

@@ -79,9 +79,12 @@ struct PuzzleSetup {
     std::string inputPrefix = "Panel";  // inputs <prefix>1 .. <prefix>N
     bool chainInputs = true;            // inputs accept quick repeated taps
     ValueDisplay display{};
-    std::string leaveTo{};     // "ButtonOK" once solved: close, then open this close-up
-    std::string closeTo{};     // "ButtonBatsu": close, then open this close-up
-    bool openOnSolve = false;  // a right answer redraws at once (ChangeImagesByFlag)
+    std::string leaveTo{};  // "ButtonOK" once solved: close, then open this close-up
+    std::string closeTo{};  // "ButtonBatsu": close, then open this close-up
+    // The close-up draws its own opened state (the clock, the frog statue): a right answer
+    // stays here. Otherwise the opened state is drawn where the lock leads (`leaveTo`, or the
+    // room), so a right answer goes there at once rather than leaving the entry on screen.
+    bool openOnSolve = false;
     StartState start = StartState::SetImage;
 };
 
@@ -100,7 +103,8 @@ class PuzzleScript : public DetailScript {
     virtual void OnClickPanel(int panelNumber);
     // Nothing once solved; compares entries 0..N, then AnswerJudge.
     virtual void AnswerCheck();
-    // Right: solved flag, "answer" (and the redraw with openOnSolve). Wrong: "hazure", Reset.
+    // Right: solved flag, "answer", a glow and the redraw; then, unless openOnSolve, the leave
+    // action, so the player sees what opened. Wrong: "hazure", Reset and a shake.
     virtual void AnswerJudge();
     // Every input back to its initial value, stored and shown; isEpual true.
     virtual void Reset();

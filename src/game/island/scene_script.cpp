@@ -124,6 +124,16 @@ void SceneScript::WireHotspot(const Hotspot& h) {
         LogWarn("hotspot \"" + h.node + "\" of " + node().Path() + " has no action");
         return;
     }
+    if (h.kind == HotspotKind::TakeOrUse || h.kind == HotspotKind::Other)
+        handler = [this, handler = std::move(handler), target = target->ref()] {
+            TapOutcome outcome;
+            tap_ = &outcome;
+            handler();
+            tap_ = nullptr;
+            // Only an item that fitted nowhere in this tap is refused.
+            if (outcome.refused && !outcome.used && gameManager)
+                if (Node* t = target.get()) gameManager->RefuseSelected(*t);
+        };
     if (h.guarded || !h.requiredFlag.empty()) {
         handler = [handler = std::move(handler), guarded = h.guarded, flag = h.requiredFlag] {
             if (guarded && UserData::isAnimation) return;
@@ -180,15 +190,26 @@ bool SceneScript::TakeItem(int itemNumber, std::string_view flag, TakeOptions op
 bool SceneScript::UseItem(int requiredItem, std::string_view flag, std::string_view sound,
                           UseOptions options) {
     if (UserData::selectedItem != requiredItem) {
-        if (UserData::selectedItem != 0 && gameManager) gameManager->ShakeSelectedSlot();
+        // Inside a tap the refusal waits for the tap's end: another rule may still fit.
+        if (UserData::selectedItem != 0 && tap_)
+            tap_->refused = true;
+        else if (UserData::selectedItem != 0 && gameManager)
+            gameManager->ShakeSelectedSlot();
         return false;
     }
+    if (tap_) tap_->used = true;
     if (gameManager) gameManager->StopSlotShake();
     if (options.consume) gameManager->UseItem(false);
     UserData::SetFlag(flag, true);
     if (!sound.empty()) Sound::PlaySE(std::string(sound), 1);
     if (options.refresh) ChangeImagesByFlag();
     return true;
+}
+
+bool SceneScript::Holding(int item) {
+    const bool holding = UserData::selectedItem == item;
+    if (tap_) (holding ? tap_->used : tap_->refused) |= UserData::selectedItem != 0;
+    return holding;
 }
 
 TweenService& SceneScript::Tweens() const {

@@ -113,10 +113,14 @@ class SceneScript : public LayoutController {
     // Take-item step: with "ItemMax" set the bag-full popup and nothing else (false);
     // otherwise item into the bag, `flag` set, "item_get", redraw (true).
     bool TakeItem(int itemNumber, std::string_view flag, TakeOptions options = {});
-    // Use-item step: nothing at all unless `requiredItem` is selected (false); otherwise the
-    // item leaves the bag, `flag` is set, `sound` plays (none when empty), redraw (true).
+    // Use-item step: nothing at all unless `requiredItem` is selected (false; another selected
+    // item is refused once the tap's rules all failed: GameManager::RefuseSelected); otherwise
+    // the item leaves the bag, `flag` is set, `sound` plays (none when empty), redraw (true).
     bool UseItem(int requiredItem, std::string_view flag, std::string_view sound,
                  UseOptions options = {});
+    // For a use a script decides itself: whether `item` is the selected one. Another selected
+    // item is refused as UseItem refuses it, once the tap's rules all failed.
+    bool Holding(int item);
     // A sequence owned by this script's node; append its tweens in the same frame.
     Sequence PlayAnimation(Animation animation);
 
@@ -136,6 +140,14 @@ class SceneScript : public LayoutController {
   private:
     std::function<void()> HandlerOf(const Hotspot& hotspot);
     void SetNodeActive(std::string_view name, bool active) const;
+
+    // What the use-item steps of the tap being handled found: a selected item that did not
+    // fit, and one that did.
+    struct TapOutcome {
+        bool refused = false;
+        bool used = false;
+    };
+    TapOutcome* tap_ = nullptr;  // set only while a hotspot's handler runs
 
     std::optional<DisplayRules> rules_;        // built once per instance, on first use
     std::vector<std::string> closedPassages_;  // passages into rooms without a template

@@ -17,8 +17,7 @@ DetailRightWallQuestController::DetailRightWallQuestController()
            .stored = Stored(&UserData::GetRightWallQuestAnswer, &UserData::SetRightWallQuestAnswer),
            .inputPrefix = "PanelCollider",
            .chainInputs = false,
-           .leaveTo = "WallHole",
-           .openOnSolve = true}) {}
+           .leaveTo = "WallHole"}) {}
 
 void DetailRightWallQuestController::OnClickPanel(int panelNumber) {
     if (Solved()) return LeaveAction();

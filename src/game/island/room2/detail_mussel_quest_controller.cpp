@@ -1,6 +1,5 @@
 #include "game/island/room2/detail_mussel_quest_controller.h"
 
-#include "game/foundation/user_data.h"
 #include "game/island/room2/answers.h"
 #include "game/sound/sound.h"
 
@@ -33,15 +32,9 @@ void DetailMusselQuestController::MusselAnimation(float _direction) {
 }
 
 void DetailMusselQuestController::AnswerCheck() {
-    isEpual = true;
     // Presses never made count as 0, which the solution does not contain.
-    if (Compare()) {
-        UserData::SetFlag("MusselQuestClear", true);
-        Sound::PlaySE("answer", 1);
-    } else {
-        Sound::PlaySE("hazure", 1);
-        Reset();
-    }
+    isEpual = true;
+    PuzzleScript::AnswerCheck();
 }
 
 void DetailMusselQuestController::Reset() {

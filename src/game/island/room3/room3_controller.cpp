@@ -15,9 +15,9 @@ std::vector<Hotspot> Room3Controller::Hotspots() {
         Use("RaccoonDogCollider",
             [this] {
                 // Either beetle may come first; the count alone decides the picture.
-                if (UserData::selectedItem == 6)
+                if (Holding(6))
                     UseItemBeetle1();
-                else if (UserData::selectedItem == 13)
+                else if (Holding(13))
                     UseItemBeetle2();
             }),
         Take("RaccoonDogShine", [this] { GetItemMysid(); }),
@@ -41,10 +41,12 @@ DisplayRules Room3Controller::Rules() {
             .Hide("RaccoonDogRight1")
             .Show("RaccoonDogRight2")
             .Hide("RaccoonDogFukidashi")
+            .Show("RaccoonDogFukidashiLeft")  // the other one still wants its beetle
             .Show("Steam"),
         When([this] { return beetleUseCount == kBeetles; })
             .Hide("RaccoonDogLeft1")
             .Show("RaccoonDogLeft2")
+            .Hide("RaccoonDogFukidashiLeft")
             .Hide("Steam")
             .Show("RaccoonDogShine")
             .Hide("RaccoonDogCollider"),

@@ -13,7 +13,7 @@ void DetailMonumentController::UseItemStone_Monument() {
 }
 
 void DetailMonumentController::UseItemLantern_Mural() {
-    if (!UserData::GetFlag("UseItemStone_Monument") || UserData::selectedItem != 19) return;
+    if (!UserData::GetFlag("UseItemStone_Monument") || !Holding(19)) return;
     Sound::PlaySE("doorbell", 1);
     UserData::SetFlag("UseItemLantern_Monument", true);
     for (const char* crystal : {"PanelGreen2", "PanelRed2", "PanelYellow2"})

@@ -13,7 +13,7 @@ Hotspot DetailPrisonController::CloseButton() {
 }
 
 void DetailPrisonController::UseItemLantern_Prison() {
-    if (UserData::selectedItem != 19) return;
+    if (!Holding(19)) return;
     UserData::SetFlag("UseItemLantern_Prison", true);
     ShowNode("LightBack");
     Tweens().Fade(Go("LightBack"), 1, 1.0f);

@@ -30,22 +30,14 @@ class DetailStandStarController : public DetailScript {
   protected:
     std::vector<Hotspot> Hotspots() override {
         return {Use("Base", [this] {
-            switch (UserData::selectedItem) {
-                case 35:
-                    return UseItemStarBall1();
-                case 36:
-                    return UseItemStarBall2();
-                case 37:
-                    return UseItemStarBall3();
-                case 0:  // an empty cup waits for its ball
-                    if (!UserData::GetFlag("UseItemStarBall1") ||
-                        !UserData::GetFlag("UseItemStarBall2") ||
-                        !UserData::GetFlag("UseItemStarBall3"))
-                        shake_ = WantsFirst::Tell(Go("Base"), nullptr, shake_);
-                    return;
-                default:
-                    return;
-            }
+            if (Holding(35)) return UseItemStarBall1();
+            if (Holding(36)) return UseItemStarBall2();
+            if (Holding(37)) return UseItemStarBall3();
+            // An empty cup waits for its ball.
+            if (UserData::selectedItem == 0 &&
+                (!UserData::GetFlag("UseItemStarBall1") || !UserData::GetFlag("UseItemStarBall2") ||
+                 !UserData::GetFlag("UseItemStarBall3")))
+                shake_ = WantsFirst::Tell(Go("Base"), nullptr, shake_);
         })};
     }
     DisplayRules Rules() override {
