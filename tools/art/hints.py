@@ -327,13 +327,13 @@ def hint_image_13():
 
 DESCRIPTION = {
     "Japanese": {
-        "lines": ["今いる場所のヒントが3つあります。", "ヒント２と答えは、動画を見ると",
-                  "開きます（ヒント２が先です）。", "一度開いたヒントはいつでも見られます。"],
+        "lines": ["次にすることのヒントが3つあります。", "ヒント１で行き先がわかります。",
+                  "動画でヒント２、次に答えが開きます。", "一度開いたヒントはいつでも見られます。"],
         "size": 26,
     },
     "English": {
-        "lines": ["Three hints for where you are now.", "Watch a short video to open Hint 2,",
-                  "then another to open the answer.", "Opened hints stay open."],
+        "lines": ["Three hints for your next step.", "Hint 1 tells you where to go.",
+                  "Videos open Hint 2, then the answer.", "Opened hints stay open."],
         "size": 26,
     },
 }
