@@ -140,7 +140,8 @@ TEST_F(HintTextsTest, EveryStageNamesARoomOfTheIsland) {
     }
     for (const auto& room : game::IslandMap::Rooms())
         for (bool japanese : {true, false})
-            EXPECT_FALSE(HintPlaces::Name(room.number, japanese).empty()) << room.number;
+            EXPECT_FALSE(HintPlaces::Name(room.number, japanese).empty())
+                << "room " << room.number << " needs its name in hint_places.cpp";
     for (int stage : {0, 23}) EXPECT_EQ(HintPlaces::Lead(stage, false), "") << stage;
 }
 

@@ -80,8 +80,12 @@ void NewsMarks::Update() {
     // The arrows, or the room's passage, toward the nearest waiting news carry the mark; in a
     // close-up the arrows are hidden, marks and all. A tenth of a second is soon enough, and
     // keeps idle frames cheap.
-    if (++frames_ % 6 != 1) return;
     const int now = UserData::nowRoomNumber;
+    if (UserData::isDetail)
+        if (Node* mark = node().FindDescendant("NewsMarkPassage")) mark->SetActive(false);
+    if (++frames_ % 6 != 1 && now == room_ && UserData::isDetail == inDetail_) return;
+    room_ = now;
+    inDetail_ = UserData::isDetail;
     std::array<int, 3> steps{-1, -1, -1};
     const std::array<int, 3> to{IslandMap::Left(now), IslandMap::Right(now), IslandMap::Down(now)};
     int best = -1;

@@ -46,6 +46,8 @@ class NewsMarks : public Component {
 
   private:
     unsigned frames_ = 0;
+    int room_ = 0;           // the room the marks were last laid for
+    bool inDetail_ = false;  // and whether a close-up was open
 };
 
 }  // namespace star::game
