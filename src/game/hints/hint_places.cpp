@@ -29,9 +29,9 @@ constexpr std::array<Place, 12> kPlaces{{
     {7, "池", "the pond"},
     {8, "洞窟", "the cave"},
     {9, "洞窟の奥", "the back of the cave"},
-    {10, "遺跡の扉の前", "the ruins' door"},
-    {11, "遺跡の中", "inside the ruins"},
-    {12, "海のネコのいる場所", "the cat's place in the sea"},
+    {10, "遺跡の扉の前", "the door of the ruins"},
+    {11, "遺跡の中", "the hall inside the ruins"},
+    {12, "海のネコのいる場所", "the cat's dark place in the sea"},
 }};
 // clang-format on
 
