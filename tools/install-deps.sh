@@ -13,7 +13,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcli11-dev libtinyxml2-dev libfontconfig-dev
   libzstd-dev
-  fonts-ipaexfont-gothic xdg-utils
+  fonts-ipaexfont-gothic fonts-noto-cjk xdg-utils
 )
 package_tools=(dpkg-dev file)
 case "${1:-}" in

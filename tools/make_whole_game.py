@@ -20,6 +20,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 WALK = ROOT / "tests/scenarios/island/whole_game.walk"
 CATALOGUE = ROOT / "src/game/hints/hint_setting.cpp"
+PLACES = ROOT / "src/game/hints/hint_places.cpp"
 OUTPUTS = {"W": ROOT / "tests/scenarios/island/whole_game.star",
            "R": ROOT / "tests/scenarios/island/whole_game_restarts.star"}
 PICTURES = {4, 9, 12, 13}  # stages whose answer shows a picture
@@ -46,8 +47,21 @@ def english_hints():
     return hints
 
 
+def english_leads():
+    """Stage → the line the first hint starts with ("Go to: the pond"), from hint_places.cpp."""
+    source = PLACES.read_text(encoding="utf-8")
+    rooms = [int(n) for n in re.findall(r"\d+", re.sub(
+        r"//[^\n]*", "", re.search(r"kStageRoom\{(.*?)\};", source, re.S).group(1)))]
+    names = {int(room): english for room, english in
+             re.findall(r'\{(\d+), "[^"]*", "([^"]*)"\}', source)}
+    if len(rooms) != 23 or any(r not in names for r in rooms[1:]):
+        sys.exit(f"{PLACES}: expected a room with a name for each of the stages 1 to 22")
+    return {stage: f"Go to: {names[room]}" for stage, room in enumerate(rooms) if stage}
+
+
 def hint_screen(stage, room, texts, bought):
     first, second, answer = texts
+    first = f"{english_leads()[stage]}\\n{first}"
     lines = ["click HintButton", "wait 1", "expect scene HintScene",
              f"expect active KeyHint {0 if bought else 1}",
              f"expect active KeyAnswer {0 if bought else 1}",

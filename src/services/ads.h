@@ -25,12 +25,13 @@
 //     availability true (the next video is "loaded" at once).
 //   - interstitial ("Prefabs/Ads/SampleInterstitial"): needs a load first; show → opened,
 //     show succeeded; "AdClose" → closed. Shown once per load.
-//   - the rectangle banner ("Prefabs/Ads/SampleRectangleBanner"), 300 × 250, its bottom edge on
-//     the bottom of the 720 × 1280 frame (x −150…150, y −640…−390).
+//   - the rectangle banner ("Prefabs/Ads/SampleRectangleBanner"), 300 × 250, its outline 8
+//     units above the display's bottom edge (at 1080 × 1920: x −150…150, y −632…−382).
 //   - the Japanese network's bottom banner ("Prefabs/Ads/SampleCompanyBanner"), 320 × 50,
-//     centred on the bottom edge; with size adjustment it fills the frame's width
-//     (720 × 112.5: y −640…−527.5). Its full-screen ad ("Prefabs/Ads/SampleCompanyFullScreen")
-//     is closed by "AdClose".
+//     centred on the display's bottom edge; with size adjustment it fills the frame's width
+//     (720 × 112.5: at 1080 × 1920 y −640…−527.5, at 1080 × 2400 y −800…−687.5). Its
+//     full-screen ad ("Prefabs/Ads/SampleCompanyFullScreen") is closed by "AdClose".
+//   Banners follow the display, not the 720 × 1280 frame: a tall phone shows more below it.
 // Full-screen overlays block every tap to what lies below them; banners take the taps that
 // land on them. The setting ads.fill false makes every show fail: the rewarded video reports
 // availability false at start and "show failed" on each show, interstitials fail to load and

@@ -3,12 +3,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "engine/backdrop.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/settings.h"
+#include "engine/visible_frame.h"
 #include "services/ads.h"
 #include "services/ads_overlay.h"
 
@@ -17,8 +20,41 @@ namespace star::ads {
 namespace {
 
 constexpr double kDefaultVideoSeconds = 5;
-constexpr float kFrameWidth = 720;
-constexpr float kFrameBottom = -640;
+
+// A banner stands on the display's bottom edge, as a phone's banner SDK puts it, not on the
+// reference frame's: on a tall phone the frame ends above the display's bottom. `gap` keeps
+// a framed banner's outline on screen. Follows every change of the display.
+class DisplayBottom final : public Component {
+  public:
+    float height = 0;  // the banner's height in its own units (before its scale)
+    float gap = 0;
+
+    void Place() {
+        const float scale = node().scale().y;
+        const float bottom = -VisibleFrame(engine()).y / 2;
+        node().SetPosition({0, bottom + gap + height * scale / 2, 0});
+    }
+    void OnEnable() override { Place(); }
+    void Update() override { Place(); }
+};
+
+void MarkBackdrop(Node& n) {
+    if ((n.sprite() || n.text()) && !n.Get<Backdrop>()) n.Add<Backdrop>();
+    for (Node* child : n.children()) MarkBackdrop(*child);
+}
+
+Node* OpenBanner(Engine& engine, std::string_view resource, float height, float gap, float scale) {
+    Node* n = SampleAdOverlay::Open(engine, resource, {}, false);
+    if (!n) return nullptr;
+    n->SetScale({scale, scale, 1});
+    // Below the frame on a tall phone: drawn there, words and all.
+    MarkBackdrop(*n);
+    auto& bottom = n->Add<DisplayBottom>();
+    bottom.height = height;
+    bottom.gap = gap;
+    bottom.Place();
+    return n;
+}
 
 // Settings every simulated SDK reads.
 struct SimulatedFill {
@@ -195,12 +231,8 @@ class SimulatedBannerView final : public BannerView {
   public:
     SimulatedBannerView(Engine& engine, bool fill, const std::string& adUnitId)
         : fill_(fill), adUnitId_(adUnitId) {
-        if (Node* n =
-                SampleAdOverlay::Open(engine, "Prefabs/Ads/SampleRectangleBanner", {}, false)) {
-            // 300 × 250 with its bottom edge on the bottom of the frame.
-            n->SetPosition({0, kFrameBottom + 125, 0});
-            node_ = n;
-        }
+        // 300 × 250, its outline just inside the display's bottom edge.
+        if (Node* n = OpenBanner(engine, "Prefabs/Ads/SampleRectangleBanner", 250, 8, 1)) node_ = n;
     }
 
     void LoadAd(const AdRequest&) override {
@@ -270,12 +302,10 @@ class SimulatedJapaneseNetwork final : public JapaneseAdNetwork {
     int ShowBanner(const std::string& spotId, bool adjustSize) override {
         auto it = spots_.find(spotId);
         if (it == spots_.end()) return 0;
-        Node* n = SampleAdOverlay::Open(engine_, "Prefabs/Ads/SampleCompanyBanner", {}, false);
-        if (!n) return 0;
         // 320 × 50 at the bottom centre; size adjustment fits it to the frame's width.
         const float scale = adjustSize ? kFrameWidth / 320.f : 1.f;
-        n->SetScale({scale, scale, 1});
-        n->SetPosition({0, kFrameBottom + 25 * scale, 0});
+        Node* n = OpenBanner(engine_, "Prefabs/Ads/SampleCompanyBanner", 50, 0, scale);
+        if (!n) return 0;
         n->SetActive(it->second.loaded);
         const int handle = nextHandle_++;
         banners_[handle] = Banner{n->ref(), spotId};

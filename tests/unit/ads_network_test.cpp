@@ -198,11 +198,11 @@ TEST_F(AdNetworkTest, BannersShowAtTheBottomOnlyWhenAsked) {
     AdController::ShowRectangleBanner();
     Node* rectangle = Active("SampleRectangleBanner");
     ASSERT_TRUE(rectangle);
-    const auto r = WorldBounds(*rectangle);
+    const auto r = WorldBounds(*rectangle);  // its outline wholly on the 1080 × 1920 display
     EXPECT_FLOAT_EQ(r[0], -150);
-    EXPECT_FLOAT_EQ(r[1], -640);
+    EXPECT_FLOAT_EQ(r[1], -632);
     EXPECT_FLOAT_EQ(r[2], 150);
-    EXPECT_FLOAT_EQ(r[3], -390);
+    EXPECT_FLOAT_EQ(r[3], -382);
     AdController::HideRectangleBanner();
     EXPECT_FALSE(Active("SampleRectangleBanner"));
 
@@ -215,6 +215,22 @@ TEST_F(AdNetworkTest, BannersShowAtTheBottomOnlyWhenAsked) {
     EXPECT_FLOAT_EQ(c[2], 360);
     AdController::HideCompanyBanner();
     EXPECT_FALSE(Active("SampleCompanyBanner"));
+}
+
+// A taller phone shows more below the frame: the banners move down with the display's bottom
+// edge instead of floating mid-screen.
+TEST_F(AdNetworkTest, BannersFollowTheDisplaysBottomEdge) {
+    Boot();
+    engine.SetCanvasMatch(0);  // tall displays fit the width
+    engine.SetDisplay({1080, 2400, 0, 0, 1080, 2400});
+    AdController::ShowCompanyBanner();
+    AdController::ShowRectangleBanner();
+    Frames(1);
+    Node* company = Active("SampleCompanyBanner");
+    Node* rectangle = Active("SampleRectangleBanner");
+    ASSERT_TRUE(company && rectangle);
+    EXPECT_FLOAT_EQ(WorldBounds(*company)[1], -800);  // 2400 / 1.5 = 1600 units tall
+    EXPECT_FLOAT_EQ(WorldBounds(*rectangle)[1], -792);
 }
 
 TEST_F(AdNetworkTest, FullScreenSpotShowsOnlyForItsOwnId) {

@@ -141,12 +141,14 @@ TEST_F(HintScreenTest, LanguageChoosesTheDescriptionAndTheLabels) {
         const char* title;
         const char* firstText;
     };
-    for (const Case& c : {Case{"Japanese", "Images/GameUI_Texture_Oversea/HintText", "ヒント",
-                               "カメが欲しがっているものを用意しましょう。"},
-                          Case{"English", "Images/Overseas/GameUI_Texture_Oversea/HintText",
-                               "Hints", "Get what the turtle wants."},
-                          Case{"Korean", "Images/Overseas/GameUI_Texture_Oversea/HintText", "Hints",
-                               "Get what the turtle wants."}}) {
+    // The first hint leads with the room its stage's next step is in.
+    for (const Case& c :
+         {Case{"Japanese", "Images/GameUI_Texture_Oversea/HintText", "ヒント",
+               "行き先：カメのいる浜辺\nカメが欲しがっているものを用意しましょう。"},
+          Case{"English", "Images/Overseas/GameUI_Texture_Oversea/HintText", "Hints",
+               "Go to: the beach with the turtle\nGet what the turtle wants."},
+          Case{"Korean", "Images/Overseas/GameUI_Texture_Oversea/HintText", "Hints",
+               "Go to: the beach with the turtle\nGet what the turtle wants."}}) {
         Open(c.language);
         const Node* description = N("Description");
         ASSERT_TRUE(description->sprite());
@@ -164,7 +166,7 @@ TEST_F(HintScreenTest, FirstHintIsFreeAndEveryViewingIsRecorded) {
     Open();
     ClickOn("ButtonHintFirst");
     EXPECT_EQ(ShownPanel(), "HintFirst");
-    EXPECT_EQ(TextOf("TextFirst"), Texts(6).hintFirst);
+    EXPECT_EQ(TextOf("TextFirst"), "Go to: the pond\n" + Texts(6).hintFirst);
     EXPECT_EQ(Taps(), 1);
     EXPECT_TRUE(Popups().empty());
     ClickOn("HintFirst/ButtonMenu");

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "game/foundation/initializer.h"
+#include "game/hints/hint_places.h"
 #include "game/hints/hint_setting.h"
+#include "game/island/island_map.h"
 
 namespace star::test {
 namespace {
@@ -40,8 +42,8 @@ const std::vector<Row> kRows = {
      12,
      {"洞窟にあるカエルの像の謎を解きましょう。",
       "ヒントはカエルの歌声です。羊の背中を探し、木の板を手に入れましょう。",
-      "池にいるカエルの音符色と、カエルの像の目の色が対応しています。しかし4分音符が選択枠にないの"
-      "で、2分音符（左上）にアイテム木の板を使用します。答えは下記になります。"}},
+      "池にいるカエルの音符の色と、カエルの像の目の色が対応しています。しかし4分音符が選択枠にない"
+      "ので、2分音符（左上）にアイテム木の板を使用します。答えは下記になります。"}},
     {"Japanese",
      22,
      {"海にいるネコの願いを叶えましょう。", "星の実を３つとある場所に集めましょう。",
@@ -124,6 +126,23 @@ TEST_F(HintTextsTest, CallersGetTheirOwnCopies) {
     first.answer = "changed";
     EXPECT_EQ(catalogue.GetHintData(5), second);
     EXPECT_EQ(HintSetting().GetHintData(5), second);  // the tables belong to the class
+}
+
+// The first hint says where to go: every stage names a room of the island, in both languages,
+// and every room of the island has a name.
+TEST_F(HintTextsTest, EveryStageNamesARoomOfTheIsland) {
+    using game::HintPlaces;
+    for (int stage = HintSetting::firstHintId; stage <= HintSetting::lastHintId; ++stage) {
+        const int room = HintPlaces::RoomOfStage(stage);
+        EXPECT_NE(game::IslandMap::Room(room), nullptr) << "stage " << stage;
+        EXPECT_TRUE(HintPlaces::Lead(stage, true).starts_with("行き先：")) << stage;
+        EXPECT_TRUE(HintPlaces::Lead(stage, false).starts_with("Go to: ")) << stage;
+    }
+    for (const auto& room : game::IslandMap::Rooms())
+        for (bool japanese : {true, false})
+            EXPECT_FALSE(HintPlaces::Name(room.number, japanese).empty())
+                << "room " << room.number << " needs its name in hint_places.cpp";
+    for (int stage : {0, 23}) EXPECT_EQ(HintPlaces::Lead(stage, false), "") << stage;
 }
 
 TEST_F(HintTextsTest, AnIdOutsideTheTablesIsAnEmptyRecord) {

@@ -25,6 +25,11 @@ TEST(FontLookupTest, FindsAFaceThatCoversJapanese) {
     ASSERT_TRUE(files) << "install fonts-ipaexfont-gothic";
     EXPECT_TRUE(std::filesystem::exists(files->regular));
     EXPECT_EQ(files->family, "IPAexGothic");  // the font the project installs
+    // IPAexGothic has no bold: bold comes from another Japanese family, never from SDL_ttf's
+    // emboldening (which thins strokes such as "ー" to a hairline).
+    ASSERT_FALSE(files->bold.empty()) << "install fonts-noto-cjk";
+    EXPECT_TRUE(std::filesystem::exists(files->bold));
+    EXPECT_NE(files->bold, files->regular);
 }
 
 class BreakLinesTest : public ::testing::Test {

@@ -238,7 +238,9 @@ def hint_image_9():
 
 
 def note_head(c, x, y, color):
+    """A note's head in its colour, carrying the colour's emblem as the frog's song does."""
     c.ellipse(x, y, 15, 11, color, line=3.5, transform=f"rotate(-22 {_n(x)} {_n(y)})")
+    kit.emblem(c, color, x, y, 6.5, line=2)
 
 
 def stem(c, x, top, bottom, color):
@@ -253,10 +255,10 @@ def note_flags(c, x, top, count, color):
 
 
 def eye(c, x, y, color):
+    """The statue's eye in its colour, the pupil its emblem (as the statue's eyes are drawn)."""
     c.ellipse(x, y, 34, 24, WHITE, line=3.5)
-    c.circle(x, y, 17, color, line=3)
-    c.circle(x, y, 7, OUTLINE, line=0)
-    c.circle(x + 5, y - 6, 3, WHITE, line=0)
+    c.circle(x, y, 19, color, line=3)
+    kit.emblem(c, color, x, y, 11, line=2.5)
 
 
 def hint_image_12():
@@ -327,13 +329,13 @@ def hint_image_13():
 
 DESCRIPTION = {
     "Japanese": {
-        "lines": ["今いる場所のヒントが3つあります。", "ヒント２と答えは、動画を見ると",
-                  "開きます（ヒント２が先です）。", "一度開いたヒントはいつでも見られます。"],
+        "lines": ["次にすることのヒントが3つあります。", "ヒント１で行き先がわかります。",
+                  "動画でヒント２、次に答えが開きます。", "一度開いたヒントはいつでも見られます。"],
         "size": 26,
     },
     "English": {
-        "lines": ["Three hints for where you are now.", "Watch a short video to open Hint 2,",
-                  "then another to open the answer.", "Opened hints stay open."],
+        "lines": ["Three hints for your next step.", "Hint 1 tells you where to go.",
+                  "Videos open Hint 2, then the answer.", "Opened hints stay open."],
         "size": 26,
     },
 }

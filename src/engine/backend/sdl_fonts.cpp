@@ -103,12 +103,22 @@ std::optional<FontFiles> FindFonts() {
         if (files.regular.empty()) return std::nullopt;
         return files;
     };
+    std::optional<FontFiles> chosen;
     for (const char* family : {"IPAexGothic", "Noto Sans CJK JP"})
-        if (auto files = pick(family)) return files;
+        if (!chosen) chosen = pick(family);
     for (const auto& face : faces)
-        if (upright(face.get()) && CoversJapanese(face.get()))
-            if (auto files = pick(StringOf(face.get(), FC_FAMILY))) return files;
-    return std::nullopt;
+        if (!chosen && upright(face.get()) && CoversJapanese(face.get()))
+            chosen = pick(StringOf(face.get(), FC_FAMILY));
+    if (!chosen || !chosen->bold.empty()) return chosen;
+    // A family without bold (IPAexGothic has none) takes the bold of another Japanese family:
+    // SDL_ttf's emboldening thins strokes such as "ー" into hairlines.
+    for (const char* family : {"Noto Sans CJK JP", "IPAGothic"})
+        if (auto other = pick(family); other && !other->bold.empty()) {
+            chosen->bold = other->bold;
+            chosen->boldIndex = other->boldIndex;
+            break;
+        }
+    return chosen;
 }
 
 FontLibrary::FontLibrary() {

@@ -23,8 +23,9 @@
 
 namespace star::sdl {
 
-// Font files to use. `bold` is empty when the family has no bold face (bold is then drawn
-// by SDL_ttf's emboldening).
+// Font files to use. `bold` is the family's own bold face, else the bold face of another
+// Japanese family (Noto Sans CJK JP); empty when none is installed (bold is then drawn by
+// SDL_ttf's emboldening).
 struct FontFiles {
     std::filesystem::path regular;
     std::filesystem::path bold;

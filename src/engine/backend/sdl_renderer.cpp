@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "engine/template.h"
+#include "engine/visible_frame.h"
 
 namespace star {
 namespace {
@@ -61,15 +62,7 @@ struct TextEntry {
 
 Viewport FitViewport(int outputW, int outputH, float match) {
     Viewport v;
-    const float byWidth = outputW / kRefW, byHeight = outputH / kRefH;
-    if (match < 0 || byWidth <= 0 || byHeight <= 0) {
-        v.scale = std::min(byWidth, byHeight);
-    } else {
-        // As screen scalers blend: in log space, so 0.5 sits between halving and doubling.
-        const float m = std::min(match, 1.f);
-        v.scale = std::exp2((1 - m) * std::log2(byWidth) + m * std::log2(byHeight));
-    }
-    if (v.scale <= 0) v.scale = 1;
+    v.scale = FrameScale(static_cast<float>(outputW), static_cast<float>(outputH), match);
     v.x = (outputW - kRefW * v.scale) / 2;
     v.y = (outputH - kRefH * v.scale) / 2;
     return v;
@@ -332,8 +325,9 @@ struct TreeRenderer::Impl {
                 at.x = box->x / 2 - block.x / 2;
         }
         const Quad quad = QuadOf(world, at, block);
-        if (quad.Degenerate() || quad.Outside(frameRect)) return;
-        if (Add(e.image.get(), quad, color, false, KeyOf(node.id()) * 2 + 1))
+        const bool backdrop = node.Get<Backdrop>() != nullptr;  // words on a backdrop's art
+        if (quad.Degenerate() || quad.Outside(backdrop ? outputRect : frameRect)) return;
+        if (Add(e.image.get(), quad, color, backdrop, KeyOf(node.id()) * 2 + 1))
             Seal(items.back(), *e.image);
     }
 

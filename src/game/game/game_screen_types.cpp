@@ -9,6 +9,7 @@
 #include "game/game/item_max_controller.h"
 #include "game/game/item_setting.h"
 #include "game/island/island_map.h"
+#include "game/island/island_news.h"
 #include "game/register_type.h"
 
 namespace star::game {
@@ -24,6 +25,7 @@ void RegisterGameScreenTypes(ComponentRegistry& r) {
         .Method("Hide", &GetItemController::Hide)
         .Method("OnClickEvent", &GetItemController::OnClickEvent);
     STAR_REGISTER(r, ItemMaxController).Method("Hide", &ItemMaxController::Hide);
+    STAR_REGISTER(r, NewsMarks);
 }
 
 void ResetGameScreenState() {

@@ -11,6 +11,7 @@
 #include "game/foundation/black_out_controller.h"
 #include "game/foundation/initializer.h"
 #include "game/foundation/user_data.h"
+#include "game/hints/hint_places.h"
 #include "game/hints/hint_stage.h"
 #include "game/sound/sound.h"
 #include "services/services.h"
@@ -167,7 +168,9 @@ void HintManager::SetHintMenu() {
 void HintManager::SetHintFirst() {
     const int id = showHintNumber();
     if (hintSetting) hintData = hintSetting->GetHintData(id);
-    FillText("TextFirst", hintData.hintFirst);
+    // The first hint leads with where to go: the stages follow the story, not the room.
+    const std::string lead = HintPlaces::Lead(id, Initializer::IsJapanese());
+    FillText("TextFirst", lead.empty() ? hintData.hintFirst : lead + "\n" + hintData.hintFirst);
     AdController::HideRectangleBanner();
     RecordPanelEvent("HintFirst", id);
 }

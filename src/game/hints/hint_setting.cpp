@@ -19,8 +19,8 @@ const HintSetting::Table& HintSetting::hintSetting() {
           "海岸から拾った「貝殻」とカメからもらった「紐」をアイテム合成しましょう。"}},
         {2,
          {"サルが欲しがっているものを用意しましょう。",
-          "海岸にある箱に「キレイな小石」を使用すると謎ができるようになります。サルの隣にある花がヒ"
-          "ントです。",
+          "海岸にある箱に「キレイな石」を使用すると謎に挑戦できるようになります。サルの隣にある花"
+          "がヒントです。",
           "花の高さにあわせます。黄色が一番高く、緑・赤・青の順に小さくなります。"}},
         {3,
          {"切り株の上にある箱の謎を解きましょう。", "ヒントはクマがいる部屋のカメレオンです。",
@@ -51,7 +51,7 @@ const HintSetting::Table& HintSetting::hintSetting() {
           "池の柵を拡大した際に、池に注目しましょう。赤い玉が落ちているので、虫取りアミを使用して入"
           "手しましょう。"}},
         {9,
-         {"もぐらが欲しがっている物を探しましょう。",
+         {"モグラが欲しがっている物を探しましょう。",
           "トーテムポールの鳥が咥えています。鳥の像がヒントになります。トーテムポールの謎を解きまし"
           "ょう。",
           "答えは下記になります。"}},
@@ -67,15 +67,15 @@ const HintSetting::Table& HintSetting::hintSetting() {
         {12,
          {"洞窟にあるカエルの像の謎を解きましょう。",
           "ヒントはカエルの歌声です。羊の背中を探し、木の板を手に入れましょう。",
-          "池にいるカエルの音符色と、カエルの像の目の色が対応しています。しかし4分音符が選択枠にな"
-          "いので、2分音符（左上）にアイテム木の板を使用します。答えは下記になります。"}},
+          "池にいるカエルの音符の色と、カエルの像の目の色が対応しています。しかし4分音符が選択枠に"
+          "ないので、2分音符（左上）にアイテム木の板を使用します。答えは下記になります。"}},
         {13,
          {"崖にいる鳥に「傷薬」を使って遺跡に行きましょう。遺跡の左脇の蔦を探し、謎を解きましょう"
           "。",
-          "左奥の草むらに「鋭利な石」を使用します。問題の枠内の「く」に注目です。",
+          "左手前の草むらに「鋭利な石」を使用します。問題の枠内の「く」に注目です。",
           "海岸のカニの目と口を答える謎です。答えは下記になります。"}},
         {14,
-         {"洞窟の奥のクラゲを助けましょう。", "クラゲを入るような物はありませんか？",
+         {"洞窟の奥のクラゲを助けましょう。", "クラゲを入れて運べるような物はありませんか？",
           "タルを使用して、洞窟の奥のクラゲを海にいるクラゲの元へ連れていきましょう。"}},
         {15,
          {"サルがいた部屋のキノコが成長しています。",
@@ -160,10 +160,9 @@ const HintSetting::Table& HintSetting::hintSetting_Overseas() {
         {8,
          {"Open the door of the bird statue under the cliff.",
           "Use two red balls in the bird's eyes. One is from the mushroom house. The other is in "
-          "the "
-          "pond.",
-          "Look behind the fence of the pond. A red ball is falling. Get it using a butterfly "
-          "net."}},
+          "the pond.",
+          "Look into the pond in front of the fence. A red ball lies in the water. Get it using a "
+          "butterfly net."}},
         {9,
          {"Let's find what the mole wants.",
           "A bird of the totem pole holds it in its beak. The bird statue is a hint: solve the "
@@ -187,8 +186,8 @@ const HintSetting::Table& HintSetting::hintSetting_Overseas() {
         {13,
          {"Go to the ruins using 'wound medicine' on the bird on the cliff and solve the mystery "
           "of the barrel.",
-          "'Sharp stone' is used for the grass in the back left. Note the placement of the problem "
-          "frame.",
+          "'Sharp stone' is used for the grass in the front left. Note the placement of the "
+          "problem frame.",
           "It is a mystery that matches the placement of the crab's eyes and mouth on the coast. "
           "The answer is below."}},
         {14,
@@ -218,8 +217,8 @@ const HintSetting::Table& HintSetting::hintSetting_Overseas() {
         {18,
          {"Get back the fruit of a flower from a giant frog. Let's solve the mystery in the ruins.",
           "It is a mystery with many squares on the right wall. Let's use a blue crystal.",
-          "The answer is the blue crystal digital number '5'. Tap on the square to form a white "
-          "'5'."}},
+          "The answer is the blue crystal digital number '5'. Tap the squares so that the light "
+          "blue ones form a '5'."}},
         {19,
          {"Solve the mystery of the giant shellfish.",
           "Use the 'Firefly Lantern' somewhere as a hint to discover shellfish.",

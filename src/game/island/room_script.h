@@ -2,7 +2,8 @@
 //
 // Index
 //   RoomScript  activation R1–R8: analytics event "Room<n>", isDetail false, node map, game
-//               screen, arrow code, hotspots (in table order), display rules
+//               screen, arrow code, hotspots (in table order), display rules, then a bounce
+//               of anything new here (island_news.h)
 //
 // A room script is its number, its hotspot table, its display rules and its steps; its arrow
 // code and where its passages lead are its row of the island map (island_map.cpp). Room 1
@@ -62,6 +63,9 @@ class RoomScript : public SceneScript {
     Hotspot Passage(std::string node) const;
 
   private:
+    // Things of the island's news table that appeared here unseen: marked seen, and bounced.
+    void GreetNews();
+
     int roomNumber_;
 };
 
