@@ -14,6 +14,7 @@ progress store, in the forms the island uses:
     write   SetFlag("K", …)  TakeItem…(n, "K")  UseItem…(n, "K", …)  CountUp("K")  SetInt("K", …)
             SetBool("K", …)  SetCell("P", n, …)  .endFlag = "K"  .solvedFlag = "K"
             SetFlag("P" + std::to_string(n) + "S", …)  (the row "P#S")
+    both    .stored = Stored("P")  (a lock keeping its inputs in "P1" … "PN": the row "P#")
 
 A numbered key ("Item" + slot) is one row "Item#", which also stands for each such key
 written out ("Item3"); Key("P", n) counts as a read in a getter,
@@ -62,6 +63,8 @@ GOAL_TABLE = re.compile(r"\bkGoals\{\{(.*?)\}\};", re.S)
 NUMBERED_READ = re.compile(r'(?<!Set)\bCell\(\s*' + KEY)
 NUMBERED_WRITE = re.compile(r'\bSetCell\(\s*' + KEY)
 NUMBERED_EITHER = re.compile(r'\bKey\(\s*' + KEY + r'\s*,')
+# A lock's inputs kept under a key prefix (PuzzleScript::Stored): read and written.
+NUMBERED_STORED = re.compile(r'\bStored\(\s*' + KEY + r'\s*\)')
 # SetFlag("P" + std::to_string(n) + "S", …): the row "P#S".
 BUILT_WRITE = re.compile(r'\bSetFlag\(\s*' + KEY_PART + r'\s*\+\s*std::to_string\([^()]*\)\s*\+\s*' + KEY)
 
@@ -138,6 +141,9 @@ def scan(source):
             for m in NUMBERED_READ.finditer(line):
                 reads.setdefault(m.group(1) + "#", []).append(where)
             for m in NUMBERED_WRITE.finditer(line):
+                writes.setdefault(m.group(1) + "#", []).append(where)
+            for m in NUMBERED_STORED.finditer(line):
+                reads.setdefault(m.group(1) + "#", []).append(where)
                 writes.setdefault(m.group(1) + "#", []).append(where)
             for m in BUILT_WRITE.finditer(line):
                 writes.setdefault(m.group(1) + "#" + m.group(2), []).append(where)

@@ -25,6 +25,7 @@ DisplayRules Rules() override {
 void Turn() { UserData::CountUp("TurnCount"); UserData::SetFlag("Bell" + std::to_string(n) + "Rung", true); }
 int Cell(int n) { return Cell("GearQuestNumber", n); }
 void SetCell(int n, int v) { SetCell("GearQuestNumber", n, v); }
+PuzzleSetup wheel{.stored = Stored("WheelQuestNumber")};
 constexpr std::array<Goal, 1> kGoals{{
     {"Bell2Rung", {}},
 }};
@@ -34,6 +35,7 @@ GetItemGear
 UseItemGear
 TurnCount
 GearQuestNumber#
+WheelQuestNumber#
 Bell#Rung
 """
 
@@ -53,6 +55,9 @@ CASES = [
     ("that key kept for analytics", ROOM + 'void Ring() { UserData::SetFlag("BellHeard", true); }',
      TABLE + "BellHeard kept:analytics\n", None),
     ("a row no source uses", ROOM, TABLE + "OldKey\n", '"OldKey" is used by no source'),
+    ("a lock stored under a misspelt prefix", ROOM.replace('Stored("WheelQuestNumber")',
+                                                          'Stored("WheelQuestNumbr")'),
+     TABLE.replace("WheelQuestNumber#\n", ""), '"WheelQuestNumbr#" is in no stored_keys.txt'),
     ("a hint goal nothing writes", ROOM.replace('{"Bell2Rung", {}}', '{"BellRung2", {}}'),
      TABLE + "BellRung2\n", '"BellRung2" is read, but nothing on the island writes it'),
 ]

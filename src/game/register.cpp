@@ -20,39 +20,18 @@
 
 namespace star::game {
 
-// Each room folder registers its scripts in its roomN_types.cpp. A new room adds its line here
-// and in kRooms below.
-void RegisterRoom1(ComponentRegistry& r);
-void RegisterRoom2(ComponentRegistry& r);
-void RegisterRoom3(ComponentRegistry& r);
-void RegisterRoom4(ComponentRegistry& r);
-void RegisterRoom5(ComponentRegistry& r);
-void RegisterRoom6(ComponentRegistry& r);
-void RegisterRoom7(ComponentRegistry& r);
-void RegisterRoom8(ComponentRegistry& r);
-void RegisterRoom9(ComponentRegistry& r);
-void RegisterRoom10(ComponentRegistry& r);
-void RegisterRoom11(ComponentRegistry& r);
-void RegisterRoom12(ComponentRegistry& r);
+// Each room folder registers its scripts in its roomN_types.cpp; the build lists the folders
+// in island_rooms.inc, one STAR_ROOM(N) a room, so a new room adds no line here.
+#define STAR_ROOM(n) void RegisterRoom##n(ComponentRegistry& r);
+#include "island_rooms.inc"
+#undef STAR_ROOM
 
 namespace {
-// One room a line, so rooms added side by side merge cleanly.
-// clang-format off
 constexpr void (*kRooms[])(ComponentRegistry&) = {
-    RegisterRoom1,
-    RegisterRoom2,
-    RegisterRoom3,
-    RegisterRoom4,
-    RegisterRoom5,
-    RegisterRoom6,
-    RegisterRoom7,
-    RegisterRoom8,
-    RegisterRoom9,
-    RegisterRoom10,
-    RegisterRoom11,
-    RegisterRoom12,
+#define STAR_ROOM(n) RegisterRoom##n,
+#include "island_rooms.inc"
+#undef STAR_ROOM
 };
-// clang-format on
 }  // namespace
 
 void RegisterGameTypes(ComponentRegistry& r) {

@@ -32,7 +32,8 @@ class FixtureBarrelController : public PuzzleScript {
                .correctAnswer = {0, 3, 1, 4, 2, 2, 2},
                .low = 1,
                .high = 4,
-               .stored = Stored(&UserData::GetBarrelQuestAnswer, &UserData::SetBarrelQuestAnswer),
+               // kept by key prefix, as a new room's lock is: the keys UserData's pair reads
+               .stored = Stored("BarrelQuestNumber"),
                .display = RotationPerValue({0, 0, -90, -180, -270}),
                .leaveTo = "Crab"}) {}
 };

@@ -1,8 +1,20 @@
 // Every room's templates as their scripts read them, one test for all rooms: each template of
 // assets/templates/Prefabs/Room*/ is built with its scripts, every node a script names (its
-// hotspots and display rules) is there, the starting visibility of tests/rooms/initial/RoomN.txt
-// holds, everything is drawn inside the room area, and no way of the game leads into a room
-// that has no template.
+// hotspots and display rules) is there, the starting visibility of the room folder's
+// initial_states.txt holds, everything is drawn inside the room area, and no way of the game
+// leads into a room that has no template.
+//
+// initial_states.txt (src/game/island/room<N>/, for Prefabs/Room<N>/): every template of the
+// folder has a line (a template may take several); a line is the template's name, a colon and
+// its nodes, a node a slash path below the template's root; `#` starts a comment:
+//
+//     Room1: Arrow Turtle -TurtleShine ~JellyfishShine
+//     Detail_Ship: HoleCollider -Hole(clear) ~Hole/Cheese(clear)
+//
+//     Name        shown
+//     -Name       hidden: its own flag is off
+//     ~Name       hidden with the node around it: its own flag is on (it shows with that node)
+//     (clear)     after any of these: its colour is fully transparent (a fade starts from there)
 
 #include <gtest/gtest.h>
 
@@ -30,14 +42,24 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kPrefabs = fs::path(STARISLE_SOURCE_ASSETS) / "templates" / "Prefabs";
-const fs::path kInitial = fs::path(STARISLE_TEST_DIR) / "rooms" / "initial";
+// The room folders of the game's sources, each with its initial_states.txt.
+const fs::path kIsland = fs::path(STARISLE_TEST_DIR).parent_path() / "src" / "game" / "island";
 
 // One room folder: "Room2" and its templates ("Room2", "Detail_Box", …), sorted.
 struct RoomFolder {
     std::string name;
     std::vector<std::string> templates;
     std::string Resource(const std::string& t) const { return "Prefabs/" + name + "/" + t; }
+    // Prefabs/Room4/ → src/game/island/room4/initial_states.txt
+    fs::path InitialStates() const {
+        return kIsland / ("room" + name.substr(4)) / "initial_states.txt";
+    }
 };
+
+// "room4/initial_states.txt": a room's file, as messages name it.
+std::string Shown(const fs::path& file) {
+    return (file.parent_path().filename() / file.filename()).string();
+}
 
 std::vector<RoomFolder> RoomFolders() {
     std::vector<RoomFolder> rooms;
@@ -62,7 +84,7 @@ struct Expected {
     bool shown = true;    // active in hierarchy
     bool ownFlag = true;  // its own flag
     bool clear = false;   // its colour fully transparent
-    std::string where;    // "Room2.txt:5"
+    std::string where;    // "room2/initial_states.txt:5"
 };
 
 // Template name → its expected nodes; `error` names the file and line of a malformed entry.
@@ -79,7 +101,7 @@ std::map<std::string, std::vector<Expected>> ReadInitial(const fs::path& file, s
         std::istringstream words(line);
         std::string head;
         if (!(words >> head)) continue;
-        const std::string where = file.filename().string() + ":" + std::to_string(number);
+        const std::string where = Shown(file) + ":" + std::to_string(number);
         if (head.back() != ':') {
             error = where + ": a line starts with its template's name and a colon";
             return out;
@@ -132,18 +154,18 @@ TEST_F(RoomTemplatesTest, EveryNodeAScriptUsesIsInItsTemplate) {
 
 TEST_F(RoomTemplatesTest, EveryTemplateStartsAsItsRoomsFileSays) {
     for (const RoomFolder& room : RoomFolders()) {
-        const fs::path file = kInitial / (room.name + ".txt");
+        const fs::path file = room.InitialStates();
         std::string error;
         const auto initial = ReadInitial(file, error);
         EXPECT_TRUE(error.empty()) << error;
         for (const auto& [name, nodes] : initial)
             EXPECT_NE(std::find(room.templates.begin(), room.templates.end(), name),
                       room.templates.end())
-                << file.filename().string() << ": no template " << room.Resource(name);
+                << Shown(file) << ": no template " << room.Resource(name);
         for (const std::string& t : room.templates) {
             const auto it = initial.find(t);
             if (it == initial.end()) {
-                ADD_FAILURE() << file.filename().string() << ": no line for template " << t;
+                ADD_FAILURE() << Shown(file) << ": no line for template " << t;
                 continue;
             }
             Node& root = Build(room.Resource(t).c_str());

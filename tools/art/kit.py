@@ -14,10 +14,10 @@ Index
                  from a copy
   palette        OUTLINE, LINE, clue colours, island colours, GLOW
   colour         shade, lighten
-  Canvas         shapes, two_tone and glow paints, groups, item() (a bag item at a size),
-                 document()
-  Sheet, Pic     a canvas of its own size (Sheet: w x h pixels showing vw x vh units;
-                 Pic: one unit per pixel, with centred text)
+  Canvas         shapes, two_tone, glow and vertical paints, groups, item() (a bag item at
+                 a size), document()
+  Pic            a picture of its own size (w x h pixels, one unit a pixel or showing
+                 vw x vh units), with centred text; what a generator's PICTURES return
   clue shapes    EMBLEMS (the shape of each clue colour), shape_points, clue_shape, emblem
   pieces         ball, cord, sparkle, highlight, star_points, twinkle, twinkle_halo, shadow,
                  pebble, wave, wavy, vgrad
@@ -179,6 +179,15 @@ class Canvas:
             )
         return f"url(#{gid})"
 
+    def vertical(self, gid, stops):
+        """A top-to-bottom gradient of (offset, colour, opacity) stops, for water that fades."""
+        if gid not in self._defs:
+            parts = "".join(f'<stop offset="{_num(float(o))}" stop-color="{col}" '
+                            f'stop-opacity="{_num(float(a))}"/>' for o, col, a in stops)
+            self._defs[gid] = (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
+                               f"{parts}</linearGradient>")
+        return f"url(#{gid})"
+
     # Shapes. `line` is the outline width (0 for none); extra keywords become attributes with
     # underscores turned into hyphens.
 
@@ -330,28 +339,7 @@ def emblem(c, colour, cx, cy, r, line=None):
     clue_shape(c, EMBLEMS[colour], cx, cy, r, WHITE, line=line or max(1.5, r * 0.24))
 
 
-# --- canvases of a size, pieces and scenery -------------------------------------------------
-
-class Sheet(Canvas):
-    """A canvas of any size: `w` x `h` reference pixels showing `vw` x `vh` drawing units."""
-
-    def __init__(self, w, h, vw=None, vh=None):
-        super().__init__()
-        self.w, self.h = w, h
-        self.vw, self.vh = vw or w, vh or h
-
-    def vertical(self, gid, stops):
-        """A top-to-bottom gradient of (offset, colour, opacity) stops, for water that fades."""
-        if gid not in self._defs:
-            parts = "".join(f'<stop offset="{_num(float(o))}" stop-color="{col}" '
-                            f'stop-opacity="{_num(float(a))}"/>' for o, col, a in stops)
-            self._defs[gid] = (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
-                               f"{parts}</linearGradient>")
-        return f"url(#{gid})"
-
-    def text(self):
-        return self.document(self.w, self.h, self.vw, self.vh)
-
+# --- pieces and scenery ----------------------------------------------------------------------
 
 def wave(x0, x1, y, amp, n):
     """A wavy line from (x0, y) to (x1, y) with n humps, as path commands after an M."""
@@ -441,11 +429,13 @@ def up_arrow(c):
 
 
 class Pic(Canvas):
-    """A canvas of its own width and height, in reference pixels."""
+    """A picture `w` x `h` reference pixels big; one drawing unit is one pixel unless it shows
+    `vw` x `vh` units (a picture drawn large and shown small, or a 2 x 2 sprite scaled up)."""
 
-    def __init__(self, w, h):
+    def __init__(self, w, h, vw=None, vh=None):
         super().__init__()
         self.w, self.h = w, h
+        self.vw, self.vh = vw, vh
 
     def text(self, x, y, value, size, fill=WHITE, bold=True):
         weight = ' font-weight="bold"' if bold else ""
@@ -455,7 +445,7 @@ class Pic(Canvas):
         )
 
     def svg(self):
-        return self.document(self.w, self.h)
+        return self.document(self.w, self.h, self.vw, self.vh)
 
 
 def bubble_picture(w, h, tail, draw, scale=1.0):
@@ -903,12 +893,10 @@ def template_files(texture, templates, pictures):
 
 
 def picture_file(pic):
-    """The SVG text of a picture a generator lists: a Pic, a Sheet, or a canvas whose
-    document() needs no size (hints.Picture)."""
+    """The SVG text of a picture a generator lists: a Pic, or a canvas whose document() needs
+    no size (hints.Picture)."""
     if isinstance(pic, Pic):
         return pic.svg()
-    if isinstance(pic, Sheet):
-        return pic.text()
     return pic.document()
 
 

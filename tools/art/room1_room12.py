@@ -29,7 +29,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import items  # noqa: E402  (the item drawings)
 import kit  # noqa: E402  (the canvas, palette, scenery and buttons)
-from kit import GLOW, Sheet, bubble, palm, twinkle_halo, wave  # noqa: E402
+from kit import GLOW, Pic, bubble, palm, twinkle_halo, wave  # noqa: E402
 # The island palette.
 from items import CAVE, FOLIAGE, GRASS, ROCK, SAND, SEA, SEA_DEEP, SKY, WOOD  # noqa: E402
 from items import (  # noqa: E402
@@ -44,8 +44,6 @@ from items import (  # noqa: E402
     sparkle,
     star_points,
 )
-
-OUT_DIR = Path(__file__).resolve().parents[2] / "assets" / "Images" / "Room_Texture1"
 
 # Beach things.
 TURTLE_SKIN = "#a7c957"
@@ -560,41 +558,53 @@ def mist(c):
 
 # --- the files ----------------------------------------------------------------------------
 
-# name -> (width, height, drawing units wide, high, drawing)
-SPRITES = {
-    "Room1_Background": (W, H, W, H, room1_background),
-    "Room1_Land": (W, H, W, H, room1_land),
-    "Room1_Cloud": (120, 54, 240, 108, lambda c: kit.sky_cloud(c)),
-    "Room1_CloudSmall": (84, 46, 168, 92, lambda c: kit.sky_cloud(c, small=True)),
-    "Room1_Haze": (400, 48, 400, 48, room1_haze),
-    "Room1_Cat1": (240, 190, 240, 190, lambda c: cat_islet(c, lit=False)),
-    "Room1_Cat2": (240, 190, 240, 190, lambda c: cat_islet(c, lit=True)),
-    "Room1_Arrow": (140, 88, 140, 88, kit.up_arrow),
-    "Room1_Ship": (360, 340, 360, 340, room1_ship),
-    "Room1_Anchor": (44, 76, 44, 76, room1_anchor),
-    "Room1_ShipWater": (400, 110, 400, 110, room1_ship_water),
-    "Room1_Jellyfish1": (120, 140, 120, 140, lambda c: jellyfish(c, 60, 6, 100, LAVENDER)),
-    "Room1_Jellyfish2": (110, 130, 110, 130, lambda c: jellyfish(c, 55, 6, 92, PINK)),
-    "Room1_Jellyfish3": (64, 76, 64, 76, lambda c: jellyfish(c, 32, 4, 52, PALE, opacity=0.85)),
-    "Room1_Fukidashi_Jellyfish": (150, 140, 150, 140,
-                                  lambda c: kit.bubble(c, 150, 140, "right", items.draw_jellyfish,
-                                                   0.85)),
-    "Room1_Fukidashi_Turtle": (150, 140, 150, 140,
-                               lambda c: kit.bubble(c, 150, 140, "left", items.draw_necklace, 0.85)),
-    "Room1_Turtle": (270, 170, 270, 170, room1_turtle),
-    "Room1_Shine": (100, 100, 100, 100, room1_shine),
-    "Room1_BeautifulStone": (56, 56, 56, 56, draw_small_stone),
-    "Room1_BlueCrystal": (60, 58, 60, 58, draw_small_crystal),
-    "Room1_Crab": (160, 147, 600, 550, lambda c: crab(c, 300, 288, 1.0)),
-    "DetailCrab_Background": (W, H, W, H, crab_background),
-    "DetailCrab_Crab": (600, 550, 600, 550, detail_crab),
-    "Room12_Dark": (W, H, W, H, lambda c: cave(c, lit=False)),
-    "Room12_Light": (W, H, W, H, lambda c: cave(c, lit=True)),
-    "Room12_CatDark": (260, 240, 260, 240, lambda c: cat(c, lit=False)),
-    "Room12_CatLight": (260, 240, 260, 240, lambda c: cat(c, lit=True)),
-    "Room12_CatWish": (200, 160, 200, 160, cat_wish),
-    "Room12_Star": (200, 200, 200, 200, star_light),
-    "Room12_Mist": (360, 48, 360, 48, mist),
+def drawn(w, h, *args):
+    """The picture `draw(c)` makes on a `w` x `h` canvas: drawn(w, h, draw) or, showing more
+    drawing units than pixels, drawn(w, h, vw, vh, draw)."""
+    *units, draw = args
+
+    def picture():
+        c = Pic(w, h, *units)
+        draw(c)
+        return c
+
+    return picture
+
+
+# name -> the drawing on a picture of its size (and, drawn large and shown small, its units)
+PICTURES = {
+    "Room1_Background": drawn(W, H, room1_background),
+    "Room1_Land": drawn(W, H, room1_land),
+    "Room1_Cloud": drawn(120, 54, 240, 108, lambda c: kit.sky_cloud(c)),
+    "Room1_CloudSmall": drawn(84, 46, 168, 92, lambda c: kit.sky_cloud(c, small=True)),
+    "Room1_Haze": drawn(400, 48, room1_haze),
+    "Room1_Cat1": drawn(240, 190, lambda c: cat_islet(c, lit=False)),
+    "Room1_Cat2": drawn(240, 190, lambda c: cat_islet(c, lit=True)),
+    "Room1_Arrow": drawn(140, 88, kit.up_arrow),
+    "Room1_Ship": drawn(360, 340, room1_ship),
+    "Room1_Anchor": drawn(44, 76, room1_anchor),
+    "Room1_ShipWater": drawn(400, 110, room1_ship_water),
+    "Room1_Jellyfish1": drawn(120, 140, lambda c: jellyfish(c, 60, 6, 100, LAVENDER)),
+    "Room1_Jellyfish2": drawn(110, 130, lambda c: jellyfish(c, 55, 6, 92, PINK)),
+    "Room1_Jellyfish3": drawn(64, 76, lambda c: jellyfish(c, 32, 4, 52, PALE, opacity=0.85)),
+    "Room1_Fukidashi_Jellyfish": drawn(150, 140, lambda c: kit.bubble(c, 150, 140, "right",
+                                                                      items.draw_jellyfish, 0.85)),
+    "Room1_Fukidashi_Turtle": drawn(150, 140, lambda c: kit.bubble(c, 150, 140, "left",
+                                                                   items.draw_necklace, 0.85)),
+    "Room1_Turtle": drawn(270, 170, room1_turtle),
+    "Room1_Shine": drawn(100, 100, room1_shine),
+    "Room1_BeautifulStone": drawn(56, 56, draw_small_stone),
+    "Room1_BlueCrystal": drawn(60, 58, draw_small_crystal),
+    "Room1_Crab": drawn(160, 147, 600, 550, lambda c: crab(c, 300, 288, 1.0)),
+    "DetailCrab_Background": drawn(W, H, crab_background),
+    "DetailCrab_Crab": drawn(600, 550, detail_crab),
+    "Room12_Dark": drawn(W, H, lambda c: cave(c, lit=False)),
+    "Room12_Light": drawn(W, H, lambda c: cave(c, lit=True)),
+    "Room12_CatDark": drawn(260, 240, lambda c: cat(c, lit=False)),
+    "Room12_CatLight": drawn(260, 240, lambda c: cat(c, lit=True)),
+    "Room12_CatWish": drawn(200, 160, cat_wish),
+    "Room12_Star": drawn(200, 200, star_light),
+    "Room12_Mist": drawn(360, 48, mist),
 }
 
 
@@ -664,13 +674,7 @@ TEMPLATES = {
 
 
 def outputs():
-    files = {}
-    for name, (w, h, vw, vh, draw) in SPRITES.items():
-        sheet = Sheet(w, h, vw, vh)
-        draw(sheet)
-        files[OUT_DIR / f"{name}.svg"] = sheet.text()
-    files.update(kit.template_files("Room_Texture1", TEMPLATES, SPRITES))
-    return files
+    return kit.room_files("Room_Texture1", PICTURES, TEMPLATES)
 
 
 if __name__ == "__main__":

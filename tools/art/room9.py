@@ -119,7 +119,7 @@ def sea(c):
 def star():
     """The star that rises from the stand: a glow with the fragment's star inside, drawn on a
     2 x 2 sprite so scale 120 makes it 240 px across."""
-    c = kit.Sheet(2, 2, 200, 200)
+    c = kit.Pic(2, 2, 200, 200)
     c.circle(100, 100, 100, c.glow(GLOW, 1.0), line=0)
     c.polygon(star_points(100, 104, 62, 27), c.two_tone(YELLOW, 0.62), line=5)
     c.polygon(star_points(100, 104, 40, 17), "#fff1b8", line=0, opacity=0.8)

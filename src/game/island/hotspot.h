@@ -5,7 +5,8 @@
 //   Hotspot      the row; SceneScript builds rows (Passage, CloseUp, Take, …) and wires them
 //
 // Rows are written with the builders of SceneScript and these modifiers:
-//   Passage("Arrow", 4).Guarded()         ignored while UserData.isAnimation is true
+//   Passage("Arrow").Guarded()            leads where the island map says; ignored while
+//                                         UserData.isAnimation is true
 //   Input("Panel1", …).Chain()            taps may follow each other (no one-second block);
 //                                         the rapid-tap guard still drops a tap less than
 //                                         four frames after the last

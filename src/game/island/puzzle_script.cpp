@@ -30,6 +30,11 @@ StoredAnswers PuzzleScript::Stored(bool (*get)(int), void (*set)(int, bool)) {
     return {[get](int n) { return get(n) ? 1 : 0; }, [set](int n, int v) { set(n, v != 0); }};
 }
 
+StoredAnswers PuzzleScript::Stored(std::string keyPrefix) {
+    return {[keyPrefix](int n) { return UserData::GetInt(UserData::Key(keyPrefix, n)); },
+            [keyPrefix](int n, int v) { UserData::SetInt(UserData::Key(keyPrefix, n), v); }};
+}
+
 ValueDisplay PuzzleScript::SpritePerValue(std::string setAndPrefix) {
     return {.kind = ValueDisplay::Kind::Sprite, .spritePrefix = std::move(setAndPrefix)};
 }

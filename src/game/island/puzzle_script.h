@@ -121,6 +121,10 @@ class PuzzleScript : public DetailScript {
     // --- setup helpers ---
     static StoredAnswers Stored(int (*get)(int), void (*set)(int, int));
     static StoredAnswers Stored(bool (*get)(int), void (*set)(int, bool));
+    // Inputs kept under "<keyPrefix><n>", for a lock without accessors of its own in
+    // UserData: Stored("ChestQuestNumber"), its row "ChestQuestNumber#" in the room's
+    // stored_keys.txt.
+    static StoredAnswers Stored(std::string keyPrefix);
     static ValueDisplay SpritePerValue(std::string setAndPrefix);
     // An answer of answers.h as `correctAnswer` wants it: the unused entry 0 in front.
     static std::vector<int> Solution(std::span<const int> answer);

@@ -1,4 +1,4 @@
-// Room 1's scripts, for the game's registry (listed in register.cpp).
+// Room 1's scripts, for the game's registry (register.cpp calls it).
 #include "game/island/room1/detail_crab_controller.h"
 #include "game/island/room1/room1_controller.h"
 #include "game/register_type.h"

@@ -1,4 +1,4 @@
-// Room 10's scripts, for the game's registry (listed in register.cpp).
+// Room 10's scripts, for the game's registry (register.cpp calls it).
 #include "game/island/room10/detail_barrel_quest_controller.h"
 #include "game/island/room10/detail_door_controller.h"
 #include "game/island/room10/detail_ivy_controller.h"

@@ -1,4 +1,4 @@
-// Room 11's scripts, for the game's registry (listed in register.cpp).
+// Room 11's scripts, for the game's registry (register.cpp calls it).
 #include "game/island/room11/detail_right_wall_quest_controller.h"
 #include "game/island/room11/detail_treasure_box_quest_controller.h"
 #include "game/island/room11/detail_wall_hole_controller.h"

@@ -1,4 +1,4 @@
-// Room 12's script, for the game's registry (listed in register.cpp).
+// Room 12's script, for the game's registry (register.cpp calls it).
 #include "game/island/room12/room12_controller.h"
 #include "game/register_type.h"
 

@@ -1,4 +1,4 @@
-// Room 2's scripts, for the game's registry (listed in register.cpp).
+// Room 2's scripts, for the game's registry (register.cpp calls it).
 #include "game/island/room2/detail_box_controller.h"
 #include "game/island/room2/detail_box_quest_controller.h"
 #include "game/island/room2/detail_mussel_quest_controller.h"

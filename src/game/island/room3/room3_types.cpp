@@ -1,4 +1,4 @@
-// Room 3's scripts, for the game's registry (listed in register.cpp).
+// Room 3's scripts, for the game's registry (register.cpp calls it).
 #include "game/island/room3/detail_beetle_controller.h"
 #include "game/island/room3/detail_ladybug_controller.h"
 #include "game/island/room3/detail_stump_box_quest_controller.h"

@@ -1,4 +1,4 @@
-// Room 4's scripts, for the game's registry (listed in register.cpp).
+// Room 4's scripts, for the game's registry (register.cpp calls it).
 #include "game/island/room4/detail_clock_quest_controller.h"
 #include "game/island/room4/detail_flower_controller.h"
 #include "game/island/room4/detail_mush_room_controller.h"

@@ -1,4 +1,4 @@
-// Room 5's scripts, for the game's registry (listed in register.cpp).
+// Room 5's scripts, for the game's registry (register.cpp calls it).
 #include "game/island/room5/detail_sheep_controller.h"
 #include "game/island/room5/detail_statue_controller.h"
 #include "game/island/room5/room5_controller.h"

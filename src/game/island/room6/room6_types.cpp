@@ -1,4 +1,4 @@
-// Room 6's scripts, for the game's registry (listed in register.cpp).
+// Room 6's scripts, for the game's registry (register.cpp calls it).
 #include "game/island/room6/detail_bird_statue_controller.h"
 #include "game/island/room6/detail_bird_statue_panel_controller.h"
 #include "game/island/room6/detail_tree_door_controller.h"

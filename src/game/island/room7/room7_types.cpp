@@ -1,4 +1,4 @@
-// Room 7's scripts, for the game's registry (listed in register.cpp).
+// Room 7's scripts, for the game's registry (register.cpp calls it).
 #include "game/island/room7/detail_big_flower_quest_controller.h"
 #include "game/island/room7/detail_fence_controller.h"
 #include "game/island/room7/detail_frog_controller.h"

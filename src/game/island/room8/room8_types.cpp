@@ -1,4 +1,4 @@
-// Room 8's scripts, for the game's registry (listed in register.cpp).
+// Room 8's scripts, for the game's registry (register.cpp calls it).
 #include "game/island/room8/detail_monument_controller.h"
 #include "game/island/room8/detail_mural_controller.h"
 #include "game/island/room8/detail_prison_controller.h"

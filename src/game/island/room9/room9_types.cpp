@@ -1,4 +1,4 @@
-// Room 9's scripts, for the game's registry (listed in register.cpp).
+// Room 9's scripts, for the game's registry (register.cpp calls it).
 #include "game/island/room9/detail_stand_star_controller.h"
 #include "game/island/room9/room9_controller.h"
 #include "game/register_type.h"
