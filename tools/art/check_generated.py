@@ -42,7 +42,9 @@ def main():
                 sys.exit(f"{path.relative_to(kit.ROOT)}: written by both {produced[path]}.py "
                          f"and {name}.py")
             produced[path] = name
-    faults = []
+    faults = [f"k{name}Answer: declared in answers.h, but no picture draws its clue from it "
+              f"(draw the clue from kit.answer(\"{name}\"), not from a copy of the answer)"
+              for name in sorted(set(kit.answers()) - kit.ASKED)]
     for path, name in sorted(produced.items()):
         rel = path.relative_to(kit.ROOT)
         if not path.exists():

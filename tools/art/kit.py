@@ -71,8 +71,14 @@ def answers():
     return found
 
 
+# The answers some generator drew a clue from: check_generated.py fails on a declared answer
+# that no picture draws, so a clue with its own copy of the answer cannot pass unseen.
+ASKED = set()
+
+
 def answer(name):
     """The answer of the lock whose solved flag is `name` + "Clear", as answers.h declares it."""
+    ASKED.add(name)
     table = answers()
     if name not in table:
         sys.exit(f"no k{name}Answer in src/game/island/room*/answers.h: declare it there "
