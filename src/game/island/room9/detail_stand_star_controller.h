@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/foundation/user_data.h"
 #include "game/island/detail_script.h"
 #include "game/island/wants_first.h"
@@ -41,7 +40,7 @@ class DetailStandStarController : public DetailScript {
                     if (!UserData::GetFlag("UseItemStarBall1") ||
                         !UserData::GetFlag("UseItemStarBall2") ||
                         !UserData::GetFlag("UseItemStarBall3"))
-                        shake_ = WantsFirst::Tell(Go("Base"), nullptr, shake_);
+                        wants_.Tell(Go("Base"));
                     return;
                 default:
                     return;
@@ -56,7 +55,7 @@ class DetailStandStarController : public DetailScript {
 
   private:
     void UseItemStarBall(int item, std::string_view flag);
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game
