@@ -20,6 +20,7 @@
 #include "game/foundation/black_out_controller.h"
 #include "game/foundation/user_data.h"
 #include "game/game/game_manager.h"
+#include "game/island/wants_first.h"
 #include "game/sound/sound.h"
 #include "services/services.h"
 #include "support/game_fixture.h"
@@ -118,16 +119,28 @@ class IslandTest : public GameTest {
             if (!c->IsDestroying() && c->name().starts_with(name)) return true;
         return false;
     }
-    // A tap on `path` that must stir `moving` (a shake: something that needs more first) and
-    // leave it where it was once the shake is over.
-    void ExpectStirs(std::string_view path, std::string_view moving) {
+    // A tap on `path` by a player who does not yet hold what it needs: `moving` must stir (a
+    // shake) and settle back where it was, `sound` play ("" for a spot that stays quiet) and
+    // `bubble`, when given, show the wanted thing long enough to be seen, then go.
+    void ExpectStirs(std::string_view path, std::string_view moving, std::string_view bubble = {},
+                     std::string_view sound = "hazure") {
         Node* n = engine.tree().Find(moving);
         ASSERT_TRUE(n) << "nothing to watch: " << moving;
         const Vec3 start = n->position();
+        if (!bubble.empty()) {
+            EXPECT_FALSE(Shown(bubble)) << bubble << " shows before the tap";
+        }
+        Played();
         Tap(path);
+        EXPECT_EQ(Played(), sound.empty() ? std::vector<std::string>{}
+                                          : std::vector<std::string>{std::string(sound)});
         EXPECT_NE(n->position(), start) << moving << " did not stir";
         Frames(60);
         EXPECT_EQ(n->position(), start) << moving << " did not settle back";
+        if (bubble.empty()) return;
+        EXPECT_TRUE(Shown(bubble)) << bubble << " is gone before it could be read";
+        Wait(game::WantsFirst::bubbleSeconds);
+        EXPECT_FALSE(Shown(bubble)) << bubble << " stays";
     }
     // The close-up open under the close-up layer ("Detail_Crab"), or "".
     std::string OpenDetail() {

@@ -145,6 +145,43 @@ TEST_F(BeachRoom2PlayTest, TheWrongItemChangesNothingAndMakesNoSound) {
     }
 }
 
+TEST_F(BeachRoom2PlayTest, WhatWantsSomethingFirstSaysSoWhenTappedEmptyHanded) {
+    struct Case {
+        const char* closeUp;
+        const char* before;  // a flag that must already be set, or ""
+        const char* hotspot;
+        const char* moving;
+        const char* bubble;  // the picture of what it wants
+    };
+    const std::vector<Case> cases = {
+        {"SignBoard", "", "Arrow", "Detail_SignBoard(Clone)/Arrow", "PaperFukidashi"},
+        {"SignBoard", "UseItemPaper", "HoleCollider", "Detail_SignBoard(Clone)/HoleCollider",
+         "ShovelFukidashi"},
+        {"Ship", "", "HoleCollider", "Detail_Ship(Clone)/HoleCollider", "LanternFukidashi"},
+        {"BoxQuest", "", "BaseCollider", "Detail_BoxQuest(Clone)/BaseCollider", "StoneFukidashi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.closeUp) + " " + c.hotspot);
+        UserData::DeleteAll();
+        if (*c.before) UserData::SetFlag(c.before, true);
+        EnterGame(2);
+        Open(c.closeUp);
+        ExpectStirs(c.hotspot, c.moving, c.bubble);
+        Restart();
+    }
+}
+
+TEST_F(BeachRoom2PlayTest, TheSignHasAllItWantsOnceThePaperIsOn) {
+    UserData::SetFlag("UseItemPaper", true);
+    EnterGame(2);
+    Open("SignBoard");
+    Played();
+    Tap("Arrow");
+    Wait(0.2);
+    EXPECT_TRUE(Played().empty());
+    EXPECT_FALSE(Shown("PaperFukidashi"));
+}
+
 TEST_F(BeachRoom2PlayTest, TheLanternFadesTheHoleInSilentlyAndStaysSelected) {
     EnterGame(2);
     gm().GetItem(19, false);

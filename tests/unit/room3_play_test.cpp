@@ -209,10 +209,12 @@ TEST_F(Room3PlayTest, WhatTheClearingDoesNotWantMakesNoSound) {
 TEST_F(Room3PlayTest, WhatNeedsSomethingFirstStirsWhenTappedAndSettlesBack) {
     UserData::SetFlag("GetItemBeetle1", true);
     EnterGame(3);
-    ExpectStirs("IceAxe", "Room3(Clone)/TotemPole/IceAxe");  // the totem pole is not solved
+    // The totem pole is not solved: the bird holds on, quietly.
+    ExpectStirs("IceAxe", "Room3(Clone)/TotemPole/IceAxe", "", "");
     EXPECT_FALSE(UserData::GetFlag("GetItemIceAx"));
     Open("Beetle");
-    ExpectStirs("BeetleCollider", "Detail_Beetle(Clone)/BeetleCollider");  // no extract yet
+    ExpectStirs("BeetleCollider", "Detail_Beetle(Clone)/BeetleCollider", "BeetleFukidashi",
+                "pyoko");
     EXPECT_FALSE(UserData::GetFlag("UseItemHoney"));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
 #include "game/island/wants_first.h"
 #include "support/island_fixture.h"
 
@@ -105,11 +106,13 @@ TEST_F(RoomsFairLookTest, AThingThatNeedsAnItemSaysSoWhenTappedEmptyHanded) {
         const char* tap;
         const char* shakes;  // "" when nothing of it is drawn to shake
         const char* bubble;  // "" when its own bubble already shows what it wants
+        float below = 0;     // tap this far below the centre (reference pixels), off a part
     };
     const std::vector<Case> cases = {
         {7, "", {}, "Flower1", "Bridge1", "BridgeFukidashi"},  // the gap wants a board
         {7, "", {}, "Bridge1", "Bridge1", "BridgeFukidashi"},
         {7, "", {"RightWallQuestClear"}, "Raccoon1", "Raccoon1", ""},
+        {7, "", {}, "FrogPond1", "FrogPond1", ""},  // lurking until the flower opens
         {7, "Fence", {}, "Board1", "Board1", "StoneFukidashi"},
         {7, "Fence", {}, "RedBall", "RedBall", "NetFukidashi"},
         {8,
@@ -134,6 +137,14 @@ TEST_F(RoomsFairLookTest, AThingThatNeedsAnItemSaysSoWhenTappedEmptyHanded) {
         {10, "", {}, "Mouse", "Mouse", ""},
         {10, "Door", {}, "GearCollider", "GearCollider", ""},
         {10, "Ivy", {}, "Detail_Ivy(Clone)/Ivy", "Detail_Ivy(Clone)/Ivy", "StoneFukidashi"},
+        // The barrel's body, below its face (the lock): locked, it rattles.
+        {10,
+         "Ivy",
+         {"UseItemStone_Ivy"},
+         "Detail_Ivy(Clone)/Barrel",
+         "Detail_Ivy(Clone)/Barrel",
+         "",
+         130},
         {10, "Pillar", {}, "HoleCollider", "Hole", ""},
         {11, "RightWallQuest", {}, "DiaHoleCollider", "DiaHoleCollider", ""},
         {12, "", {}, "CatDark", "CatDark", ""},
@@ -147,7 +158,16 @@ TEST_F(RoomsFairLookTest, AThingThatNeedsAnItemSaysSoWhenTappedEmptyHanded) {
             EXPECT_FALSE(Shown(c.bubble));
         }
         Played();
-        Tap(c.tap);
+        if (c.below == 0) {
+            Tap(c.tap);
+        } else {
+            Node* at = N(c.tap);
+            ASSERT_TRUE(at) << "nothing to tap: " << c.tap;
+            const Vec2 centre = *InputSystem::ScreenCenter(*at);
+            engine.input().QueueClick({centre.x, centre.y + c.below});
+            Frames(4);
+        }
+        EXPECT_EQ(OpenDetail(), *c.closeUp ? "Detail_" + std::string(c.closeUp) : "");
         EXPECT_EQ(Played(), std::vector<std::string>{"hazure"});
         Wait(0.1);
         if (shaken) {

@@ -660,6 +660,10 @@ PICTURES = {
     "DetailSignBoard_HoleCollider": dig_mark,
     "DetailSignBoard_Hole": lambda: dug_hole(340, 170),
     "DetailSignBoard_Acorn": lambda: acorn(130),
+    "DetailSignBoard_PaperFukidashi":
+        lambda: kit.bubble_picture(170, 160, "right", items.draw_paper, 0.95),
+    "DetailSignBoard_ShovelFukidashi":
+        lambda: kit.bubble_picture(170, 160, "left", items.draw_old_shovel, 0.95),
     "DetailShovel_Pit": lambda: dug_hole(600, 280),
     "DetailShovel_Shovel": broken_shovel,
     "DetailShip_Background": hull_closeup,
@@ -667,6 +671,8 @@ PICTURES = {
     "DetailShip_Hole": lambda: hull_hole(True),
     "DetailShip_Cheese": lambda: kit.item_picture(items.draw_cheese, 180,
                                                  shadow_under=(0.82, 0.42, 0.06)),
+    "DetailShip_LanternFukidashi":
+        lambda: kit.bubble_picture(170, 160, "left", items.draw_firefly_lantern, 0.95),
     "DetailBox_BoxClose": box_closed,
     "DetailBox_BoxOpen": box_open,
     "DetailBox_BoxFront": box_front,
@@ -676,6 +682,8 @@ PICTURES = {
     "DetailBoxQuest_Board": lock_board,
     "DetailBoxQuest_Socket": socket,
     "DetailBoxQuest_Cover": lock_cover,
+    "DetailBoxQuest_StoneFukidashi":
+        lambda: kit.bubble_picture(170, 160, "left", items.draw_beautiful_stone, 0.95),
     **{f"DetailBoxQuest_Marker{r + 1}": (lambda col=col: marker(col))
        for r, col in enumerate(ROW_COLOURS)},
     "DetailMusselQuest_Mussel": lambda: mussel_closed(520),
@@ -726,7 +734,10 @@ DETAIL_SIGN_BOARD = kit.close_up(
              active=False),
         node("Hole", "DetailSignBoard_Hole", (0, -300), active=False, children=[
             node("Shine", "ShineLarge", (0, 10), template=SHINE, hit=(170, 160), children=[
-                node("Acorn", "DetailSignBoard_Acorn")])])])
+                node("Acorn", "DetailSignBoard_Acorn")])]),
+        node("PaperFukidashi", "DetailSignBoard_PaperFukidashi", (-190, 340), active=False),
+        node("ShovelFukidashi", "DetailSignBoard_ShovelFukidashi", (190, -180),
+             active=False)])
 
 DETAIL_SHOVEL = kit.close_up(
     "Detail_Shovel", "DetailShovelController", "Detail_BeachBackground", [
@@ -738,7 +749,8 @@ DETAIL_SHIP = kit.close_up(
         node("HoleCollider", "DetailShip_HoleCollider", (0, 60), hit=(340, 280)),
         node("Hole", "DetailShip_Hole", (0, 60), color=(1, 1, 1, 0), active=False, children=[
             node("Cheese", "DetailShip_Cheese", (0, -30), color=(1, 1, 1, 0), hit=(170, 140),
-                 children=[node("CheeseShine", "ShineLarge", (0, 10), template=SHINE)])])])
+                 children=[node("CheeseShine", "ShineLarge", (0, 10), template=SHINE)])]),
+        node("LanternFukidashi", "DetailShip_LanternFukidashi", (220, 300), active=False)])
 
 DETAIL_BOX = kit.close_up(
     "Detail_Box", "DetailBoxController", "Detail_BeachBackground", [
@@ -758,6 +770,7 @@ DETAIL_BOX_QUEST = kit.close_up(
                 node("Marker", f"DetailBoxQuest_Marker{r + 1}", active=False)])
             for r, y in enumerate(ROW_Y) for p, x in enumerate(COL_X)]),
         node("BaseCollider", "DetailBoxQuest_Cover", (55, -45), hit=(440, 440)),
+        node("StoneFukidashi", "DetailBoxQuest_StoneFukidashi", (235, 90), active=False),
         node(template=kit.OK_BUTTON, pos=(0, -380), active=False)])
 
 DETAIL_MUSSEL_QUEST = kit.close_up(

@@ -1,5 +1,7 @@
 #include "game/island/wants_first.h"
 
+#include <string>
+
 #include "engine/engine.h"
 #include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
@@ -7,8 +9,8 @@
 
 namespace star::game {
 
-Tween WantsFirst::Tell(Node* thing, Node* bubble, const Tween& running) {
-    Sound::PlaySE("hazure", 1);
+void WantsFirst::Tell(Node* thing, Node* bubble, std::string_view sound) {
+    Sound::PlaySE(std::string(sound), 1);
     if (bubble) {
         // A second tap while it shows starts its time over.
         TweenService& tweens = Engine::Current()->tweens();
@@ -19,13 +21,17 @@ Tween WantsFirst::Tell(Node* thing, Node* bubble, const Tween& running) {
             if (Node* n = ref.get()) n->SetActive(false);
         });
     }
-    return thing ? Feedback::Shake(*thing, running) : running;
+    Stir(thing);
 }
 
-bool WantsFirst::TellIfEmptyHanded(Node* thing, Node* bubble, Tween& running) {
+bool WantsFirst::TellIfEmptyHanded(Node* thing, Node* bubble, std::string_view sound) {
     if (UserData::selectedItem != 0) return false;
-    running = Tell(thing, bubble, running);
+    Tell(thing, bubble, sound);
     return true;
+}
+
+void WantsFirst::Stir(Node* thing) {
+    if (thing) shake_ = Feedback::Shake(*thing, shake_);
 }
 
 }  // namespace star::game

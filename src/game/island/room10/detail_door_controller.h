@@ -8,7 +8,6 @@
 
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/island/detail_script.h"
 #include "game/island/wants_first.h"
 
@@ -30,12 +29,10 @@ class DetailDoorController : public DetailScript {
         // Each slot is shaped for what it takes; empty-handed, it says so with a rattle.
         return {Use("GearCollider",
                     [this] {
-                        if (!WantsFirst::TellIfEmptyHanded(Go("GearCollider"), nullptr, shake_))
-                            UseItemGear();
+                        if (!wants_.TellIfEmptyHanded(Go("GearCollider"))) UseItemGear();
                     }),
                 Use("SpringCollider", [this] {
-                    if (!WantsFirst::TellIfEmptyHanded(Go("SpringCollider"), nullptr, shake_))
-                        UseItemSpring();
+                    if (!wants_.TellIfEmptyHanded(Go("SpringCollider"))) UseItemSpring();
                 })};
     }
     DisplayRules Rules() override {
@@ -44,7 +41,7 @@ class DetailDoorController : public DetailScript {
     }
 
   private:
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

@@ -4,11 +4,11 @@
 //   DetailIvyController  close-up "Ivy": the ivy hides a barrel; the sharp stone cuts it away
 //                        and the barrel's face (the chevron lock, "BarrelQuest") can be
 //                        tapped; once the lock is solved the barrel stands open and is taken
+//                        (before that, tapped, it rattles)
 #pragma once
 
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/foundation/user_data.h"
 #include "game/island/detail_script.h"
 #include "game/island/wants_first.h"
@@ -28,13 +28,17 @@ class DetailIvyController : public DetailScript {
 
   protected:
     std::vector<Hotspot> Hotspots() override {
-        return {CloseUp("BarrelCollider", "BarrelQuest"),
-                Use("Ivy",
-                    [this] {
-                        if (!WantsFirst::TellIfEmptyHanded(Go("Ivy"), Go("StoneFukidashi"), shake_))
-                            UseItemStone_Ivy();
-                    }),
-                Take("Barrel", [this] { GetItemBarrel(); }).When("BarrelQuestClear")};
+        return {CloseUp("BarrelCollider", "BarrelQuest"),  // the barrel's face, its lock
+                Use("Ivy", [this] { OnIvy(); }),
+                // Locked, the barrel rattles; its top, above the ivy, answers as the ivy.
+                Take("Barrel", [this] {
+                    if (UserData::GetFlag("BarrelQuestClear"))
+                        GetItemBarrel();
+                    else if (!UserData::GetFlag("UseItemStone_Ivy"))
+                        OnIvy();
+                    else
+                        wants_.Tell(Go("Barrel"));
+                })};
     }
     DisplayRules Rules() override {
         return {When("UseItemStone_Ivy").Hide("Ivy").Show("BarrelCollider"),
@@ -43,7 +47,11 @@ class DetailIvyController : public DetailScript {
     }
 
   private:
-    Tween shake_;
+    void OnIvy() {
+        if (!wants_.TellIfEmptyHanded(Go("Ivy"), Go("StoneFukidashi"))) UseItemStone_Ivy();
+    }
+
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

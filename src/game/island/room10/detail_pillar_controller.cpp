@@ -4,7 +4,6 @@
 
 #include "engine/log.h"
 #include "game/foundation/user_data.h"
-#include "game/island/wants_first.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
@@ -23,7 +22,7 @@ bool InRange(int picture) {
 
 std::vector<Hotspot> DetailPillarController::Hotspots() {
     std::vector<Hotspot> rows = {Use("HoleCollider", [this] {
-        if (!WantsFirst::TellIfEmptyHanded(Go("Hole"), nullptr, shake_)) UseItemStonePlate2();
+        if (!wants_.TellIfEmptyHanded(Go("Hole"))) UseItemStonePlate2();
     })};
     for (int n = 1; n <= kPlates; ++n)
         rows.push_back(Input(PlateName(n), [this, n] {

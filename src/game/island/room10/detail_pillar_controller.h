@@ -14,8 +14,8 @@
 
 #include "engine/math.h"
 #include "engine/node.h"
-#include "engine/tween.h"
 #include "game/island/detail_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -57,7 +57,7 @@ class DetailPillarController : public DetailScript {
 
   private:
     void ShowPicture(int position) const;
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

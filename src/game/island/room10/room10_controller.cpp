@@ -1,7 +1,6 @@
 #include "game/island/room10/room10_controller.h"
 
 #include "game/foundation/user_data.h"
-#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -16,7 +15,7 @@ std::vector<Hotspot> Room10Controller::Hotspots() {
         CloseUp("PillarCollider", "Pillar"),
         Use("Mouse",
             [this] {
-                if (!WantsFirst::TellIfEmptyHanded(Go("Mouse"), nullptr, shake_)) UseItemCheese();
+                if (!wants_.TellIfEmptyHanded(Go("Mouse"))) UseItemCheese();
             }),
         Take("MouseShine", [this] { GetItemSpring(); }),
     };

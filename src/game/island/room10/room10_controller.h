@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/island/room_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -34,7 +34,7 @@ class Room10Controller : public RoomScript {
     void AfterDisplayRules() override;
 
   private:
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

@@ -10,7 +10,6 @@
 
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/island/puzzle_script.h"
 #include "game/island/wants_first.h"
 
@@ -33,8 +32,7 @@ class DetailRightWallQuestController : public PuzzleScript {
     void ShowValue(int square, int coloured) override;
     std::vector<Hotspot> ItemHotspots() override {
         return {Use("DiaHoleCollider", [this] {
-            if (!WantsFirst::TellIfEmptyHanded(Go("DiaHoleCollider"), nullptr, shake_))
-                UseItemCrystal();
+            if (!wants_.TellIfEmptyHanded(Go("DiaHoleCollider"))) UseItemCrystal();
         })};
     }
     DisplayRules Rules() override {
@@ -46,7 +44,7 @@ class DetailRightWallQuestController : public PuzzleScript {
     }
 
   private:
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/island/room_script.h"
 #include "game/island/wants_first.h"
 
@@ -23,7 +22,7 @@ class Room12Controller : public RoomScript {
     std::vector<Hotspot> Hotspots() override {
         // In the dark the cat wishes for the star (its bubble); empty-handed, it stirs.
         return {Use("CatDark", [this] {
-            if (!WantsFirst::TellIfEmptyHanded(Go("CatDark"), nullptr, shake_)) UseItemStar();
+            if (!wants_.TellIfEmptyHanded(Go("CatDark"))) UseItemStar();
         })};
     }
     DisplayRules Rules() override {
@@ -31,7 +30,7 @@ class Room12Controller : public RoomScript {
     }
 
   private:
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

@@ -29,7 +29,10 @@ DetailBoxQuestController::DetailBoxQuestController()
            .closeTo = "Box"}) {}
 
 std::vector<Hotspot> DetailBoxQuestController::ItemHotspots() {
-    return {Use("BaseCollider", [this] { UseItemBeautifulStone(); })};
+    return {Use("BaseCollider", [this] {
+        if (!wants_.TellIfEmptyHanded(Go("BaseCollider"), Go("StoneFukidashi")))
+            UseItemBeautifulStone();
+    })};
 }
 
 std::vector<Hotspot> DetailBoxQuestController::InputHotspots() {

@@ -7,12 +7,13 @@
 //                             player picks, kept in the store. Rows are marked red, blue,
 //                             yellow, green; columns by bars of falling height, and the
 //                             flowers beside the monkey tell which height goes with which
-//                             colour
+//                             colour. Tapped empty-handed, the cover asks for the stone
 #pragma once
 
 #include <vector>
 
 #include "game/island/puzzle_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -44,6 +45,8 @@ class DetailBoxQuestController : public PuzzleScript {
   private:
     // The marker of cell Panel{c}_{p}: the cell's second child.
     Node* Marker(int row, int column) const;
+
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

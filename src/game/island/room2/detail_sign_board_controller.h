@@ -4,12 +4,15 @@
 //   DetailSignBoardController  close-up "SignBoard": the cipher paper goes on the sign's
 //                              arrow and marks a place to dig below it; the old shovel digs
 //                              there (the "Shovel" close-up follows) and the hole holds the
-//                              acorn
+//                              acorn; tapped empty-handed, the bare arrow asks for the paper
+//                              and the marked place for the shovel
 #pragma once
 
 #include <vector>
 
+#include "game/foundation/user_data.h"
 #include "game/island/detail_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -21,8 +24,18 @@ class DetailSignBoardController : public DetailScript {
 
   protected:
     std::vector<Hotspot> Hotspots() override {
-        return {Use("Arrow", [this] { UseItemPaper(); }),
-                Use("HoleCollider", [this] { UseItemShovel(); }),
+        return {Use("Arrow",
+                    [this] {
+                        // Once the paper is on, the sign has all it wants.
+                        if (UserData::GetFlag("UseItemPaper")) return;
+                        if (!wants_.TellIfEmptyHanded(Go("Arrow"), Go("PaperFukidashi")))
+                            UseItemPaper();
+                    }),
+                Use("HoleCollider",
+                    [this] {
+                        if (!wants_.TellIfEmptyHanded(Go("HoleCollider"), Go("ShovelFukidashi")))
+                            UseItemShovel();
+                    }),
                 Take("Shine", [this] { GetItemAcorn(); })};
     }
     DisplayRules Rules() override {
@@ -30,6 +43,9 @@ class DetailSignBoardController : public DetailScript {
                 When("UseItemShovel").Hide("HoleCollider").Show("Hole"),
                 When("GetItemAcorn").Hide("Shine")};
     }
+
+  private:
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

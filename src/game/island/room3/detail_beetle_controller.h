@@ -3,17 +3,14 @@
 // Index
 //   DetailBeetleController  close-up "Beetle": the first beetle to take; then a bare spot on
 //                           the branch, where the insect extract draws the second beetle;
-//                           tapped without the extract, the spot shakes and a bubble asks
-//                           for it
+//                           tapped empty-handed, the spot says it wants the extract
 #pragma once
 
 #include <vector>
 
-#include "engine/tween.h"
-#include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
 #include "game/island/detail_script.h"
-#include "game/sound/sound.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -25,16 +22,19 @@ class DetailBeetleController : public DetailScript {
 
   protected:
     std::vector<Hotspot> Hotspots() override {
-        return {TakeOrUse("Beetle",
-                          [this] {
-                              if (UserData::GetFlag("GetItemBeetle1"))
-                                  GetItemBeetle2();
-                              else
-                                  GetItemBeetle1();
-                          }),
-                Use("BeetleCollider", [this] {
-                    if (!UseItemHoney()) AskForExtract();
-                })};
+        return {
+            TakeOrUse("Beetle",
+                      [this] {
+                          if (UserData::GetFlag("GetItemBeetle1"))
+                              GetItemBeetle2();
+                          else
+                              GetItemBeetle1();
+                      }),
+            // A little hop of a sound: the spot is waiting for a beetle to come.
+            Use("BeetleCollider", [this] {
+                if (!wants_.TellIfEmptyHanded(Go("BeetleCollider"), Go("BeetleFukidashi"), "pyoko"))
+                    UseItemHoney();
+            })};
     }
     DisplayRules Rules() override {
         return {
@@ -45,15 +45,7 @@ class DetailBeetleController : public DetailScript {
     }
 
   private:
-    // The spot says what it needs: its bubble, a shake, and with an empty hand a little hop
-    // sound (a wrong item gets the bag's own refusal instead).
-    void AskForExtract() {
-        ShowNode("BeetleFukidashi");
-        if (Node* spot = Go("BeetleCollider")) shake_ = Feedback::Shake(*spot, shake_);
-        if (UserData::selectedItem == 0) Sound::PlaySE("pyoko", 1);
-    }
-
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

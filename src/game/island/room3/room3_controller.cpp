@@ -1,7 +1,6 @@
 #include "game/island/room3/room3_controller.h"
 
 #include "engine/ease.h"
-#include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
 #include "game/sound/sound.h"
 
@@ -26,7 +25,8 @@ std::vector<Hotspot> Room3Controller::Hotspots() {
                  if (UserData::GetFlag("TotemPoleQuestClear"))
                      GetItemIceAx();
                  else
-                     IceAxStuck();
+                     // The bird will not let go before the pole is solved; no sound here.
+                     wants_.Stir(Go("IceAxe"));
              }),
     };
 }
@@ -64,10 +64,6 @@ void Room3Controller::BeforeHotspots() {
     beetleUseCount = UserData::GetInt("BeetleUseCount");
     // A damaged save reads as no beetle given, like any stored value out of its range.
     if (beetleUseCount < 0 || beetleUseCount > kBeetles) beetleUseCount = 0;
-}
-
-void Room3Controller::IceAxStuck() {
-    if (Node* axe = Go("IceAxe")) iceAxShake_ = Feedback::Shake(*axe, iceAxShake_);
 }
 
 void Room3Controller::AfterDisplayRules() {

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/island/room_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -42,10 +42,8 @@ class Room3Controller : public RoomScript {
 
   private:
     void GiveBeetle(int item, const char* flag);
-    // Before the totem pole is solved the bird will not let go: the pickaxe jiggles, silent.
-    void IceAxStuck();
 
-    Tween iceAxShake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

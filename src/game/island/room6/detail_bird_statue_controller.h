@@ -4,15 +4,14 @@
 //   DetailBirdStatueController  close-up "BirdStatue": the two red balls are its eyes, set in
 //                               either order through one hotspot; with both in place its door
 //                               stands open on the animal panel ("BirdStatuePanel"); tapped
-//                               on its eyes without a red ball, the stone bird shudders
+//                               empty-handed on an empty eye hole, the stone bird shudders
 #pragma once
 
 #include <vector>
 
-#include "engine/tween.h"
-#include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
 #include "game/island/detail_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -24,9 +23,11 @@ class DetailBirdStatueController : public DetailScript {
   protected:
     std::vector<Hotspot> Hotspots() override {
         return {CloseUp("AnimalPanel", "BirdStatuePanel"),
-                // Either red ball fits; anything else leaves the eyes as they are.
+                // Either red ball fits. Empty-handed at an empty eye hole the whole view
+                // shudders, so its eyes and door stay in place on it.
                 Use("EyeCollider", [this] {
-                    if (!UseItemRedBall1() && !UseItemRedBall2()) Shudder();
+                    if (!BothEyes() && wants_.TellIfEmptyHanded(&node())) return;
+                    if (!UseItemRedBall1()) UseItemRedBall2();
                 })};
     }
     DisplayRules Rules() override {
@@ -36,14 +37,11 @@ class DetailBirdStatueController : public DetailScript {
     }
 
   private:
-    // An empty eye hole and nothing to fill it: the stone bird shudders (the whole view, so
-    // its eyes and door stay in place on it).
-    void Shudder() {
-        if (UserData::GetFlag("UseItemRedBall1") && UserData::GetFlag("UseItemRedBall2")) return;
-        shake_ = Feedback::Shake(node(), shake_);
+    static bool BothEyes() {
+        return UserData::GetFlag("UseItemRedBall1") && UserData::GetFlag("UseItemRedBall2");
     }
 
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

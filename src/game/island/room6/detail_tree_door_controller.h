@@ -3,16 +3,15 @@
 // Index
 //   DetailTreeDoorController  close-up "TreeDoor": the shovel's handle fits it as a door
 //                             handle; a second tap, whatever is selected, opens it on the
-//                             insect extract inside; tapped shut without the handle, it
-//                             rattles in its frame
+//                             insect extract inside; tapped shut and empty-handed before
+//                             the handle is fitted, it rattles in its frame
 #pragma once
 
 #include <vector>
 
-#include "engine/tween.h"
-#include "game/foundation/feedback.h"
 #include "game/foundation/user_data.h"
 #include "game/island/detail_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -30,10 +29,11 @@ class DetailTreeDoorController : public DetailScript {
     std::vector<Hotspot> Hotspots() override {
         return {TakeOrUse("DoorClose",
                           [this] {
+                              // Shut and empty-handed, it rattles: its empty socket shows why.
                               if (UserData::GetFlag("UseItemShovelHandle"))
                                   TreeDoorOpen();
-                              else if (!UseItemShovelHandle())
-                                  Rattle();
+                              else if (!wants_.TellIfEmptyHanded(Go("DoorClose")))
+                                  UseItemShovelHandle();
                           }),
                 Take("Honey", [this] { GetItemHoney(); })};
     }
@@ -44,12 +44,7 @@ class DetailTreeDoorController : public DetailScript {
     }
 
   private:
-    // Shut, with no handle to pull it by: the door rattles, and its empty socket shows why.
-    void Rattle() {
-        if (Node* door = Go("DoorClose")) shake_ = Feedback::Shake(*door, shake_);
-    }
-
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

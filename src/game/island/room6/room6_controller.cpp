@@ -1,6 +1,5 @@
 #include "game/island/room6/room6_controller.h"
 
-#include "game/foundation/feedback.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
@@ -14,7 +13,8 @@ std::vector<Hotspot> Room6Controller::Hotspots() {
         Use("Mole1", [this] { UseItemIceAxe(); }).Guarded(),
         Use("Bird1Image",
             [this] {
-                if (!UseItemMedicine()) Flinch();
+                // Touched empty-handed, the hurt bird flinches.
+                if (!wants_.TellIfEmptyHanded(Go("Bird1Image"))) UseItemMedicine();
             })
             .Guarded(),
     };
@@ -40,10 +40,6 @@ DisplayRules Room6Controller::Rules() {
 void Room6Controller::UseItemIceAxe() {
     // No redraw: the rule for the pickaxe would hide the mole before it could break the rock.
     if (UseItem(17, "UseItemIceAxe", "animal", {.refresh = false})) MoleAnimation();
-}
-
-void Room6Controller::Flinch() {
-    if (Node* bird = Go("Bird1Image")) flinch_ = Feedback::Shake(*bird, flinch_);
 }
 
 void Room6Controller::MoleAnimation() {

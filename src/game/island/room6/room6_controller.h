@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/island/room_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -33,10 +33,7 @@ class Room6Controller : public RoomScript {
     DisplayRules Rules() override;
 
   private:
-    // Touched without the medicine, the hurt bird flinches.
-    void Flinch();
-
-    Tween flinch_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/island/detail_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -38,7 +38,7 @@ class DetailFenceController : public DetailScript {
     }
 
   private:
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

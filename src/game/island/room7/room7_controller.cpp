@@ -1,7 +1,6 @@
 #include "game/island/room7/room7_controller.h"
 
 #include "game/foundation/user_data.h"
-#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -13,20 +12,20 @@ std::vector<Hotspot> Room7Controller::Hotspots() {
         // Out of reach until the board bridges the water.
         Other("Flower1", [this] { OnClickFlower1(); }).Guarded(),
         Use("Bridge1", [this] { UseItemBoard1(); }).Guarded(),
-        // Only a frog that has swallowed the seed has anything to spit out.
-        // Having swallowed the seed, the frog sits tight: the pepper will shift it.
+        // Lurking, the frog waits for the flower to open; having swallowed its seed, it sits
+        // tight: only then has it anything to spit out, and the pepper will shift it.
         Use("FrogPond1",
             [this] {
-                if (!WantsFirst::TellIfEmptyHanded(Go("FrogPond1"), nullptr, shake_))
+                if (!UserData::GetFlag("FrogPondAnimationEnd"))
+                    wants_.Tell(Go("FrogPond1"));
+                else if (!wants_.TellIfEmptyHanded(Go("FrogPond1")))
                     UseItemPepper();
             })
-            .When("FrogPondAnimationEnd")
             .Guarded(),
         Take("Seed", [this] { GetItemStarBall1(); }).When("UseItemPepper").Guarded(),
         Use("Raccoon1",
             [this] {
-                if (!WantsFirst::TellIfEmptyHanded(Go("Raccoon1"), nullptr, shake_))
-                    UseItemStonePlate();
+                if (!wants_.TellIfEmptyHanded(Go("Raccoon1"))) UseItemStonePlate();
             })
             .Guarded(),
         Take("RaccoonShine", [this] { GetItemStonePlate2(); }).Guarded(),
@@ -59,7 +58,7 @@ DisplayRules Room7Controller::Rules() {
 }
 
 void Room7Controller::UseItemBoard1() {
-    if (WantsFirst::TellIfEmptyHanded(Go("Bridge1"), Go("BridgeFukidashi"), shake_)) return;
+    if (wants_.TellIfEmptyHanded(Go("Bridge1"), Go("BridgeFukidashi"))) return;
     UseItem(UserData::selectedItem == 23 ? 23 : 21, "UseItemBoard1", "doorbell");
 }
 
@@ -68,7 +67,7 @@ void Room7Controller::OnClickFlower1() {
         gameManager->ShowDetail("BigFlowerQuest");
         return;
     }
-    shake_ = WantsFirst::Tell(Go("Bridge1"), Go("BridgeFukidashi"), shake_);
+    wants_.Tell(Go("Bridge1"), Go("BridgeFukidashi"));
 }
 
 void Room7Controller::AfterDisplayRules() {

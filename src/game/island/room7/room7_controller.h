@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/island/room_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -45,7 +45,7 @@ class Room7Controller : public RoomScript {
     void AfterDisplayRules() override;
 
   private:
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

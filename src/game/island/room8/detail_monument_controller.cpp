@@ -1,7 +1,6 @@
 #include "game/island/room8/detail_monument_controller.h"
 
 #include "game/foundation/user_data.h"
-#include "game/island/wants_first.h"
 #include "game/sound/sound.h"
 
 namespace star::game {
@@ -33,7 +32,7 @@ void DetailMonumentController::UseItemCrystal_Monument() {
             return;
         case 0:
         case 27:  // the crystal unlit shows nothing yet
-            shake_ = WantsFirst::Tell(nullptr, Go("CrystalFukidashi"), shake_);
+            wants_.Tell(nullptr, Go("CrystalFukidashi"));
             return;
         default:
             return;

@@ -10,7 +10,6 @@
 
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/island/detail_script.h"
 #include "game/island/wants_first.h"
 
@@ -30,7 +29,7 @@ class DetailMonumentController : public DetailScript {
     std::vector<Hotspot> Hotspots() override {
         return {Use("Ivy",
                     [this] {
-                        if (!WantsFirst::TellIfEmptyHanded(Go("Ivy"), Go("StoneFukidashi"), shake_))
+                        if (!wants_.TellIfEmptyHanded(Go("Ivy"), Go("StoneFukidashi")))
                             UseItemStone_Monument();
                     }),
                 Use("PanelCollider", [this] { UseItemLantern_Mural(); }),
@@ -46,7 +45,7 @@ class DetailMonumentController : public DetailScript {
     }
 
   private:
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

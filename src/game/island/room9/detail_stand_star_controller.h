@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/foundation/user_data.h"
 #include "game/island/detail_script.h"
 #include "game/island/wants_first.h"
@@ -37,7 +36,7 @@ class DetailStandStarController : public DetailScript {
             if (UserData::selectedItem == 0 &&
                 (!UserData::GetFlag("UseItemStarBall1") || !UserData::GetFlag("UseItemStarBall2") ||
                  !UserData::GetFlag("UseItemStarBall3")))
-                shake_ = WantsFirst::Tell(Go("Base"), nullptr, shake_);
+                wants_.Tell(Go("Base"));
         })};
     }
     DisplayRules Rules() override {
@@ -48,7 +47,7 @@ class DetailStandStarController : public DetailScript {
 
   private:
     void UseItemStarBall(int item, std::string_view flag);
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

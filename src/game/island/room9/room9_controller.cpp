@@ -2,7 +2,6 @@
 
 #include "engine/ease.h"
 #include "game/foundation/user_data.h"
-#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -24,8 +23,7 @@ std::vector<Hotspot> Room9Controller::Hotspots() {
         Take("Stone", [this] { GetItemStone(); }),
         Use("Jellyfish",
             [this] {
-                if (!WantsFirst::TellIfEmptyHanded(Go("Jellyfish"), nullptr, shake_))
-                    UseItemBarrel();
+                if (!wants_.TellIfEmptyHanded(Go("Jellyfish"))) UseItemBarrel();
             }),
         Take("Star", [this] { GetItemStar(); }).Guarded(),
     };

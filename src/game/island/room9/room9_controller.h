@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "engine/tween.h"
 #include "game/island/room_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -37,7 +37,7 @@ class Room9Controller : public RoomScript {
     void AfterDisplayRules() override;
 
   private:
-    Tween shake_;
+    WantsFirst wants_;
 };
 
 }  // namespace star::game
