@@ -7,6 +7,8 @@ target_link_options(starisle PRIVATE
     -sENVIRONMENT=web
     -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0
+    # Function names in the wasm: a browser's stack trace of a fault then reads as code.
+    --profiling-funcs
     # SDL's audio calls JavaScript helpers only emscripten's own SDL port would pull in (the
     # list is in a file: their names start with "$", which make and the shell would eat).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library_funcs.json"

@@ -162,7 +162,9 @@ class WindowFrontEnd final : public FrontEnd {
             std::fflush(trace_.get());
         }
 #ifdef __EMSCRIPTEN__
-        RunInBrowser();  // does not return
+        // The frames run after main has returned; the app stays with the page (main.cpp).
+        RunInBrowser();
+        return 0;
 #endif
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         uint64_t last = SDL_GetPerformanceCounter();
@@ -251,12 +253,13 @@ class WindowFrontEnd final : public FrontEnd {
 
 #ifdef __EMSCRIPTEN__
     // The browser owns the loop: one call a display frame (requestAnimationFrame), and the
-    // page's own scripts (saving, the second-tab lock) run between frames. Never returns: the
-    // frames go on after main has been left, with this front end and its app still in place.
+    // page's own scripts (saving, the second-tab lock) run between frames. Returns at once:
+    // the frames start once main has returned. (Not the "infinite loop" form, whose thrown
+    // JavaScript exception would run the destructors of main's objects under wasm exceptions.)
     void RunInBrowser() {
         browserLast_ = SDL_GetPerformanceCounter();
         emscripten_set_main_loop_arg(
-            [](void* self) { static_cast<WindowFrontEnd*>(self)->BrowserFrame(); }, this, 0, 1);
+            [](void* self) { static_cast<WindowFrontEnd*>(self)->BrowserFrame(); }, this, 0, 0);
     }
 
     // The desktop loop's pacing without its waits: a frame the loop would have waited for is
@@ -444,10 +447,12 @@ class WindowFrontEnd final : public FrontEnd {
             case SDL_WINDOWEVENT_EXPOSED:
                 Invalidate();
                 break;
-            case SDL_WINDOWEVENT_MINIMIZED:
 #ifdef __EMSCRIPTEN__
             case SDL_WINDOWEVENT_HIDDEN:  // the page was hidden: another tab, the home screen
+                if (!web::PageHidden()) break;
+                [[fallthrough]];
 #endif
+            case SDL_WINDOWEVENT_MINIMIZED:
                 minimized_ = true;
                 EnterBackground();
                 break;

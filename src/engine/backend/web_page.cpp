@@ -20,7 +20,13 @@ EM_JS(double, PageCssWidth, (), {
     return canvas ? canvas.getBoundingClientRect().width : 0;
 });
 
+EM_JS(int, DocumentHidden, (), { return document.hidden ? 1 : 0; });
+
 }  // namespace
+
+bool PageHidden() {
+    return DocumentHidden() != 0;
+}
 
 DisplayInfo SafeArea(int w, int h) {
     DisplayInfo d{w, h, 0, 0, w, h};
