@@ -10,8 +10,11 @@
 //   start        the packed files, then the game; the other rooms' files beside it
 //
 // index.html?script=URL runs a driver script (same origin only) in place of play: its lines go
-// to the console, the last one "script ok: N commands" or "script failed at line L: ...". Such
-// runs start from an empty save of their own and never touch the player's.
+// to the console, the last one "script ok: N commands" or "script failed at line L: ..." (also
+// kept in window.starisleScript). Such runs start from an empty save of their own and never
+// touch the player's. They run headless, as the desktop's scenario tests do (frames without
+// drawing; screenshots drawn on demand into the game's file system); with &window as well they
+// drive the canvas itself, drawing every frame (many times slower).
 (function () {
   'use strict';
 
@@ -283,20 +286,24 @@
     }
   }
 
+  // A driver run's verdict, printed last (and kept for whoever drives the browser).
+  function scriptFailed(text) {
+    const line = 'script failed at line 0: ' + text;
+    console.log(line);
+    window.starisleScript = line;
+  }
+
   async function start() {
     if (typeof WebAssembly !== 'object') return say('stopped', words.noWasm);
     let scriptText = null;
     if (scriptUrl !== null) {
       if (!sameOrigin(scriptUrl)) {
-        console.log('script failed at line 0: the script must come from this site: ' + scriptUrl);
-        return;
+        return scriptFailed('the script must come from this site: ' + scriptUrl);
       }
-      const response = await fetch(scriptUrl, { cache: 'no-store' });
-      if (!response.ok) {
-        console.log('script failed at line 0: cannot fetch ' + scriptUrl + ' (' +
-          response.status + ')');
-        return;
-      }
+      const response = await fetch(scriptUrl, { cache: 'no-store' }).catch(() => null);
+      if (!response || !response.ok)
+        return scriptFailed('cannot fetch ' + scriptUrl +
+          (response ? ' (' + response.status + ')' : ''));
       scriptText = await response.text();
     }
     // The other rooms' pictures and the music come beside the game's start, never before it.
@@ -307,7 +314,8 @@
       canvas: document.getElementById('canvas'),
       arguments: scriptText === null
         ? ['--data-dir', SAVE_DIR]
-        : ['--script', '/run/script.star', '--data-dir', '/run/data'],
+        : (params.has('window') ? [] : ['--headless'])
+            .concat(['--script', '/run/script.star', '--data-dir', '/run/data']),
       print: (line) => {
         console.log(line);
         if (/^script (ok|failed)/.test(line)) window.starisleScript = line;
