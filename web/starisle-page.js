@@ -5,9 +5,10 @@
 //   notices      plain words over the game (open elsewhere, progress not saved, stopped)
 //   safe area    the insets the game fits its picture into (Module.starisleSafeInsets)
 //   gestures     no scroll, zoom, selection or long-press menu over the game
-//   save         /save in the game's file system <-> one IndexedDB record, written whole
+//   save         /save in the game's file system <-> IndexedDB, each flush one transaction
 //   one tab      a Web Lock (or a lease in localStorage) held while this tab plays
 //   start        the packed files, then the game; the other rooms' files beside it
+//   offline      the service worker, registered once all has loaded
 //
 // index.html?script=URL runs a driver script (same origin only) in place of play: its lines go
 // to the console, the last one "script ok: N commands" or "script failed at line L: ..." (also
@@ -261,6 +262,15 @@
     attempt();
   }
 
+  // ------------------------------------------------------------------ offline
+  // Registered once everything has loaded: the worker's copy then comes from the browser's
+  // cache, and never competes with the first load for the network.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch((e) =>
+      console.warn('[warn] no offline copy: ' + e.message));
+  }
+
   // ------------------------------------------------------------------ start
   function addScript(src) {
     return new Promise((resolve, reject) => {
@@ -328,7 +338,8 @@
         rest.then((data) => {
           Module.getPreloadedPackage = (name) => (/rest\.data$/.test(name) ? data : null);
           return addScript('rest-data.js');
-        }).catch((e) => console.warn('[warn] the other rooms\' files did not arrive: ' + e));
+        }).catch((e) => console.warn('[warn] the other rooms\' files did not arrive: ' + e))
+          .then(keepOffline);
       },
       onAbort: (what) => {
         console.error('[error] the game stopped: ' + what);
@@ -356,9 +367,6 @@
     }
   }
 
-  if ('serviceWorker' in navigator && scriptUrl === null)
-    navigator.serviceWorker.register('sw.js').catch((e) =>
-      console.warn('[warn] no offline copy: ' + e.message));
 
   if (scriptUrl !== null) start();
   else oneTab(start);

@@ -47,6 +47,10 @@ web_game_compile() {
       -DCMAKE_PREFIX_PATH="$WEB_DEPS_PREFIX" -DCMAKE_FIND_ROOT_PATH="$WEB_DEPS_PREFIX" \
       >"$dir.log" 2>&1 || die "configuring the web game failed: $dir.log"
   fi
+  local names=OFF
+  [[ ${STARISLE_WEB_NAMES:-0} == 1 ]] && names=ON
+  cmake "$dir" -DSTARISLE_WEB_FUNCTION_NAMES=$names >>"$dir.log" 2>&1 ||
+    die "configuring the web game failed: $dir.log"
   cmake --build "$dir" -j"$WEB_JOBS" >>"$dir.log" 2>&1 || {
     grep -E 'error' "$dir.log" | tail -n 20 >&2
     die "building the web game failed: $dir.log"
@@ -73,8 +77,8 @@ web_sounds() {
 web_pack() {
   local dir=$1 name=$2 out=$3
   (cd "$dir" && python3 /usr/share/emscripten/tools/file_packager.py "$out/$name.data" \
-    --preload ./@/  --js-output="$out/$name-data.js") >/dev/null 2>"$out/.pack.log" ||
-    die "file_packager could not pack $dir"
+    --preload ./@/  --js-output="$out/$name-data.js") >/dev/null 2>"$out.pack.log" ||
+    die "file_packager could not pack $dir ($out.pack.log)"
 }
 
 web_build() {
