@@ -173,9 +173,17 @@
   }
 
   function failed(error) {
-    if (!failedAt) console.warn('[warn] save: progress cannot be saved: ' + (error && error.name));
+    if (!failedAt) {
+      console.warn('[warn] save: progress cannot be saved: ' + (error && error.name));
+      unsaved();
+    }
     failedAt = Date.now();
+  }
+
+  // Said once an episode, for long enough to read; the game goes on underneath.
+  function unsaved() {
     say('unsaved', words.unsaved);
+    setTimeout(() => say('unsaved', null), 10000);
   }
 
   async function loadSave() {
@@ -183,7 +191,7 @@
     db = await openDb();
     if (!db) {
       console.warn('[warn] save: this browser refuses storage (IndexedDB cannot be opened)');
-      say('unsaved', words.unsaved);
+      unsaved();
       return;
     }
     const files = await readSave();
