@@ -7,7 +7,7 @@
 //   gestures     no scroll, zoom, selection or long-press menu over the game
 //   save         /save in the game's file system <-> IndexedDB, each flush one transaction
 //   one tab      a Web Lock (or a lease in localStorage) held while this tab plays
-//   start        the packed files, then the game; the other rooms' files beside it
+//   start        the packed files, then the game; the other rooms' files after the title
 //   offline      the service worker, registered once all has loaded
 //
 // index.html?script=URL runs a driver script (same origin only) in place of play: its lines go
@@ -132,8 +132,14 @@
     }
   }
 
+  let again = false; // asked for while a flush was on its way: another follows it
+
   function flush() {
-    if (!db || saving) return;
+    if (!db) return;
+    if (saving) {
+      again = true;
+      return;
+    }
     if (failedAt && Date.now() - failedAt < RETRY_MS) return;
     const names = saveFiles();
     const changed = [];
@@ -160,6 +166,10 @@
     saving = true;
     tx.oncomplete = () => {
       saving = false;
+      if (again) {
+        again = false;
+        setTimeout(flush, 0);
+      }
       for (const [name, stamp] of changed) stamps.set(name, stamp);
       for (const name of gone) stamps.delete(name);
       if (failedAt) console.log('[info] save: progress is saved again');
@@ -324,10 +334,10 @@
           (response ? ' (' + response.status + ')' : ''));
       scriptText = await response.text();
     }
-    // The other rooms' pictures and the music come beside the game's start, never before it.
-    const rest = scriptText === null
-      ? fetch('rest.data').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)))
-      : null;
+    // The other rooms' pictures and the music are fetched once the title is up (they would
+    // otherwise share the network with the game itself), ahead of the first room after 2.
+    const fetchRest = () =>
+      fetch('rest.data').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)));
     const Module = (window.Module = {
       canvas: document.getElementById('canvas'),
       arguments: scriptText === null
@@ -341,14 +351,6 @@
       printErr: logLine,
       starisleSafeInsets: safeInsets,
       preRun: [],
-      onRuntimeInitialized: () => {
-        if (!rest) return;
-        rest.then((data) => {
-          Module.getPreloadedPackage = (name) => (/rest\.data$/.test(name) ? data : null);
-          return addScript('rest-data.js');
-        }).catch((e) => console.warn('[warn] the other rooms\' files did not arrive: ' + e))
-          .then(keepOffline);
-      },
       onAbort: (what) => {
         console.error('[error] the game stopped: ' + what);
         say('stopped', words.stopped);
@@ -364,7 +366,17 @@
           });
       ready.then(() => Module.removeRunDependency('starisle-save'));
     });
-    if (scriptText === null) Module.postRun = [keepSaving];
+    // After main: the frames start with the next animation frame; two later, the title is up.
+    const afterTitle = () => {
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        fetchRest().then((data) => {
+          Module.getPreloadedPackage = (name) => (/rest\.data$/.test(name) ? data : null);
+          return addScript('rest-data.js');
+        }).catch((e) => console.warn('[warn] the other rooms\' files did not arrive: ' + e))
+          .then(keepOffline);
+      }));
+    };
+    if (scriptText === null) Module.postRun = [keepSaving, afterTitle];
     try {
       await addScript('first-data.js');
       if (scriptText !== null) await addScript('rest-data.js');
