@@ -77,20 +77,13 @@ web_sounds() {
 web_pack() {
   local dir=$1 name=$2 out=$3
   (cd "$dir" && python3 /usr/share/emscripten/tools/file_packager.py "$out/$name.data" \
-    --preload ./@/  --js-output="$out/$name-data.js") >/dev/null 2>"$out.pack.log" ||
+    --preload ./@/ --js-output="$out/$name-data.js") >/dev/null 2>"$out.pack.log" ||
     die "file_packager could not pack $dir ($out.pack.log)"
+  rm -f "$out.pack.log"
 }
 
 web_build() {
-  local missing=() p
-  for p in "${web_game_packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-      missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    web_packages=("${missing[@]}")
-    web_install_packages
-  fi
+  web_install_packages "${web_game_packages[@]}"
   local repo start=$SECONDS
   repo=$(web_repo)
   mkdir -p "$repo/build"
