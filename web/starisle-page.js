@@ -7,15 +7,18 @@
 //   gestures     no scroll, zoom, selection or long-press menu over the game
 //   save         /save in the game's file system <-> IndexedDB, each flush one transaction
 //   one tab      a Web Lock (or a lease in localStorage) held while this tab plays
-//   start        the packed files, then the game; the other rooms' files after the title
+//   taps held    until the other rooms' pictures are in
+//   start        the packed files, then the game; the other rooms' pictures beside it, the
+//                music after the title
 //   offline      the service worker, registered once all has loaded
 //
 // index.html?script=URL runs a driver script (same origin only) in place of play: its lines go
 // to the console, the last one "script ok: N commands" or "script failed at line L: ..." (also
 // kept in window.starisleScript). Such runs start from an empty save of their own and never
-// touch the player's. They run headless, as the desktop's scenario tests do (frames without
-// drawing; screenshots drawn on demand into the game's file system); with &window as well they
-// drive the canvas itself, drawing every frame (many times slower).
+// touch the player's; every package is loaded before they start. They run headless, as the
+// desktop's scenario tests do (frames without drawing; screenshots drawn on demand into the
+// game's file system); with &window as well they drive the canvas itself, drawing every frame
+// (many times slower).
 (function () {
   'use strict';
 
@@ -46,12 +49,14 @@
         unsaved: 'このブラウザでは進行状況を保存できません（保存領域が無効か満杯です）。ゲームはこのまま遊べます。',
         stopped: 'ゲームが止まりました。ページを読み込み直してください。',
         noWasm: 'このブラウザではゲームを動かせません（WebAssembly がありません）。',
+        loading: '島を読み込んでいます…',
       }
     : {
         elsewhere: 'Star Isle is open in another tab or window. Close it, and the game starts here.',
         unsaved: 'Progress cannot be saved in this browser (storage is off or full). The game plays on.',
         stopped: 'The game has stopped. Reload the page to play again.',
         noWasm: 'This browser cannot run the game (it has no WebAssembly).',
+        loading: 'Loading the island…',
       };
 
   // ------------------------------------------------------------------ safe area
@@ -289,6 +294,31 @@
       console.warn('[warn] no offline copy: ' + e.message));
   }
 
+  // ------------------------------------------------------------------ taps held
+  // The title shows before the other rooms' pictures are in, but the game screen reads every
+  // picture set when it starts: until they are in, taps on the game wait (with a word, should
+  // the wait be long enough to notice).
+  const tapsHeld = {
+    on: false,
+    release() {
+      this.on = false;
+      say('loading', null);
+    },
+  };
+  function holdTaps(until) {
+    tapsHeld.on = true;
+    const canvas = document.getElementById('canvas');
+    const hold = (e) => {
+      if (!tapsHeld.on || e.target !== canvas) return;
+      e.stopPropagation();
+      e.preventDefault();
+      say('loading', words.loading);
+    };
+    for (const type of ['touchstart', 'touchend', 'mousedown', 'mouseup', 'click'])
+      addEventListener(type, hold, { capture: true, passive: false });
+    until.catch(() => tapsHeld.release());
+  }
+
   // ------------------------------------------------------------------ start
   function addScript(src) {
     return new Promise((resolve, reject) => {
@@ -334,10 +364,12 @@
           (response ? ' (' + response.status + ')' : ''));
       scriptText = await response.text();
     }
-    // The other rooms' pictures and the music are fetched once the title is up (they would
-    // otherwise share the network with the game itself), ahead of the first room after 2.
-    const fetchRest = () =>
-      fetch('rest.data').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)));
+    // The other rooms' pictures come beside the game (small), the music once the title is up
+    // (large: it would share the network with the game itself).
+    const fetchPack = (name) =>
+      fetch(name + '.data').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)));
+    const rooms = scriptText === null ? fetchPack('rooms') : null;
+    if (rooms) holdTaps(rooms);
     const Module = (window.Module = {
       canvas: document.getElementById('canvas'),
       arguments: scriptText === null
@@ -366,20 +398,32 @@
           });
       ready.then(() => Module.removeRunDependency('starisle-save'));
     });
+    // A package fetched by the page, handed to its loader (after main: the game's files
+    // exist by then, and the loader writes into them at once).
+    const packed = new Map();
+    Module.getPreloadedPackage = (name) => packed.get(name) || null;
+    const unpack = (name, data) => {
+      packed.set(name + '.data', data);
+      return addScript(name + '-data.js').then(() => packed.delete(name + '.data'));
+    };
     // After main: the frames start with the next animation frame; two later, the title is up.
-    const afterTitle = () => {
+    const afterMain = () => {
+      const roomsIn = rooms.then((data) => unpack('rooms', data));
       requestAnimationFrame(() => requestAnimationFrame(() => {
-        fetchRest().then((data) => {
-          Module.getPreloadedPackage = (name) => (/rest\.data$/.test(name) ? data : null);
-          return addScript('rest-data.js');
-        }).catch((e) => console.warn('[warn] the other rooms\' files did not arrive: ' + e))
+        const musicIn = fetchPack('music').then((data) => unpack('music', data));
+        Promise.all([roomsIn, musicIn])
+          .catch((e) => console.warn('[warn] some of the game\'s files did not arrive: ' + e))
           .then(keepOffline);
       }));
+      roomsIn.then(() => tapsHeld.release(), () => tapsHeld.release());
     };
-    if (scriptText === null) Module.postRun = [keepSaving, afterTitle];
+    if (scriptText === null) Module.postRun = [keepSaving, afterMain];
     try {
       await addScript('first-data.js');
-      if (scriptText !== null) await addScript('rest-data.js');
+      if (scriptText !== null) {
+        await addScript('rooms-data.js');
+        await addScript('music-data.js');
+      }
       await addScript('starisle.js');
     } catch (e) {
       console.error('[error] ' + e.message);
