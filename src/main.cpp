@@ -143,7 +143,13 @@ int main(int argc, char** argv) {
         // A script in a window runs the same commands against the real window.
     }
 
+#ifdef __EMSCRIPTEN__
+    // A browser runs the game's frames after main returns (the window front end hands them to
+    // the page): the app lives as long as the page.
+    static star::App app(std::move(options), star::game::MakeGameHooks());
+#else
     star::App app(std::move(options), star::game::MakeGameHooks());
+#endif
     if (!app.Prepare()) return 2;
     app.Boot();
     if (explore) return Explore(app, exploreOptions, exploreScript);

@@ -5,10 +5,13 @@
 #   tools/web.sh check    links tests/web/deps_check.cpp against those libraries and runs it
 #                         in chromium, headless: proves they link and work in a browser
 #   tools/web.sh env      prints the environment the web build uses (for a shell: eval it)
+#   tools/web.sh build    builds the game for the browser into build/web/ (tools/web/game.sh)
+#   tools/web.sh serve    serves build/web/ on http://127.0.0.1:$STARISLE_WEB_PORT/
 # Settings (environment):
 #   STARISLE_WEB_DEPS_CACHE  where built libraries are kept
 #                            (default ${XDG_CACHE_HOME:-$HOME/.cache}/starisle/web-deps)
-#   STARISLE_WEB_JOBS        parallel jobs for the library builds (default 4)
+#   STARISLE_WEB_JOBS        parallel jobs for the library and game builds (default 4)
+#   STARISLE_WEB_PORT        the port tools/web.sh serve listens on (default 8026)
 # Installing packages and adding the deb-src entry need root (or sudo); a warm cache needs neither.
 set -euo pipefail
 
@@ -17,6 +20,8 @@ web_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$web_tools/web/deps.sh"
 # shellcheck source=web/check.sh
 source "$web_tools/web/check.sh"
+# shellcheck source=web/game.sh
+source "$web_tools/web/game.sh"
 
 WEB_JOBS=${STARISLE_WEB_JOBS:-4}
 web_cache_root=${STARISLE_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/starisle/web-deps}
@@ -42,9 +47,11 @@ as_root() {
   fi
 }
 
+# Installs those of the given Debian packages (default: web_packages) that are missing.
 web_install_packages() {
-  local missing=() p
-  for p in "${web_packages[@]}"; do
+  local wanted=("$@") missing=() p
+  ((${#wanted[@]})) || wanted=("${web_packages[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
       missing+=("$p")
   done
@@ -241,6 +248,11 @@ case "${1:-}" in
     web_deps >/dev/null
     web_check
     ;;
+  build)
+    web_deps >/dev/null
+    web_build
+    ;;
+  serve) web_serve ;;
   env)
     web_deps >/dev/null
     printf 'export WEB_DEPS_PREFIX=%q NODE_PATH=%q PKG_CONFIG_LIBDIR=%q EM_PKG_CONFIG_PATH=%q\n' \

@@ -1,8 +1,10 @@
 #include "engine/driver.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iomanip>
@@ -84,10 +86,30 @@ int ParseInt(const std::string& word, const char* what, int lo = INT32_MIN, int 
     return static_cast<int>(v);
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's C++ library reads no floating-point numbers with from_chars; its strtod reads
+// them in the one locale there is ("C").
+std::from_chars_result FromChars(const char* first, const char* last, double& v) {
+    const std::string text(first, last);
+    char* end = nullptr;
+    errno = 0;
+    const double read = std::strtod(text.c_str(), &end);
+    const char* stop = first + (end - text.c_str());
+    if (stop == first) return {first, std::errc::invalid_argument};
+    if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+    v = read;
+    return {stop, std::errc()};
+}
+#else
+std::from_chars_result FromChars(const char* first, const char* last, double& v) {
+    return std::from_chars(first, last, v);
+}
+#endif
+
 double ParseNumber(const std::string& word, const char* what, double lo, double hi) {
     const std::string_view digits = Digits(word);
     double v = 0;
-    auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    auto [p, ec] = FromChars(digits.data(), digits.data() + digits.size(), v);
     if (digits.empty() || p != digits.data() + digits.size() ||
         (ec != std::errc() && ec != std::errc::result_out_of_range) || std::isnan(v))
         throw Failure{std::string("expected ") + what + " (a number), found \"" + word + "\""};

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/audio_output_stage.h"
@@ -78,7 +79,15 @@ class MixerAudio final : public AudioBackend {
         CloseDevice();
     }
 
-    void Poll() override { Ready(); }
+    void Poll() override {
+        Ready();
+#ifdef __EMSCRIPTEN__
+        if (awaitedMusic_ && Find(awaitedMusic_->resource)) {
+            const Later music = *std::exchange(awaitedMusic_, std::nullopt);
+            PlayMusic(music.resource, music.volume);
+        }
+#endif
+    }
 
     void PlayMusic(std::string_view resource, float volume) override {
         Record({AudioEvent::Kind::PlayMusic, std::string(resource), volume});
@@ -87,6 +96,14 @@ class MixerAudio final : public AudioBackend {
             return;
         }
         if (!open_) return;
+#ifdef __EMSCRIPTEN__
+        // The page fetches the music after the title's first pictures: it starts once it lands.
+        awaitedMusic_.reset();
+        if (!Find(resource)) {
+            awaitedMusic_ = Later{std::string(resource), volume, 0};
+            return;
+        }
+#endif
         Mix_Music* music = Music(resource);
         if (!music) return;
         musicVolume_ = volume;
@@ -99,6 +116,9 @@ class MixerAudio final : public AudioBackend {
     void StopMusic(float fadeSeconds) override {
         Record({AudioEvent::Kind::StopMusic, {}, fadeSeconds});
         if (!Ready()) laterMusic_.reset();
+#ifdef __EMSCRIPTEN__
+        awaitedMusic_.reset();
+#endif
         if (!open_) return;
         const int ms = std::isfinite(fadeSeconds) ? static_cast<int>(fadeSeconds * 1000) : 0;
         if (ms > 0 && Mix().PlayingMusic() && Mix().FadingMusic() != MIX_FADING_OUT) {
@@ -259,6 +279,12 @@ class MixerAudio final : public AudioBackend {
             LogWarn("audio: the device is not 16-bit; no limiter and no volume ramp");
             Mix().MasterVolume(ToMixVolume(master_));
         }
+#ifdef __EMSCRIPTEN__
+        if (music && !Find(music->first)) {
+            awaitedMusic_ = Later{music->first, music->second, 0};  // still on its way
+            music.reset();
+        }
+#endif
         if (music) {
             if (Mix_Music* m = Music(music->first)) {
                 musicVolume_ = music->second;
@@ -338,6 +364,9 @@ class MixerAudio final : public AudioBackend {
     }
 
     AssetRoots roots_;
+#ifdef __EMSCRIPTEN__
+    std::optional<Later> awaitedMusic_;  // asked for before the page had fetched its file
+#endif
     bool waiting_ = false;          // to open in the background once StartDevice is called
     SDL_Thread* opener_ = nullptr;  // opening the device in the background; waited for once done
     std::atomic<bool> openDone_{false};

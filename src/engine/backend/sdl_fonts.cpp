@@ -1,6 +1,8 @@
 #include "engine/backend/sdl_fonts.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +12,9 @@
 #include "engine/log.h"
 
 namespace star::sdl {
+
+// The browser has no fontconfig: its FindFonts (web_fonts.cpp) names the font the page ships.
+#ifndef __EMSCRIPTEN__
 namespace {
 
 struct ConfigDeleter {
@@ -120,6 +125,7 @@ std::optional<FontFiles> FindFonts() {
         }
     return chosen;
 }
+#endif
 
 FontLibrary::FontLibrary() {
     if (TTF_Init() != 0) {
@@ -128,16 +134,22 @@ FontLibrary::FontLibrary() {
     }
     ttfReady_ = true;
     // FindFonts uses a private fontconfig configuration only: safe beside the main thread.
+#ifdef __EMSCRIPTEN__
+    finding_ = std::async(std::launch::deferred, FindFonts);  // no threads; a file name only
+#else
     finding_ = std::async(std::launch::async, FindFonts);
+#endif
 }
 
 const std::optional<FontFiles>& FontLibrary::Files() {
     if (finding_.valid()) {
         files_ = finding_.get();
+#ifndef __EMSCRIPTEN__
         if (!files_)
             LogError(
                 "text cannot be drawn: no font covering Japanese was found through fontconfig "
                 "(install fonts-ipaexfont-gothic)");
+#endif
     }
     return files_;
 }

@@ -5,8 +5,10 @@
 namespace star::sdl {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // The library's run-time name on Linux, then the development link some systems have instead.
 constexpr const char* kLibraryNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"};
+#endif
 
 struct Loaded {
     MixerLibrary library{};
@@ -14,13 +16,37 @@ struct Loaded {
     std::string error;
 };
 
+#ifndef __EMSCRIPTEN__
 template <typename F>
 bool Resolve(void* object, const char* name, F& into, std::string& error) {
     into = reinterpret_cast<F>(SDL_LoadFunction(object, name));
     if (!into && error.empty()) error = std::string("SDL2_mixer has no ") + name;
     return into != nullptr;
 }
+#endif
 
+// Every function MixerLibrary holds, by its name without "Mix_".
+// clang-format off
+#define STARISLE_MIX_FUNCTIONS(X) \
+    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(Volume) \
+    X(MasterVolume) X(SetPostMix) X(LoadMUS) X(FreeMusic) X(PlayMusic) X(HaltMusic) \
+    X(FadeOutMusic) X(FadingMusic) X(PlayingMusic) X(VolumeMusic) X(LoadWAV_RW) X(FreeChunk) \
+    X(VolumeChunk) X(PlayChannelTimed) X(HaltChannel) X(FadeOutChannel) X(Playing) X(GetChunk) \
+    X(GroupOldest)
+// clang-format on
+
+#ifdef __EMSCRIPTEN__
+// The browser build links the mixer in: it has no libraries to load at run time.
+Loaded LoadNow() {
+    Loaded loaded;
+    MixerLibrary& m = loaded.library;
+#define STARISLE_MIX_TAKE(name) m.name = &Mix_##name;
+    STARISLE_MIX_FUNCTIONS(STARISLE_MIX_TAKE)
+#undef STARISLE_MIX_TAKE
+    loaded.ok = true;
+    return loaded;
+}
+#else
 Loaded LoadNow() {
     Loaded loaded;
     void* object = nullptr;
@@ -37,35 +63,13 @@ Loaded LoadNow() {
     MixerLibrary& m = loaded.library;
     std::string& e = loaded.error;
     bool ok = true;
-    ok &= Resolve(object, "Mix_Init", m.Init, e);
-    ok &= Resolve(object, "Mix_Quit", m.Quit, e);
-    ok &= Resolve(object, "Mix_OpenAudio", m.OpenAudio, e);
-    ok &= Resolve(object, "Mix_CloseAudio", m.CloseAudio, e);
-    ok &= Resolve(object, "Mix_QuerySpec", m.QuerySpec, e);
-    ok &= Resolve(object, "Mix_AllocateChannels", m.AllocateChannels, e);
-    ok &= Resolve(object, "Mix_Volume", m.Volume, e);
-    ok &= Resolve(object, "Mix_MasterVolume", m.MasterVolume, e);
-    ok &= Resolve(object, "Mix_SetPostMix", m.SetPostMix, e);
-    ok &= Resolve(object, "Mix_LoadMUS", m.LoadMUS, e);
-    ok &= Resolve(object, "Mix_FreeMusic", m.FreeMusic, e);
-    ok &= Resolve(object, "Mix_PlayMusic", m.PlayMusic, e);
-    ok &= Resolve(object, "Mix_HaltMusic", m.HaltMusic, e);
-    ok &= Resolve(object, "Mix_FadeOutMusic", m.FadeOutMusic, e);
-    ok &= Resolve(object, "Mix_FadingMusic", m.FadingMusic, e);
-    ok &= Resolve(object, "Mix_PlayingMusic", m.PlayingMusic, e);
-    ok &= Resolve(object, "Mix_VolumeMusic", m.VolumeMusic, e);
-    ok &= Resolve(object, "Mix_LoadWAV_RW", m.LoadWAV_RW, e);
-    ok &= Resolve(object, "Mix_FreeChunk", m.FreeChunk, e);
-    ok &= Resolve(object, "Mix_VolumeChunk", m.VolumeChunk, e);
-    ok &= Resolve(object, "Mix_PlayChannelTimed", m.PlayChannelTimed, e);
-    ok &= Resolve(object, "Mix_HaltChannel", m.HaltChannel, e);
-    ok &= Resolve(object, "Mix_FadeOutChannel", m.FadeOutChannel, e);
-    ok &= Resolve(object, "Mix_Playing", m.Playing, e);
-    ok &= Resolve(object, "Mix_GetChunk", m.GetChunk, e);
-    ok &= Resolve(object, "Mix_GroupOldest", m.GroupOldest, e);
+#define STARISLE_MIX_RESOLVE(name) ok &= Resolve(object, "Mix_" #name, m.name, e);
+    STARISLE_MIX_FUNCTIONS(STARISLE_MIX_RESOLVE)
+#undef STARISLE_MIX_RESOLVE
     loaded.ok = ok;
     return loaded;
 }
+#endif
 
 }  // namespace
 

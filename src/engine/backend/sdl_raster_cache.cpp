@@ -16,7 +16,19 @@ namespace {
 
 constexpr size_t kRastersPerSprite = 3;  // sizes kept per picture (normal, animated, …)
 constexpr uint64_t kIdleFrames = 600;    // a texture unused this long (10 s at 60 fps): freed
-constexpr int kMaxWorkers = 3;
+
+// The browser build has no threads (a plain static host gives no cross-origin isolation):
+// its pictures are rasterised ahead on the main thread instead.
+int WorkerThreads() {
+#ifdef __EMSCRIPTEN__
+    return 0;
+#else
+    constexpr int kMaxWorkers = 3;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, kMaxWorkers);
+#endif
+}
+
 constexpr int kFlatSide = kFlatRasterSide;
 constexpr float kAnimatedHeadroom = 1.15f;  // an animated size rasterises this much larger
 constexpr float kReuseBelow = 0.9f, kReuseAbove = 1.3f;  // raster / wanted ratios reused
@@ -225,10 +237,7 @@ void RasterCache::Prefetch(const std::shared_ptr<const Sprite>& sprite, int w, i
         }
         return;
     }
-    if (!workers_) {
-        const int cores = static_cast<int>(std::thread::hardware_concurrency());
-        workers_ = std::make_unique<RasterWorkers>(std::clamp(cores - 1, 1, kMaxWorkers));
-    }
+    if (!workers_) workers_ = std::make_unique<RasterWorkers>(WorkerThreads());
     entry.pending.push_back({w, h, forFrame});
     workers_->Push(std::move(job));
 }
@@ -310,6 +319,8 @@ void RasterCache::Poll(double budgetMs) {
     budgetMs_ = budgetMs;
     spentMs_ = 0;
     if (!workers_) return;
+    // Without threads the pictures asked for ahead are rasterised here, within the frame's share.
+    if (workers_->Inline()) workers_->RunFor(budgetMs);
     for (RasterDone& d : workers_->Take()) ready_.push_back(std::move(d));
     const uint64_t start = SDL_GetPerformanceCounter();
     size_t used = 0;

@@ -53,6 +53,7 @@ struct RasterDone {
 
 class RasterWorkers {
   public:
+    // With no threads (a browser without them) jobs wait until RunFor works them.
     explicit RasterWorkers(int threads);
     ~RasterWorkers();  // drops what is queued, finishes what runs
     RasterWorkers(const RasterWorkers&) = delete;
@@ -67,15 +68,26 @@ class RasterWorkers {
     // What is done, in the order it was finished.
     std::vector<RasterDone> Take();
 
+    // Whether jobs run only through RunFor, on the caller's thread.
+    bool Inline() const { return inline_; }
+    // Works queued jobs on this thread, the latest batch first, until about `budgetMs` is spent
+    // (at least one job when any waits).
+    void RunFor(double budgetMs);
+
   private:
-    void Run(std::stop_token stop);
+    void Run();
+    RasterJob TakeNextLocked();  // with mutex_ held; the job counts as running
+    void Work(RasterJob job);
+
+    const bool inline_;
 
     std::mutex mutex_;
-    std::condition_variable_any wake_, finished_;
+    std::condition_variable wake_, finished_;
+    bool stop_ = false;  // the workers end (guarded by mutex_)
     std::deque<RasterJob> queue_;
     std::vector<RasterJob> running_;
     std::vector<RasterDone> done_;
-    std::vector<std::jthread> threads_;  // last: joined before the state above goes
+    std::vector<std::thread> threads_;  // joined by the destructor
 };
 
 }  // namespace star::sdl

@@ -14,6 +14,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +33,9 @@
 #include "engine/backend/sdl_pointer.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/backend/sdl_renderer_maker.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web_page.h"
+#endif
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -155,6 +161,11 @@ class WindowFrontEnd final : public FrontEnd {
             std::fputs("loop\n", trace_.get());
             std::fflush(trace_.get());
         }
+#ifdef __EMSCRIPTEN__
+        // The frames run after main has returned; the app stays with the page (main.cpp).
+        RunInBrowser();
+        return 0;
+#endif
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         uint64_t last = SDL_GetPerformanceCounter();
         while (!quit_) {
@@ -239,6 +250,42 @@ class WindowFrontEnd final : public FrontEnd {
 
   private:
     WindowFrontEnd() = default;
+
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: one call a display frame (requestAnimationFrame), and the
+    // page's own scripts (saving, the second-tab lock) run between frames. Returns at once:
+    // the frames start once main has returned. (Not the "infinite loop" form, whose thrown
+    // JavaScript exception would run the destructors of main's objects under wasm exceptions.)
+    void RunInBrowser() {
+        browserLast_ = SDL_GetPerformanceCounter();
+        emscripten_set_main_loop_arg(
+            [](void* self) { static_cast<WindowFrontEnd*>(self)->BrowserFrame(); }, this, 0, 0);
+    }
+
+    // The desktop loop's pacing without its waits: a frame the loop would have waited for is
+    // skipped until its time comes (idle, ambient motion at kAmbientFps, the background).
+    void BrowserFrame() {
+        if (quit_) return emscripten_cancel_main_loop();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const uint64_t start = SDL_GetPerformanceCounter();
+        const double since = (start - browserLast_) / frequency;
+        const double now = start / frequency;
+        if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
+            if (background_) return;
+            if (pacer_.idle() && since < FramePacer::kIdleWaitMs / 1000.0) return;
+            // Half a refresh early, so a 60 Hz display runs ambient frames every other refresh.
+            if (lastInput_ > 0 && now - lastInput_ > kAmbientAfterSeconds && !settling_ &&
+                since < 1.0 / kAmbientFps - framePeriod_ / 2)
+                return;
+        }
+        browserLast_ = start;
+        engine_->RunFrame(std::clamp(since, 0.0, kMaxFrameSeconds));
+        browserLast_ += std::exchange(rendererTicks_, 0);
+        if (lastInput_ == 0) lastInput_ = now;
+    }
+
+    uint64_t browserLast_ = 0;
+#endif
 
     bool Open(int w, int h, std::string& error) {
         // Phones: the game is portrait only.
@@ -336,11 +383,23 @@ class WindowFrontEnd final : public FrontEnd {
 
     void RefreshDisplay() {
         const auto [w, h] = OutputSize();
+#ifdef __EMSCRIPTEN__
+        // A phone's notch: the page measures its safe area, which changes with the rotation.
+        const DisplayInfo browser = web::SafeArea(w, h);
+        if (w > 0 && h > 0 &&
+            (w != display_.width || h != display_.height || browser.safeX != display_.safeX ||
+             browser.safeY != display_.safeY || browser.safeWidth != display_.safeWidth ||
+             browser.safeHeight != display_.safeHeight)) {
+            display_ = browser;
+            engine_->SetDisplay(display_);
+        }
+#else
         if (w > 0 && h > 0 && (w != display_.width || h != display_.height)) {
             // SDL 2.26 reports no safe area: the whole output is safe.
             display_ = DisplayInfo{w, h, 0, 0, w, h};
             engine_->SetDisplay(display_);
         }
+#endif
     }
 
     void Handle(const SDL_Event& e) {
@@ -388,6 +447,11 @@ class WindowFrontEnd final : public FrontEnd {
             case SDL_WINDOWEVENT_EXPOSED:
                 Invalidate();
                 break;
+#ifdef __EMSCRIPTEN__
+            case SDL_WINDOWEVENT_HIDDEN:  // the page was hidden: another tab, the home screen
+                if (!web::PageHidden()) break;
+                [[fallthrough]];
+#endif
             case SDL_WINDOWEVENT_MINIMIZED:
                 minimized_ = true;
                 EnterBackground();
