@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 
@@ -36,12 +37,6 @@ void AddIfDir(std::vector<fs::path>& dirs, const fs::path& dir) {
 // share/games/starisle/).
 fs::path InstalledData(const fs::path& exeDir) {
     return exeDir / STARISLE_INSTALLED_DATA;
-}
-
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    return out;
 }
 
 }  // namespace
@@ -125,10 +120,8 @@ fs::path DefaultDataDir() {
         dir = fs::path(home) / ".local" / "share" / "starisle";
     else
         return {};
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) {
-        LogWarn("cannot create data directory " + dir.string() + ": " + ec.message());
+    if (std::string error; !MakePrivateDir(dir, error)) {
+        LogWarn("cannot use data directory " + dir.string() + ": " + error);
         return {};
     }
     return dir;

@@ -2,12 +2,10 @@
 #include "engine/settings.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "engine/files.h"
+#include "engine/json_depth.h"
 #include "engine/log.h"
 
 namespace star {
@@ -45,15 +43,11 @@ std::string DescribeParseError(const std::string& text, const json::parse_error&
 
 // Reads and parses one settings file; on failure returns the error text.
 std::string ReadJsonFile(const std::filesystem::path& file, json& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        const int err = errno;
-        return file.string() + ": cannot read settings file" +
-               (err ? std::string(": ") + std::strerror(err) : std::string());
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    std::string why;
+    const std::optional<std::string> read = ReadRegularFile(file, kMaxTextFileBytes, why);
+    if (!read) return file.string() + ": cannot read settings file: it " + why;
+    const std::string& text = *read;
+    if (const auto tooDeep = CheckJsonDepth(text)) return file.string() + ": " + *tooDeep;
     try {
         out = json::parse(text);
     } catch (const json::parse_error& e) {
