@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <sstream>
 
 #include "engine/files.h"
 #include "engine/json_depth.h"
@@ -132,6 +133,19 @@ double Settings::GetDouble(std::string_view key, double fallback) const {
         return fallback;
     }
     return v->get<double>();
+}
+
+double Settings::GetDouble(std::string_view key, double fallback, double lo, double hi) const {
+    const double v = GetDouble(key, fallback);
+    if (v >= lo && v <= hi) return v;
+    const auto text = [](double d) {
+        std::ostringstream out;
+        out << d;
+        return out.str();
+    };
+    LogWarn("setting \"" + std::string(key) + "\" should be from " + text(lo) + " to " + text(hi) +
+            " but is " + text(v) + "; using the default " + text(fallback));
+    return fallback;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) const {

@@ -17,6 +17,8 @@ namespace star::ads {
 namespace {
 
 constexpr double kDefaultVideoSeconds = 5;
+constexpr double kMinVideoSeconds = 0.1;
+constexpr double kMaxVideoSeconds = 600;
 constexpr float kFrameWidth = 720;
 constexpr float kFrameBottom = -640;
 
@@ -28,12 +30,9 @@ struct SimulatedFill {
     static SimulatedFill Read(const Engine& engine) {
         SimulatedFill f;
         f.fill = engine.settings().GetBool("ads.fill", true);
-        f.videoSeconds = engine.settings().GetDouble("ads.videoSeconds", kDefaultVideoSeconds);
-        if (!(f.videoSeconds > 0)) {
-            LogWarn("ads.videoSeconds must be above 0; the sample video lasts " +
-                    std::to_string(static_cast<int>(kDefaultVideoSeconds)) + " seconds");
-            f.videoSeconds = kDefaultVideoSeconds;
-        }
+        // From a blink to ten minutes: past that the sample video never seems to end.
+        f.videoSeconds = engine.settings().GetDouble("ads.videoSeconds", kDefaultVideoSeconds,
+                                                     kMinVideoSeconds, kMaxVideoSeconds);
         return f;
     }
 };
