@@ -96,11 +96,6 @@ std::string PictureNode(const std::string& sprite, const std::string& more = "")
            R"(", "nativeSize": true)" + more + "}]}";
 }
 
-std::string SvgSized(const std::string& width) {
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + width +
-           R"(" height="10"><rect width="10" height="10"/></svg>)";
-}
-
 struct HostileCase {
     std::string name;
     // Makes the fixture in `dir` and gives the arguments after --headless.
@@ -115,6 +110,17 @@ std::vector<std::string> WithAssets(const TempDir& dir, const std::string& root)
     return {"--script",         dir.Write("run.star", kScript).string(),
             "--assets",         Assets(dir, root).string(),
             "--screenshot-dir", dir.path().string()};
+}
+
+// A boot scene showing Fixture/`name`, a picture `width` wide.
+std::function<std::vector<std::string>(const TempDir&)> Picture(std::string name,
+                                                                std::string width) {
+    return [=](const TempDir& dir) {
+        dir.Write("assets/Images/Fixture/" + name + ".svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + width +
+                      R"(" height="10"><rect width="10" height="10"/></svg>)");
+        return WithAssets(dir, PictureNode("Fixture/" + name));
+    };
 }
 
 const HostileCase kCases[] = {
@@ -181,24 +187,9 @@ const HostileCase kCases[] = {
          return WithAssets(dir, PictureNode("Fixture/Pipe"));
      },
      0, "Pipe.svg: is a FIFO, not a regular file"},
-    {"a picture 1e30 wide",
-     [](const TempDir& dir) {
-         dir.Write("assets/Images/Fixture/Wide.svg", SvgSized("1e30"));
-         return WithAssets(dir, PictureNode("Fixture/Wide"));
-     },
-     0, "Wide.svg: not an SVG with a width and height"},
-    {"a picture infinitely wide",
-     [](const TempDir& dir) {
-         dir.Write("assets/Images/Fixture/Inf.svg", SvgSized("inf"));
-         return WithAssets(dir, PictureNode("Fixture/Inf"));
-     },
-     0, "Inf.svg: not an SVG with a width and height"},
-    {"a picture nan wide",
-     [](const TempDir& dir) {
-         dir.Write("assets/Images/Fixture/Nan.svg", SvgSized("nan"));
-         return WithAssets(dir, PictureNode("Fixture/Nan"));
-     },
-     0, "Nan.svg: not an SVG with a width and height"},
+    {"a picture 1e30 wide", Picture("Wide", "1e30"), 0, "Wide.svg: not an SVG with a width"},
+    {"a picture infinitely wide", Picture("Inf", "inf"), 0, "Inf.svg: not an SVG with a width"},
+    {"a picture nan wide", Picture("Nan", "nan"), 0, "Nan.svg: not an SVG with a width"},
     {"a picture scaled 1e30 times",
      [](const TempDir& dir) {
          return WithAssets(dir, PictureNode("Fixture/Plain", R"(, "scale": [1e30, 1e30])"));

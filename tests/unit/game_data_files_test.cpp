@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "game/register.h"
 #include "support/case_names.h"
+#include "support/game_run.h"
 #include "support/temp_dir.h"
 
 namespace star::test {
@@ -23,12 +24,7 @@ namespace fs = std::filesystem;
 
 // Starts the game on `dataDir`, taps the title's start (a new game saves) and quits.
 void PlayABit(const fs::path& dataDir) {
-    AppOptions options;
-    options.headless = true;
-    options.argv0 = STARISLE_BINARY;
-    options.dataDir = dataDir;
-    options.language = "English";
-    App app(options, game::MakeGameHooks());
+    App app(HeadlessGame(dataDir), game::MakeGameHooks());
     ASSERT_TRUE(app.Prepare());
     app.Boot();
     std::ostringstream out;

@@ -16,6 +16,7 @@
 #include "engine/driver.h"
 #include "engine/log.h"
 #include "game/register.h"
+#include "support/game_run.h"
 #include "support/small_disk.h"
 #include "support/temp_dir.h"
 
@@ -66,12 +67,7 @@ Play PlayWholeIsland(const fs::path& dataDir,
     std::istringstream script(WholeIsland());
     for (std::string line; std::getline(script, line);) lines.push_back(line);
     {
-        AppOptions options;
-        options.headless = true;
-        options.argv0 = STARISLE_BINARY;
-        options.dataDir = dataDir;
-        options.language = "English";
-        App app(options, game::MakeGameHooks());
+        App app(HeadlessGame(dataDir), game::MakeGameHooks());
         EXPECT_TRUE(app.Prepare());
         app.Boot();
         const fs::path log = dataDir / "prefs.sqlite3-wal";
