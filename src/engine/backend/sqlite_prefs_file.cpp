@@ -245,7 +245,7 @@ Attempt TryOpen(const fs::path& path, Access access) {
         if (rc != SQLITE_OK || mode != "wal")
             return Fail("cannot use a write-ahead log (" + Message(db.get(), rc) + ")");
         // The log is copied into the file as frames commit (a passive checkpoint once it holds
-        // kCheckpointPages) and cut back to kLogBytes when it starts over, so it never holds
+        // kCheckpointPages) and cut back to 64 KiB when it starts over, so it never holds
         // much more than a frame: a disk nearly full is not filled by the game's own log.
         sqlite3_wal_autocheckpoint(db.get(), kCheckpointPages);
         if ((rc = QueryText(db.get(), kLogLimit, nullptr)) != SQLITE_OK ||
