@@ -85,6 +85,12 @@ std::optional<std::string> ReadRegularFileHead(const std::filesystem::path& file
     return Read(file, bytes, true, error);
 }
 
+std::optional<std::string> NotARegularFile(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
+    return "is " + KindOf(st.st_mode) + ", not a regular file";
+}
+
 bool IsLink(const std::filesystem::path& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);

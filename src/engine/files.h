@@ -8,6 +8,7 @@
 //   MakePrivateDir    creates (or keeps) a data directory as 0700, refusing a link
 //   UniqueFd          owns a file descriptor
 //   OpenPrivateFile   opens a data file as 0600 without following a link
+//   NotARegularFile   why a path (followed) is no file to read: "is a FIFO, not a regular file"
 //   IsLink            whether a path is a symbolic link (the link itself, not its target)
 //
 // A planted link must not make the game write somewhere else, and a FIFO or /dev/zero handed
@@ -68,5 +69,8 @@ class UniqueFd {
 UniqueFd OpenPrivateFile(const std::filesystem::path& file, int flags, std::string& error);
 
 bool IsLink(const std::filesystem::path& path);
+
+// Nullopt for a regular file or a path that does not exist.
+std::optional<std::string> NotARegularFile(const std::filesystem::path& path);
 
 }  // namespace star

@@ -63,6 +63,11 @@ std::optional<fs::path> AssetRoots::Resolve(std::string_view relative) const {
     }
     for (const fs::path& dir : dirs) {
         fs::path candidate = dir / fs::path(relative);
+        // A FIFO or a device in the asset folders would hang or flood whatever reads it.
+        if (const auto why = IsDir(candidate) ? std::nullopt : NotARegularFile(candidate)) {
+            LogWarn("asset " + Printable(candidate.string()) + " " + *why + "; skipped");
+            continue;
+        }
         if (Exists(candidate)) return candidate;
     }
     return std::nullopt;

@@ -186,7 +186,7 @@ const HostileCase kCases[] = {
          MakeFifo(dir / "assets/Images/Fixture/Pipe.svg");
          return WithAssets(dir, PictureNode("Fixture/Pipe"));
      },
-     0, "Pipe.svg: is a FIFO, not a regular file"},
+     0, "Pipe.svg is a FIFO, not a regular file; skipped"},
     {"a picture 1e30 wide", Picture("Wide", "1e30"), 0, "Wide.svg: not an SVG with a width"},
     {"a picture infinitely wide", Picture("Inf", "inf"), 0, "Inf.svg: not an SVG with a width"},
     {"a picture nan wide", Picture("Nan", "nan"), 0, "Nan.svg: not an SVG with a width"},
