@@ -9,6 +9,7 @@
 #include "engine/backend/sdl_audio.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/platform.h"
@@ -57,7 +58,7 @@ bool App::Prepare() {
             const char* tag = level == LogLevel::Info   ? "info"
                               : level == LogLevel::Warn ? "warn"
                                                         : "error";
-            *file << "[" << tag << "] " << text << "\n";
+            *file << "[" << tag << "] " << Printable(text) << "\n";
             file->flush();
         });
     }
@@ -73,8 +74,9 @@ bool App::Prepare() {
         std::cerr << "starisle: no data directory could be made; give one with --data-dir\n";
         return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir_, ec);
+    // The store and analytics say why they cannot use it, if they cannot.
+    std::string ignored;
+    MakePrivateDir(dataDir_, ignored);
     // Settings are read once: a file that cannot be read or parsed stops the start, since the
     // game would run on with empty ad keys and dead links.
     if (const auto defaults = FindConfigFile(options_.argv0)) {

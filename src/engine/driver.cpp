@@ -17,7 +17,9 @@
 #include "engine/app.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/screen.h"
 #include "engine/sprite.h"
@@ -157,9 +159,9 @@ std::string Items(const std::array<int, 5>& items) {
 }
 
 std::string Quoted(std::string_view s) {
-    std::string out = "\"";
+    std::string out;
     for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return out + "\"";
+    return "\"" + Printable(out) + "\"";
 }
 
 // Last component of a resource path: "Sounds/SE/tap" → "tap".
@@ -450,8 +452,9 @@ ScriptResult RunScriptText(App& app, std::string_view text, std::string_view fil
         } catch (const Failure& f) {
             result.failedLine = lineNo;
             result.message = f.message;
-            out << "script failed at line " << lineNo << ": " << f.message << " (" << fileName
-                << ":" << lineNo << ": " << Trim(line) << ")" << std::endl;
+            out << "script failed at line " << lineNo << ": " << Printable(f.message) << " ("
+                << Printable(fileName) << ":" << lineNo << ": " << Printable(Trim(line)) << ")"
+                << std::endl;
             return result;
         }
     }
@@ -461,16 +464,15 @@ ScriptResult RunScriptText(App& app, std::string_view text, std::string_view fil
 }
 
 ScriptResult RunScript(App& app, const std::filesystem::path& file, std::ostream& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string why;
+    const std::optional<std::string> text = ReadRegularFile(file, kMaxTextFileBytes, why);
+    if (!text) {
         ScriptResult r;
-        r.message = "cannot read script " + file.string();
-        out << "script failed at line 0: " << r.message << std::endl;
+        r.message = "cannot read script " + file.string() + ": it " + why;
+        out << "script failed at line 0: " << Printable(r.message) << std::endl;
         return r;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return RunScriptText(app, text.str(), file.string(), out);
+    return RunScriptText(app, *text, file.string(), out);
 }
 
 }  // namespace star

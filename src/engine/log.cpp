@@ -1,14 +1,45 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace star {
 namespace {
 
 void StderrSink(LogLevel level, std::string_view text) {
     const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warn ? "warn" : "error";
-    std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
+    const std::string shown = Printable(text);
+    std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(shown.size()), shown.data());
 }
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+    static const char* kHex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    const auto escape = [&](unsigned char b) {
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b < 0x20 && b != '\t') || b == 0x7f) {
+            escape(b);
+        } else if (b == 0xc2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+            escape(b);
+            escape(static_cast<unsigned char>(text[++i]));
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+namespace {
 
 LogSink& Sink() {
     static LogSink sink = StderrSink;

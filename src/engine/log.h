@@ -5,6 +5,7 @@
 //   LogSink     where lines go; one sink at a time, installed by the app or a test
 //   LogCapture  RAII sink that records lines (tests)
 //   Log*        the calls scripts use
+//   Printable   text with terminal control bytes spelt out, for lines that echo outside input
 #pragma once
 
 #include <functional>
@@ -27,6 +28,10 @@ void ResetLogSink();
 void LogInfo(std::string_view text);
 void LogWarn(std::string_view text);
 void LogError(std::string_view text);
+
+// Control bytes (below 0x20, 0x7f, and the C1 controls U+0080..U+009F) as "\xHH", so text from a
+// file or a script never drives the terminal it is printed on. Tabs and everything else stay.
+std::string Printable(std::string_view text);
 
 // A line as recorded by LogCapture.
 struct LogLine {

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 
@@ -38,12 +39,6 @@ fs::path InstalledData(const fs::path& exeDir) {
     return exeDir / STARISLE_INSTALLED_DATA;
 }
 
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    return out;
-}
-
 }  // namespace
 
 bool IsSafeResourcePath(std::string_view relative) {
@@ -68,6 +63,11 @@ std::optional<fs::path> AssetRoots::Resolve(std::string_view relative) const {
     }
     for (const fs::path& dir : dirs) {
         fs::path candidate = dir / fs::path(relative);
+        // A FIFO or a device in the asset folders would hang or flood whatever reads it.
+        if (const auto why = IsDir(candidate) ? std::nullopt : NotARegularFile(candidate)) {
+            LogWarn("asset " + Printable(candidate.string()) + " " + *why + "; skipped");
+            continue;
+        }
         if (Exists(candidate)) return candidate;
     }
     return std::nullopt;
@@ -125,10 +125,8 @@ fs::path DefaultDataDir() {
         dir = fs::path(home) / ".local" / "share" / "starisle";
     else
         return {};
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) {
-        LogWarn("cannot create data directory " + dir.string() + ": " + ec.message());
+    if (std::string error; !MakePrivateDir(dir, error)) {
+        LogWarn("cannot use data directory " + dir.string() + ": " + error);
         return {};
     }
     return dir;

@@ -2,12 +2,11 @@
 #include "engine/settings.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "engine/files.h"
+#include "engine/json_depth.h"
 #include "engine/log.h"
 
 namespace star {
@@ -45,15 +44,11 @@ std::string DescribeParseError(const std::string& text, const json::parse_error&
 
 // Reads and parses one settings file; on failure returns the error text.
 std::string ReadJsonFile(const std::filesystem::path& file, json& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        const int err = errno;
-        return file.string() + ": cannot read settings file" +
-               (err ? std::string(": ") + std::strerror(err) : std::string());
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    std::string why;
+    const std::optional<std::string> read = ReadRegularFile(file, kMaxTextFileBytes, why);
+    if (!read) return file.string() + ": cannot read settings file: it " + why;
+    const std::string& text = *read;
+    if (const auto tooDeep = CheckJsonDepth(text)) return file.string() + ": " + *tooDeep;
     try {
         out = json::parse(text);
     } catch (const json::parse_error& e) {
@@ -138,6 +133,19 @@ double Settings::GetDouble(std::string_view key, double fallback) const {
         return fallback;
     }
     return v->get<double>();
+}
+
+double Settings::GetDouble(std::string_view key, double fallback, double lo, double hi) const {
+    const double v = GetDouble(key, fallback);
+    if (v >= lo && v <= hi) return v;
+    const auto text = [](double d) {
+        std::ostringstream out;
+        out << d;
+        return out.str();
+    };
+    LogWarn("setting \"" + std::string(key) + "\" should be from " + text(lo) + " to " + text(hi) +
+            " but is " + text(v) + "; using the default " + text(fallback));
+    return fallback;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) const {

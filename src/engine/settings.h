@@ -26,6 +26,8 @@ class Settings {
     std::string GetString(std::string_view key, std::string_view fallback) const;
     int GetInt(std::string_view key, int fallback) const;
     double GetDouble(std::string_view key, double fallback) const;
+    // A number that must lie in [lo, hi] (a timing, say): outside it, a warning and the default.
+    double GetDouble(std::string_view key, double fallback, double lo, double hi) const;
     bool GetBool(std::string_view key, bool fallback) const;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -9,6 +11,7 @@
 #include <tinyxml2.h>
 
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -21,27 +24,14 @@ std::string Normalise(std::string_view resource) {
     return r;
 }
 
-bool ParseLength(const char* text, float& out) {
-    if (!text) return false;
-    char* end = nullptr;
-    const float v = std::strtof(text, &end);
-    if (end == text || v <= 0) return false;
-    out = v;
-    return true;
-}
-
 // How much of a file's head is searched for its root element's start tag.
-constexpr std::streamsize kHeadBytes = 64 * 1024;
+constexpr size_t kHeadBytes = 64 * 1024;
 
 // The root element's start tag (`<svg ...>`) from the head of an XML file, after a byte-order
 // mark, the XML declaration, comments and a doctype; empty when the head holds none. A load needs
 // only the picture's size: parsing the whole picture (nanosvg does it when it is drawn) cost
 // milliseconds a room, on the way to its first frame.
-std::string RootStartTag(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string head(static_cast<size_t>(kHeadBytes), '\0');
-    in.read(head.data(), kHeadBytes);
-    head.resize(static_cast<size_t>(in.gcount()));
+std::string RootStartTag(const std::string& head) {
     size_t i = head.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     const auto skipPast = [&](std::string_view end) {
         const size_t at = head.find(end, i);
@@ -79,9 +69,35 @@ std::string RootStartTag(const std::filesystem::path& file) {
 
 }  // namespace
 
-bool SpriteLibrary::ReadSvgSize(const std::filesystem::path& file, Vec2& size) {
+bool ParseSvgSide(const char* text, float& out) {
+    if (!text) return false;
+    char* end = nullptr;
+    const float v = std::strtof(text, &end);
+    // Also refuses inf and nan: a side past kMaxSvgSide overflows the pixel sums drawing it.
+    if (end == text || !(v > 0 && v <= kMaxSvgSide)) return false;
+    while (*end == ' ') ++end;
+    if (*end && std::string_view(end) != "px") return false;  // 100%, 10cm: not our art
+    out = v;
+    return true;
+}
+
+bool ParseSvgViewBox(const char* text, float v[4]) {
+    if (!text) return false;
+    std::string s(text);
+    for (char& c : s)
+        if (c == ',') c = ' ';
+    if (std::sscanf(s.c_str(), "%f %f %f %f", &v[0], &v[1], &v[2], &v[3]) != 4) return false;
+    const auto fits = [](float x) { return std::abs(x) <= kMaxSvgSide; };  // false for nan
+    return fits(v[0]) && fits(v[1]) && v[2] > 0 && fits(v[2]) && v[3] > 0 && fits(v[3]);
+}
+
+bool SpriteLibrary::ReadSvgSize(const std::filesystem::path& file, Vec2& size, std::string& error) {
     tinyxml2::XMLDocument doc;
-    std::string root = RootStartTag(file);
+    const std::optional<std::string> head = ReadRegularFileHead(file, kHeadBytes, error);
+    if (!head) return false;
+    error = "not an SVG with a width and height (or a viewBox) from 0 to " +
+            std::to_string(static_cast<int>(kMaxSvgSide));
+    std::string root = RootStartTag(*head);
     if (!root.empty() && !root.ends_with("/>")) {
         const size_t nameEnd = root.find_first_of(" \t\r\n/>", 1);
         root += "</" + root.substr(1, nameEnd - 1) + ">";  // closed, it parses on its own
@@ -93,16 +109,13 @@ bool SpriteLibrary::ReadSvgSize(const std::filesystem::path& file, Vec2& size) {
     const tinyxml2::XMLElement* svg = doc.RootElement();
     if (!svg || std::string_view(svg->Name()) != "svg") return false;
     float w = 0, h = 0;
-    if (ParseLength(svg->Attribute("width"), w) && ParseLength(svg->Attribute("height"), h)) {
+    if (ParseSvgSide(svg->Attribute("width"), w) && ParseSvgSide(svg->Attribute("height"), h)) {
         size = {w, h};
         return true;
     }
-    if (const char* vb = svg->Attribute("viewBox")) {
-        float x, y;
-        if (std::sscanf(vb, "%f %f %f %f", &x, &y, &w, &h) == 4 && w > 0 && h > 0) {
-            size = {w, h};
-            return true;
-        }
+    if (float vb[4]; ParseSvgViewBox(svg->Attribute("viewBox"), vb)) {
+        size = {vb[2], vb[3]};
+        return true;
     }
     return false;
 }
@@ -111,8 +124,8 @@ std::shared_ptr<const Sprite> SpriteLibrary::LoadFile(const std::string& resourc
                                                       const std::filesystem::path& file) {
     if (auto it = cache_.find(resource); it != cache_.end()) return it->second;
     Vec2 size;
-    if (!ReadSvgSize(file, size)) {
-        LogError("sprite unreadable (not an SVG with width and height): " + file.string());
+    if (std::string why; !ReadSvgSize(file, size, why)) {
+        LogError("sprite unreadable: " + file.string() + ": " + why);
         cache_[resource] = nullptr;
         return nullptr;
     }

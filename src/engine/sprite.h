@@ -4,6 +4,8 @@
 //   Sprite         one picture: resource path, file, own size (the SVG's width × height)
 //   SpriteLibrary  finds sprites under assets/Images; loading reads only the SVG's header,
 //                  rasterising happens lazily in the renderer
+//   kMaxSvgSide    the largest width or height a picture may give (refused beyond it)
+//   ParseSvgSide, ParseSvgViewBox  a picture's size attributes, refusing inf, nan and huge
 #pragma once
 
 #include <filesystem>
@@ -18,6 +20,15 @@
 namespace star {
 
 class Engine;
+
+// A side longer than this (in reference pixels; the screen is 640 wide) is a broken picture.
+inline constexpr float kMaxSvgSide = 16384;
+
+// width="100" or "100px": true when above 0 and at most kMaxSvgSide.
+bool ParseSvgSide(const char* text, float& out);
+// viewBox="x y w h" (spaces or commas): true when every number is within ±kMaxSvgSide and w, h
+// are above 0.
+bool ParseSvgViewBox(const char* text, float v[4]);
 
 // One SVG picture. Immutable once loaded; renderers cache their rasters by its address.
 struct Sprite {
@@ -42,7 +53,8 @@ class SpriteLibrary {
 
     // Reads width and height (or the viewBox) of an SVG file from its root element's start tag
     // (the rest of the picture is read when it is drawn); false if unreadable.
-    static bool ReadSvgSize(const std::filesystem::path& file, Vec2& size);
+    // False with `error` (the reason, without the path) for a file that is not a picture.
+    static bool ReadSvgSize(const std::filesystem::path& file, Vec2& size, std::string& error);
 
   private:
     std::shared_ptr<const Sprite> LoadFile(const std::string& resource,

@@ -8,6 +8,8 @@
 #include "engine/button.h"
 #include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/json_depth.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/registry.h"
@@ -17,6 +19,8 @@ namespace star {
 namespace {
 
 using nlohmann::json;
+
+constexpr long kMaxNodeDepth = 100;
 
 // Collects the first error with its location.
 struct Parser {
@@ -143,6 +147,8 @@ struct Parser {
         std::string nestedFile, e;
         const auto text = (*loader)(resource, nestedFile, e);
         if (!text) return Fail(where, "template", e);
+        if (const auto tooDeep = CheckJsonDepth(*text))
+            return Fail(where, "template", nestedFile + ": " + *tooDeep);
         json base = json::parse(*text, nullptr, false);
         if (base.is_discarded() || !base.is_object())
             return Fail(where, "template", nestedFile + ": invalid JSON");
@@ -158,6 +164,11 @@ struct Parser {
 
     bool Node(const json& j, TemplateNode& out, const std::string& parentPath) {
         if (!j.is_object()) return Fail(parentPath, "children", "expected a node object");
+        // Nested templates nest further than one file's JSON may: building and walking a tree
+        // recurse once a level.
+        if (std::count(parentPath.begin(), parentPath.end(), '/') >= kMaxNodeDepth)
+            return Fail(parentPath, "children",
+                        "nodes nested deeper than " + std::to_string(kMaxNodeDepth) + " levels");
         if (j.contains("template")) return Nested(j, out, parentPath);
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
             return Fail(parentPath.empty() ? "(root)" : parentPath + "/?", "name",
@@ -268,6 +279,10 @@ std::optional<TemplateNode> TemplateLibrary::Parse(std::string_view jsonText, st
                                                    const ComponentRegistry& registry,
                                                    const Loader* loader, std::string_view resource,
                                                    std::string& error) {
+    if (const auto tooDeep = CheckJsonDepth(jsonText)) {
+        error = std::string(file) + ": " + *tooDeep;
+        return std::nullopt;
+    }
     json j = json::parse(jsonText, nullptr, false);
     if (j.is_discarded()) {
         // Parse again with exceptions to get the position of the fault.
@@ -309,14 +324,10 @@ std::optional<std::string> TemplateLibrary::ReadText(std::string_view resource, 
         return std::nullopt;
     }
     file = path->string();
-    std::ifstream in(*path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        error = file + ": cannot be read";
-        return std::nullopt;
-    }
-    return text.str();
+    std::string why;
+    std::optional<std::string> text = ReadRegularFile(*path, kMaxTextFileBytes, why);
+    if (!text) error = file + ": cannot be read: it " + why;
+    return text;
 }
 
 const TemplateNode* TemplateLibrary::Get(std::string_view resource, std::string& error) {

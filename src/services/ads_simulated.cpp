@@ -20,6 +20,9 @@ namespace star::ads {
 namespace {
 
 constexpr double kDefaultVideoSeconds = 5;
+constexpr double kMinVideoSeconds = 0.1;
+constexpr double kMaxVideoSeconds = 600;
+constexpr float kFrameWidth = 720;
 
 // A banner stands on the display's bottom edge, as a phone's banner SDK puts it, not on the
 // reference frame's: on a tall phone the frame ends above the display's bottom. `gap` keeps
@@ -64,12 +67,9 @@ struct SimulatedFill {
     static SimulatedFill Read(const Engine& engine) {
         SimulatedFill f;
         f.fill = engine.settings().GetBool("ads.fill", true);
-        f.videoSeconds = engine.settings().GetDouble("ads.videoSeconds", kDefaultVideoSeconds);
-        if (!(f.videoSeconds > 0)) {
-            LogWarn("ads.videoSeconds must be above 0; the sample video lasts " +
-                    std::to_string(static_cast<int>(kDefaultVideoSeconds)) + " seconds");
-            f.videoSeconds = kDefaultVideoSeconds;
-        }
+        // From a blink to ten minutes: past that the sample video never seems to end.
+        f.videoSeconds = engine.settings().GetDouble("ads.videoSeconds", kDefaultVideoSeconds,
+                                                     kMinVideoSeconds, kMaxVideoSeconds);
         return f;
     }
 };

@@ -1,12 +1,21 @@
 // Analytics: events stamped with UTC time, kept in memory or appended as JSON lines.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 
+#include "engine/files.h"
+#include "engine/json_depth.h"
 #include "engine/log.h"
 #include "services/analytics.h"
 
@@ -14,6 +23,10 @@ namespace star {
 namespace {
 
 using nlohmann::ordered_json;
+
+// The file and the one rotated out before it are each at most kMaxBytes and a line; a file far
+// larger was not written by the game.
+constexpr size_t kMaxReadBytes = 64u << 20;
 
 std::string UtcNowIso8601() {
     using namespace std::chrono;
@@ -39,6 +52,7 @@ std::string ToJsonLine(const AnalyticsEvent& event) {
 
 // Parses one line; false when it is not an event record.
 bool FromJsonLine(const std::string& text, AnalyticsEvent& event) {
+    if (CheckJsonDepth(text)) return false;
     const ordered_json line = ordered_json::parse(text, nullptr, false);
     if (!line.is_object()) return false;
     const auto time = line.find("time");
@@ -72,36 +86,43 @@ FileAnalytics::FileAnalytics(const std::filesystem::path& dataDir, std::uintmax_
 }
 
 bool FileAnalytics::EnsureOpen() {
-    if (out_.is_open()) return true;
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-
-    // A line torn by an earlier crash must not swallow the next event: start on a new line.
-    bool needsNewline = false;
-    size_ = 0;
-    if (std::ifstream in(file_, std::ios::binary | std::ios::ate); in && in.tellg() > 0) {
-        size_ = static_cast<std::uintmax_t>(in.tellg());
-        in.seekg(-1, std::ios::end);
-        needsNewline = in.get() != '\n';
-    }
-    out_.open(file_, std::ios::binary | std::ios::app);
-    if (!out_.is_open()) {
-        ReportFailure("cannot open");
+    if (out_) return true;
+    std::string error;
+    if (!MakePrivateDir(file_.parent_path(), error)) {
+        ReportFailure("cannot make the directory of", " (" + error + ")");
         return false;
     }
-    if (needsNewline) {
-        out_.put('\n');
+    out_ = OpenPrivateFile(file_, O_RDWR | O_CREAT | O_APPEND, error);
+    if (!out_) {
+        ReportFailure("cannot open", " (it " + error + ")");
+        return false;
+    }
+    // A line torn by an earlier crash must not swallow the next event: start on a new line.
+    struct stat st {};
+    size_ = ::fstat(out_.get(), &st) == 0 ? static_cast<std::uintmax_t>(st.st_size) : 0;
+    char last = '\n';
+    if (size_ > 0 && ::pread(out_.get(), &last, 1, static_cast<off_t>(size_ - 1)) == 1 &&
+        last != '\n' && WriteAll("\n"))
         ++size_;
+    return true;
+}
+
+bool FileAnalytics::WriteAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(out_.get(), bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
     }
     return true;
 }
 
 bool FileAnalytics::Rotate() {
-    out_.close();
+    out_.reset();
     std::error_code ec;
     std::filesystem::rename(file_, std::filesystem::path(file_) += ".1", ec);
     if (ec) {
-        ReportFailure("cannot rotate (" + ec.message() + ")");
+        ReportFailure("cannot rotate", " (" + ec.message() + ")");
         return false;
     }
     return EnsureOpen();
@@ -112,26 +133,33 @@ void FileAnalytics::Record(const AnalyticsEvent& event) {
     const std::string line = ToJsonLine(event);
     // A file that cannot be rotated takes no more: the disk it shares with the saves stays free.
     if (size_ > 0 && size_ + line.size() > maxBytes_ && !Rotate()) return;
-    out_.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out_.flush();
-    size_ += line.size();
-    if (!out_) {
+    // Written at once, so a killed process keeps every event recorded before it.
+    if (!WriteAll(line)) {
         ReportFailure("cannot write");
-        out_.close();  // reopened at the next event
+        out_.reset();  // reopened at the next event
+        return;
     }
+    size_ += line.size();
 }
 
-void FileAnalytics::ReportFailure(std::string_view what) {
+void FileAnalytics::ReportFailure(std::string_view what, std::string_view why) {
     if (failureLogged_) return;
     failureLogged_ = true;
-    LogError("analytics: " + std::string(what) + " " + file_.string() +
+    LogError("analytics: " + std::string(what) + " " + file_.string() + std::string(why) +
              "; events are not recorded");
 }
 
 std::vector<AnalyticsEvent> ReadAnalyticsFile(const std::filesystem::path& file) {
     std::vector<AnalyticsEvent> events;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return events;
+    std::string error;
+    const std::optional<std::string> all = ReadRegularFile(file, kMaxReadBytes, error);
+    if (!all) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
+            LogWarn("analytics: cannot read " + file.string() + ": it " + error);
+        return events;
+    }
+    std::istringstream in(*all);
     std::string text;
     int lineNumber = 0;
     while (std::getline(in, text)) {

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/files.h"
 #include "services/layer.h"
 
 namespace star {
@@ -79,12 +80,13 @@ class FileAnalytics final : public Analytics {
     bool EnsureOpen();
     // Moves a full file to "analytics.jsonl.1"; false when it could not.
     bool Rotate();
-    void ReportFailure(std::string_view what);
+    bool WriteAll(std::string_view bytes);
+    void ReportFailure(std::string_view what, std::string_view why = {});
 
     std::filesystem::path file_;
     std::uintmax_t maxBytes_;
     std::uintmax_t size_ = 0;  // of the open file
-    std::ofstream out_;
+    UniqueFd out_;
     bool failureLogged_ = false;
 };
 

@@ -18,23 +18,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// The address as it may appear in a log line: control bytes shown as \xNN, so a crafted
-// address cannot forge lines of its own.
-std::string Printable(std::string_view url) {
-    std::string out;
-    for (const char ch : url) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7f) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", c);
-            out += hex;
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 bool IsOpenableUrl(std::string_view url) {

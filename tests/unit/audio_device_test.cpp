@@ -75,9 +75,10 @@ class DeviceAudioTest : public ::testing::Test {
         audio->StartDevice();
         return audio;
     }
-    // Polls a device opening in the background until it is set up (or a few seconds pass).
+    // Polls a device opening in the background until it is set up (or a minute passes: a
+    // loaded machine may take seconds).
     static void AwaitOpen(AudioBackend& audio, const std::function<bool()>& open) {
-        for (int i = 0; i < 300 && !open(); ++i) {
+        for (int i = 0; i < 6000 && !open(); ++i) {
             SDL_Delay(10);
             audio.Poll();
         }

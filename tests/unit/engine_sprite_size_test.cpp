@@ -45,6 +45,13 @@ const SizeCase kSizes[] = {
     {"another root element", R"(<html width="1" height="1"></html>)", false},
     {"a start tag never closed", R"(<svg width="1" height="1")", false},
     {"an empty file", "", false},
+    // Sizes no picture has: each would overflow the pixel sums that draw it.
+    {"a width of 1e30", R"(<svg width="1e30" height="10">)" + kBody, false},
+    {"an infinite width", R"(<svg width="inf" height="10">)" + kBody, false},
+    {"a width that is not a number", R"(<svg width="nan" height="10">)" + kBody, false},
+    {"a huge viewBox", R"(<svg viewBox="0 0 1e30 1e30">)" + kBody, false},
+    {"a viewBox of nan", R"(<svg viewBox="nan 0 10 10">)" + kBody, false},
+    {"the largest side allowed", R"(<svg width="16384" height="1">)" + kBody, true, 16384, 1},
 };
 
 void PrintTo(const SizeCase& c, std::ostream* os) {
@@ -58,7 +65,9 @@ TEST_P(SpriteSizeTest, ReadsTheRootElementOnly) {
     TempDir dir;
     dir.Write("picture.svg", c.text);
     Vec2 size{-1, -1};
-    ASSERT_EQ(SpriteLibrary::ReadSvgSize(dir.path() / "picture.svg", size), c.readable);
+    std::string error;
+    ASSERT_EQ(SpriteLibrary::ReadSvgSize(dir.path() / "picture.svg", size, error), c.readable)
+        << error;
     if (c.readable) {
         EXPECT_FLOAT_EQ(size.x, c.w);
         EXPECT_FLOAT_EQ(size.y, c.h);
@@ -70,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpriteSizeTest, ::testing::ValuesIn(kSizes), Cas
 TEST(SpriteSizeTest, AMissingFileIsUnreadable) {
     TempDir dir;
     Vec2 size;
-    EXPECT_FALSE(SpriteLibrary::ReadSvgSize(dir.path() / "absent.svg", size));
+    std::string error;
+    EXPECT_FALSE(SpriteLibrary::ReadSvgSize(dir.path() / "absent.svg", size, error));
+    EXPECT_NE(error.find("cannot be opened"), std::string::npos) << error;
 }
 
 }  // namespace

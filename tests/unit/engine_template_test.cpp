@@ -151,7 +151,21 @@ TEST_F(TemplateTest, BadNestedTemplatesFailTheWholeLoadNamingFileAndNode) {
         const char* others[2][2];
         const char* expected;
     };
+    // 60 levels of nodes in each file: each file is fine, the two nested are too deep to build.
+    const auto deep = [](const std::string& name, const std::string& bottom) {
+        std::string text;
+        for (int i = 0; i < 60; ++i) text += R"({ "name": ")" + name + R"(", "children": [ )";
+        text += bottom;
+        for (int i = 0; i < 60; ++i) text += " ] }";
+        return text;
+    };
+    const std::string deepOuter = deep("Outer", R"({ "template": "Prefabs/A" })");
+    const std::string deepA = deep("A", R"({ "name": "Leaf" })");
     const Case cases[] = {
+        {"nodes nested past the limit through a nested template",
+         deepOuter.c_str(),
+         {{"Prefabs/A", deepA.c_str()}},
+         "children: nodes nested deeper than 100 levels"},
         {"missing file",
          R"({ "name": "Outer", "children": [ { "name": "Ok" },
               { "template": "Prefabs/Common/Nope", "name": "Close" } ] })",

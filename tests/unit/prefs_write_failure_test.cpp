@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "support/file_faults.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 
 namespace star {
@@ -55,6 +56,32 @@ TEST(PrefsWriteFailure, FullDiskKeepsPlayingAndSavesWhenSpaceReturns) {
     prefs = OpenFilePrefs(data);
     EXPECT_EQ(prefs->GetInt("Stage"), 101);
     EXPECT_EQ(prefs->GetInt("Frame"), 100);
+}
+
+// On a disk with no byte left, the store's own log holds the space a frame needs: the write
+// that finds the disk full copies the log into the file, cuts it to nothing and is saved.
+TEST(PrefsWriteFailure, AFullDiskGivesTheLogsSpaceToTheNextFrame) {
+    test::SmallDisk disk("256k");
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const fs::path data = disk.path() / "data";
+    auto prefs = OpenFilePrefs(data);
+    for (int key = 0; key < 200; ++key) prefs->SetInt("Key" + std::to_string(key), key);
+    prefs->Commit();
+    prefs->Checkpoint();                        // every page in the file, the log empty
+    for (int frame = 1; frame <= 4; ++frame) {  // a few pages of log, not yet copied
+        prefs->SetInt("Key" + std::to_string(frame * 40), -frame);
+        prefs->Commit();
+    }
+    disk.Fill();
+    LogCapture log;
+    prefs->SetInt("Key199", 1999);
+    prefs->Commit();
+    EXPECT_FALSE(log.Contains("could not save"));
+    prefs.reset();
+    disk.Free();
+    prefs = OpenFilePrefs(data);
+    EXPECT_EQ(prefs->GetInt("Key199"), 1999);
+    EXPECT_EQ(prefs->GetInt("Key160"), -4);
 }
 
 // Values a store file holds by itself, without its write-ahead log.

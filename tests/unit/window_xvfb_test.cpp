@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -180,11 +181,43 @@ int ShellValue(const std::string& text, const std::string& key) {
     return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + key.size() + 1);
 }
 
+// Frames a frame trace (--frame-trace) shows presented: lines "<ns> <us> 1 <screen>".
+int PresentedFrames(const std::filesystem::path& trace) {
+    std::ifstream in(trace);
+    int presented = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        long long end = 0;
+        double cost = 0;
+        int shown = 0;
+        if (fields >> end >> cost >> shown && shown == 1) ++presented;
+    }
+    return presented;
+}
+
+// Polls `done` until it holds; false only if it never did within a minute (a hang, not a slow
+// machine: a loaded one takes seconds where an idle one takes milliseconds).
+template <class F>
+bool Eventually(F done) {
+    for (int i = 0; i < 600; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return done();
+}
+
+// The game takes taps once its loop has presented a frame: the events queued before it, a
+// resize among them, have then been handled.
+bool AwaitPresentedFrame(const std::filesystem::path& trace) {
+    return Eventually([&] { return PresentedFrames(trace) > 0; });
+}
+
 TEST_F(WindowUnderX, ARealPointerClickReachesTheButtonUnderIt) {
     AppOptions options;
     options.argv0 = STARISLE_BINARY;
     options.assetsDir = fixture;
     options.dataDir = data.path();
+    options.frameTrace = data / "frames.txt";
     auto app = std::make_unique<App>(options, GameHooks{});
     ASSERT_TRUE(app->Prepare());
     app->Boot();
@@ -203,14 +236,22 @@ TEST_F(WindowUnderX, ARealPointerClickReachesTheButtonUnderIt) {
         });
     }
 
-    // The player's side, while the main thread runs the game's loop.
+    // The player's side, while the main thread runs the game's loop. The loop starts once the
+    // window has its new size, so the first frame it presents already fits that size.
     std::string problem;
+    std::promise<void> resized;
     std::thread player([&] {
+        bool told = false;
+        auto loopMayStart = [&] {
+            if (!told) resized.set_value();
+            told = true;
+        };
         auto giveUp = [&](std::string why) {
             problem = std::move(why);
             SDL_Event quit{};
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
+            loopMayStart();
         };
         const Output found = Shell("timeout 30 xdotool search --sync --name '^Star Isle$'");
         const std::string id = found.text.substr(0, found.text.find('\n'));
@@ -221,15 +262,16 @@ TEST_F(WindowUnderX, ARealPointerClickReachesTheButtonUnderIt) {
         const Output geometry = Shell("xdotool getwindowgeometry --shell " + id);
         const int w = ShellValue(geometry.text, "WIDTH"), h = ShellValue(geometry.text, "HEIGHT");
         if (w <= 0 || h <= 0) return giveUp("no window geometry: " + geometry.text);
+        loopMayStart();
+        if (!AwaitPresentedFrame(options.frameTrace.value()))
+            return giveUp("the game never presented a frame");
         const auto [px, py] = WindowPoint(w, h, 200, 0);  // the Right button's centre
         const Output click = Shell("xdotool mousemove --window " + id + " " + std::to_string(px) +
                                    " " + std::to_string(py) + " click 1");
         if (click.status != 0) return giveUp("xdotool could not click: " + click.text);
-        // Generous: the click is handled within a frame or two once the loop sees it.
-        for (int i = 0; i < 300 && !clicked; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (!clicked) giveUp("the click never reached a button");
+        if (!Eventually([&] { return clicked.load(); })) giveUp("the click never reached a button");
     });
+    resized.get_future().wait();
     const int status = app->Run();
     player.join();
     EXPECT_EQ(problem, "");
@@ -383,6 +425,7 @@ TEST(WindowKilledPlayer, DISABLED_PlaysUntilKilled) {
     options.argv0 = STARISLE_BINARY;
     options.assetsDir = std::filesystem::path(STARISLE_TEST_DIR) / "fixtures/window";
     options.dataDir = data;
+    options.frameTrace = std::filesystem::path(data) / "frames.txt";
     App app(options, GameHooks{});
     ASSERT_TRUE(app.Prepare());
     app.Boot();
@@ -419,16 +462,6 @@ int StoredClicks(const std::filesystem::path& data, bool withoutLog) {
     }
     sqlite3_close(db);
     return value;
-}
-
-// Polls `done` for up to ten seconds.
-template <class F>
-bool Eventually(F done) {
-    for (int i = 0; i < 100; ++i) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return done();
 }
 
 // A process started from here, killed with SIGKILL when the test ends.
@@ -488,7 +521,8 @@ TEST_F(WindowUnderX, MinimisedThenKilledKeepsTheLastFrame) {
     const std::string id = found.text.substr(0, found.text.find('\n'));
     ASSERT_TRUE(found.status == 0 && !id.empty()) << "no window titled Star Isle: " << found.text;
 
-    // The last frame before going to the background saves a click.
+    // The last frame before going to the background saves a click, once the game takes taps.
+    ASSERT_TRUE(AwaitPresentedFrame(saves / "frames.txt")) << "the game never presented a frame";
     const Output geometry = Shell("xdotool getwindowgeometry --shell " + id);
     const int w = ShellValue(geometry.text, "WIDTH"), h = ShellValue(geometry.text, "HEIGHT");
     ASSERT_TRUE(w > 0 && h > 0) << geometry.text;

@@ -101,12 +101,16 @@ int64_t Fixed(float v) {
 }
 
 SDL_Rect BoundsOf(const Quad& q) {
-    const float ex = (std::abs(q.u.x) + std::abs(q.v.x)) / 2,
-                ey = (std::abs(q.u.y) + std::abs(q.v.y)) / 2;
-    const int x0 = static_cast<int>(std::floor(q.center.x - ex)) - 2,
-              y0 = static_cast<int>(std::floor(q.center.y - ey)) - 2,
-              x1 = static_cast<int>(std::ceil(q.center.x + ex)) + 2,
-              y1 = static_cast<int>(std::ceil(q.center.y + ey)) + 2;
+    // Held far inside int so that the sums below and the rectangles' unions cannot overflow,
+    // whatever size or scale a picture or a template gives (nan lands on a bound).
+    const auto held = [](double v) {
+        return static_cast<int>(std::fmax(-(1 << 24), std::fmin(v, 1 << 24)));
+    };
+    const double ex = (std::abs(q.u.x) + std::abs(q.v.x)) / 2.0,
+                 ey = (std::abs(q.u.y) + std::abs(q.v.y)) / 2.0;
+    const int x0 = held(std::floor(q.center.x - ex)) - 2,
+              y0 = held(std::floor(q.center.y - ey)) - 2, x1 = held(std::ceil(q.center.x + ex)) + 2,
+              y1 = held(std::ceil(q.center.y + ey)) + 2;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

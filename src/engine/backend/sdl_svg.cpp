@@ -13,29 +13,11 @@
 #include <vector>
 
 #include "engine/backend/sdl_fonts.h"
+#include "engine/files.h"
+#include "engine/sprite.h"
 
 namespace star::sdl {
 namespace {
-
-bool ParsePositive(const char* text, float& out) {
-    if (!text) return false;
-    char* end = nullptr;
-    const float v = std::strtof(text, &end);
-    if (end == text || v <= 0) return false;
-    while (*end == ' ') ++end;
-    if (*end && std::string_view(end) != "px") return false;  // 100%, 10cm: not our art
-    out = v;
-    return true;
-}
-
-bool ParseViewBox(const char* text, float v[4]) {
-    if (!text) return false;
-    std::string s(text);
-    for (char& c : s)
-        if (c == ',') c = ' ';
-    return std::sscanf(s.c_str(), "%f %f %f %f", &v[0], &v[1], &v[2], &v[3]) == 4 && v[2] > 0 &&
-           v[3] > 0;
-}
 
 // How far along the spare room the viewBox sits (0, 0.5, 1) for "xMidYMax" and the like.
 float AlignOf(std::string_view spec, std::string_view axis) {
@@ -110,15 +92,14 @@ SvgDocument::~SvgDocument() = default;
 
 std::unique_ptr<SvgDocument> SvgDocument::Load(const std::filesystem::path& file,
                                                std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read the file";
+    std::string why;
+    const std::optional<std::string> data = ReadRegularFile(file, kMaxTextFileBytes, why);
+    if (!data) {
+        error = "it " + why;
         return nullptr;
     }
-    std::stringstream data;
-    data << in.rdbuf();
     std::unique_ptr<SvgDocument> svg(new SvgDocument());
-    if (svg->doc_->Parse(data.str().c_str()) != tinyxml2::XML_SUCCESS) {
+    if (svg->doc_->Parse(data->data(), data->size()) != tinyxml2::XML_SUCCESS) {
         error = std::string("not valid XML: ") + svg->doc_->ErrorStr();
         return nullptr;
     }
@@ -128,10 +109,9 @@ std::unique_ptr<SvgDocument> SvgDocument::Load(const std::filesystem::path& file
         return nullptr;
     }
     float vb[4] = {};
-    const bool hasViewBox = ParseViewBox(root->Attribute("viewBox"), vb);
+    const bool hasViewBox = ParseSvgViewBox(root->Attribute("viewBox"), vb);
     float w = 0, h = 0;
-    if (!ParsePositive(root->Attribute("width"), w) ||
-        !ParsePositive(root->Attribute("height"), h)) {
+    if (!ParseSvgSide(root->Attribute("width"), w) || !ParseSvgSide(root->Attribute("height"), h)) {
         if (!hasViewBox) {
             error = "no width and height (nor a viewBox)";
             return nullptr;

@@ -8,6 +8,9 @@
 // tries every few seconds, and at every checkpoint, to open the file for writing; once it can,
 // everything in memory is written.
 //
+// The log is kept small (sqlite_prefs_file.cpp); a write that finds the disk full first gives
+// back the space the log holds and tries once more.
+//
 // Saving troubles come in episodes, from the first failure to the next success: each logs its
 // start and its end, at most one episode per kLogGapFrames, so a disk on the edge of full does
 // not flood the log.
@@ -193,7 +196,10 @@ class SqlitePrefs final : public Prefs {
             // the file for writing and give it everything memory holds.
             if (!mayWrite_ || !atFrameEnd || !Reopen()) return;
         }
-        if (const auto failure = Write(sealed_)) {
+        auto failure = Write(sealed_);
+        if (failure && (failure->code & 0xff) == SQLITE_FULL && FreeLog())
+            failure = Write(sealed_);  // with the space the log held
+        if (failure) {
             Failed(failure->message);
             return;
         }
@@ -273,6 +279,13 @@ class SqlitePrefs final : public Prefs {
         SealFrame();
         WriteAllFromMemory();
         return true;
+    }
+
+    // A full disk: the log may hold what a failed write left in it. Copying what it holds into
+    // the file and cutting it to nothing gives that space back; true when it did.
+    bool FreeLog() {
+        return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                         nullptr) == SQLITE_OK;
     }
 
     // Copies the log into the database file and empties it, syncing both. With frames still

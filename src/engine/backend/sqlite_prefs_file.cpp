@@ -4,6 +4,8 @@
 // as it was found, so a player's lost progress can still be looked at.
 #include "engine/backend/sqlite_prefs_file.h"
 
+#include <fcntl.h>
+
 #include <cctype>
 #include <cstdint>
 #include <ctime>
@@ -11,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace star::sqlite_prefs {
@@ -20,6 +23,8 @@ namespace fs = std::filesystem;
 
 // Waits out a lock held for a moment by another connection (a second copy of the game).
 constexpr int kBusyTimeoutMs = 100;
+constexpr int kCheckpointPages = 8;
+constexpr const char* kLogLimit = "PRAGMA journal_size_limit=65536";
 
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID";
@@ -174,7 +179,17 @@ int LoadValues(sqlite3* db, PrefValues* values, int* skipped) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+fs::path WithSuffix(fs::path path, const char* suffix);
+
 Attempt TryOpen(const fs::path& path, Access access) {
+    // A planted link would have SQLite write the file it points to, and its log beside that.
+    if (IsLink(path))
+        return Fail("is a link, not a store file; the game does not write through links", true);
+    for (const char* suffix : {"-wal", "-shm"})
+        if (IsLink(WithSuffix(path, suffix)))
+            return Fail(std::string("has a link as its ") + suffix +
+                            " file; the game does not write through links",
+                        true);
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (fs::is_directory(status)) return Fail("is a directory, not a store file", true);
@@ -182,10 +197,16 @@ Attempt TryOpen(const fs::path& path, Access access) {
         return Fail("is not a regular file", true);
 
     const bool write = access == Access::Write;
+    if (write) {
+        // Made (or narrowed) here as 0600 whatever the umask: SQLite gives its -wal and -shm
+        // the mode of the store. A failure is SQLite's to report, as for any file.
+        std::string ignored;
+        OpenPrivateFile(path, O_RDONLY | O_CREAT, ignored);
+    }
     const std::string name =
         access == Access::Immutable ? FileUri(path, "immutable=1") : PathText(path);
     const int flags = (write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
-                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW;
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     DbPtr db(raw);
@@ -223,7 +244,12 @@ Attempt TryOpen(const fs::path& path, Access access) {
         rc = QueryText(db.get(), "PRAGMA journal_mode=WAL", &mode);
         if (rc != SQLITE_OK || mode != "wal")
             return Fail("cannot use a write-ahead log (" + Message(db.get(), rc) + ")");
-        if ((rc = QueryText(db.get(), "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK ||
+        // The log is copied into the file as frames commit (a passive checkpoint once it holds
+        // kCheckpointPages) and cut back to 64 KiB when it starts over, so it never holds
+        // much more than a frame: a disk nearly full is not filled by the game's own log.
+        sqlite3_wal_autocheckpoint(db.get(), kCheckpointPages);
+        if ((rc = QueryText(db.get(), kLogLimit, nullptr)) != SQLITE_OK ||
+            (rc = QueryText(db.get(), "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK ||
             (shape == TableShape::Missing &&
              (rc = QueryText(db.get(), kCreateTable, nullptr)) != SQLITE_OK))
             return Fail("cannot be written (" + Message(db.get(), rc) + ")");
@@ -326,17 +352,14 @@ OpenedPrefsFile OpenPrefsFile(const fs::path& dataDir) {
         return std::move(out);
     };
 
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    std::error_code isDirError;
-    if (!fs::is_directory(dataDir, isDirError))
-        return memoryOnly("cannot create the data directory " + PathText(dataDir) + " (" +
-                              (ec ? ec : isDirError).message() + ")",
+    std::string error;
+    if (!MakePrivateDir(dataDir, error))
+        return memoryOnly("cannot use the data directory " + PathText(dataDir) + " (" + error + ")",
                           true);
 
     const fs::path path = dataDir / kFileName;
-    std::string error;
-    const bool existed = Exists(path);
+    const bool existed =
+        Exists(path) || Exists(WithSuffix(path, "-wal")) || Exists(WithSuffix(path, "-shm"));
     Attempt first = TryOpen(path, Access::Write);
     if (first.file) {
         out.db = std::move(first.file->db);
@@ -375,9 +398,11 @@ OpenedPrefsFile OpenPrefsFile(const fs::path& dataDir) {
 }
 
 DbPtr OpenForWriting(const fs::path& dataDir, std::string* problem) {
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
     const fs::path path = dataDir / kFileName;
+    if (std::string error; !MakePrivateDir(dataDir, error)) {
+        *problem = "cannot use the data directory " + PathText(dataDir) + " (" + error + ")";
+        return nullptr;
+    }
     Attempt attempt = TryOpen(path, Access::Write);
     if (!attempt.file) {
         *problem = PathText(path) + " " + attempt.problem;
