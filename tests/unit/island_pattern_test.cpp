@@ -325,9 +325,9 @@ TEST_F(IslandPatternTest, UseActsOnlyWithTheRequiredItemSelected) {
     ASSERT_TRUE(Shown("Jellyfish1Fukidashi"));
     Played();
 
-    Tap("Jellyfish1");  // nothing selected: nothing to refuse
+    Tap("Jellyfish1");  // nothing selected: it asks again, nothing to refuse
     EXPECT_FALSE(UserData::GetFlag("UseItemJellyfish"));
-    EXPECT_TRUE(Played().empty());
+    EXPECT_EQ(Played(), std::vector<std::string>{"hazure"});
     EXPECT_FALSE(Shown("Refused"));
 
     Select(25);

@@ -212,10 +212,19 @@ TEST_F(Room3PlayTest, WhatNeedsSomethingFirstStirsWhenTappedAndSettlesBack) {
     // The totem pole is not solved: the bird holds on, quietly.
     ExpectStirs("IceAxe", "Room3(Clone)/TotemPole/IceAxe", "", "");
     EXPECT_FALSE(UserData::GetFlag("GetItemIceAx"));
+    // No beetle yet: the right-hand raccoon dog, whose turn it is, fidgets without a sound.
+    ExpectStirs("RaccoonDogCollider", "Room3(Clone)/RaccoonDogRight1", "", "");
     Open("Beetle");
     ExpectStirs("BeetleCollider", "Detail_Beetle(Clone)/BeetleCollider", "BeetleFukidashi",
                 "pyoko");
     EXPECT_FALSE(UserData::GetFlag("UseItemHoney"));
+    gm().HideDetail();
+    Settle();
+    // One beetle given: now the left-hand one waits.
+    UserData::SetInt("BeetleUseCount", 1);
+    EnterGame(3);
+    ExpectStirs("RaccoonDogCollider", "Room3(Clone)/RaccoonDogLeft1", "", "");
+    EXPECT_EQ(UserData::GetInt("BeetleUseCount"), 1);
 }
 
 TEST_F(Room3PlayTest, ADamagedBeetleCountReadsAsNoBeetleGiven) {

@@ -208,7 +208,6 @@ TEST_F(Room5PlayTest, RefusedStepsChangeNothingAndMakeNoSound) {
         const char* unset;  // the flag the tap must not set
     };
     const std::vector<Case> cases = {
-        {"no item for the bear", {}, 0, false, "", "Bear1", "UseItemAcorn"},
         {"the wrong item for the bear", {}, 23, false, "", "Bear1", "UseItemAcorn"},
         {"the board with a full bag",
          {"GetItemFrogChild", "OnClickSquirrel"},

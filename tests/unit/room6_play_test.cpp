@@ -147,6 +147,10 @@ TEST_F(Room6PlayTest, TheShutTreeDoorTheEmptyEyesAndTheHurtBirdStirWhenTappedWit
     EnterGame(6);
     ExpectStirs("Bird1Image", "Room6(Clone)/Bird1/Bird1Image");  // hurt, and no medicine
     EXPECT_FALSE(UserData::GetFlag("UseItemMedicine"));
+    UserData::SetFlag("UseItemAcorn", true);  // the mole is out, asking for a pickaxe
+    EnterGame(6);
+    ExpectStirs("Mole1", "Room6(Clone)/Mole/Mole1");
+    EXPECT_FALSE(UserData::GetFlag("UseItemIceAxe"));
 }
 
 TEST_F(Room6PlayTest, TheWrongItemChangesNothingAndMakesNoSound) {

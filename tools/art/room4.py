@@ -506,6 +506,9 @@ PICTURES = {
     "Room4_Flower": room_flowers,
     "Room4_Firefly": firefly,
     "Room4_FireflyGlow": firefly_glow,
+    # shown a moment when the firefly is tapped without the net
+    "Room4_Fukidashi_Net":
+        lambda: kit.bubble_picture(150, 140, "left", items.draw_butterfly_net, 0.85),
     "Room4_MushRoom1": lambda: room_mushroom(MUSHROOM_SMALL, False),
     "Room4_MushRoom2": lambda: room_mushroom(MUSHROOM_BIG, True),
     # close-up "MushRoom"
@@ -556,6 +559,7 @@ ROOM4 = node("Room4", components=["Room4Controller"], children=[
          hit=MUSHROOM_HIT),
     node("Firefly", "Room4_Firefly", (-220, 180), hit=(90, 90), children=[
         node("FireflyGlow", "Room4_FireflyGlow", template=SHINE)]),
+    node("FireflyFukidashi", "Room4_Fukidashi_Net", (-110, 290), active=False),
     node("Monkey1", "Room4_Monkey1", (0, -20), hit=(190, 220)),
     node("Monkey2", "Room4_Monkey2", (0, -20), active=False),
     node("MonkeyFukidashi", "Room4_Fukidashi_Monkey", (150, 150))])

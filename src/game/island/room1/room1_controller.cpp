@@ -12,14 +12,27 @@ std::vector<Hotspot> Room1Controller::Hotspots() {
         CloseUp("Crab1", "Crab").Guarded(),
         TakeOrUse("Turtle",
                   [this] {
-                      // The turtle first lends its string, then waits for the necklace.
-                      if (UserData::GetFlag("GetItemString"))
-                          UseItemNecklace();
-                      else
+                      // The turtle first lends its string, then waits for the necklace; its
+                      // bubble already shows the necklace.
+                      if (!UserData::GetFlag("GetItemString"))
                           GetItemString();
+                      else if (UserData::GetFlag("UseItemNecklace") ||
+                               !wants_.TellIfEmptyHanded(Go("Turtle")))
+                          UseItemNecklace();
                   }),
         Take("TurtleShine", [this] { GetItemBeautifulStone(); }),
-        Use("Jellyfish1", [this] { UseItemJellyfish(); }),
+        Use("Jellyfish1",
+            [this] {
+                // Once room 8 was seen its bubble asks for the friend; before, it only bobs.
+                if (!UserData::GetFlag("UseItemJellyfish") && UserData::selectedItem == 0) {
+                    if (UserData::GetFlag("FirstVisitRoom8"))
+                        wants_.Tell(Go("Jellyfish1"));
+                    else
+                        wants_.Stir(Go("Jellyfish1"));
+                    return;
+                }
+                UseItemJellyfish();
+            }),
         Take("JellyfishShine", [this] { GetItemCrystal(); }),
         Other("ShipCollider", [this] { OnClickShip(); }).Guarded(),
     };

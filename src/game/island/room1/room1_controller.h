@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/island/room_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -33,6 +34,9 @@ class Room1Controller : public RoomScript {
   protected:
     std::vector<Hotspot> Hotspots() override;
     DisplayRules Rules() override;
+
+  private:
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

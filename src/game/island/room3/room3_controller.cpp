@@ -13,8 +13,11 @@ std::vector<Hotspot> Room3Controller::Hotspots() {
         CloseUp("TreeCollider", "Beetle"),
         Use("RaccoonDogCollider",
             [this] {
-                // Either beetle may come first; the count alone decides the picture.
-                if (Holding(6))
+                // Either beetle may come first; the count alone decides the picture. Empty-
+                // handed, the one whose turn it is fidgets: the clearing stays quiet here.
+                if (UserData::selectedItem == 0)
+                    wants_.Stir(Go(beetleUseCount == 0 ? "RaccoonDogRight1" : "RaccoonDogLeft1"));
+                else if (Holding(6))
                     UseItemBeetle1();
                 else if (Holding(13))
                     UseItemBeetle2();

@@ -13,8 +13,18 @@ std::vector<Hotspot> Room4Controller::Hotspots() {
         Passage("Arrow").Guarded(),
         CloseUp("MushRoomCollider", "MushRoom").Guarded(),
         CloseUp("Flower", "Flower").Guarded(),
-        Use("Monkey1", [this] { UseItemBanana(); }).Guarded(),
-        Use("Firefly", [this] { UseItemMysid_Firefly(); }).Guarded(),
+        // The monkey's bubble already shows the banana; the firefly's shows the net.
+        Use("Monkey1",
+            [this] {
+                if (!wants_.TellIfEmptyHanded(Go("Monkey1"))) UseItemBanana();
+            })
+            .Guarded(),
+        Use("Firefly",
+            [this] {
+                if (!wants_.TellIfEmptyHanded(Go("Firefly"), Go("FireflyFukidashi")))
+                    UseItemMysid_Firefly();
+            })
+            .Guarded(),
     };
 }
 
@@ -25,7 +35,7 @@ DisplayRules Room4Controller::Rules() {
             .Hide("Monkey1", "Monkey2", "MonkeyFukidashi")
             .Show("Arrow")
             .Colour("Arrow", Color::White()),
-        When("GetItemFirefly").Hide("Firefly"),
+        When("GetItemFirefly").Hide("Firefly", "FireflyFukidashi"),
         When("GetItemCrystal").Hide("MushRoom1").Show("MushRoom2"),
         // The clocks' hatch as its close-up left it: open, the gear in it until taken.
         When("ClockQuestClear").Show("Hatch"),

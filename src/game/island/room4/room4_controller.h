@@ -5,14 +5,16 @@
 //   Room4Controller  room 4: only the down arrow (to room 1) until the monkey has its banana;
 //                    then it fades away, the left, right and down arrows show and the path
 //                    marker "Arrow" up to room 6 fades in. The butterfly net catches the
-//                    firefly; the flowers and the mushroom (grown once the blue crystal is
-//                    taken in room 1) open their close-ups
+//                    firefly (tapped without it, a bubble shows the net); the flowers and
+//                    the mushroom (grown once the blue crystal is taken in room 1) open
+//                    their close-ups
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "game/island/room_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -37,6 +39,9 @@ class Room4Controller : public RoomScript {
     std::string ArrowCode() const override;
     std::vector<Hotspot> Hotspots() override;
     DisplayRules Rules() override;
+
+  private:
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

@@ -9,7 +9,12 @@ std::vector<Hotspot> Room5Controller::Hotspots() {
         Passage("Arrow").Guarded(),
         CloseUp("Statue", "Statue").Guarded(),
         CloseUp("SheepCollider", "Sheep").Guarded(),
-        Use("Bear1", [this] { UseItemAcorn(); }).Guarded(),
+        // Its bubble already shows the acorn.
+        Use("Bear1",
+            [this] {
+                if (!wants_.TellIfEmptyHanded(Go("Bear1"))) UseItemAcorn();
+            })
+            .Guarded(),
         Take("Shine", [this] { GetItemBoard2(); }).Guarded(),
     };
 }

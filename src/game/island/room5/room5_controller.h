@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/island/room_script.h"
+#include "game/island/wants_first.h"
 
 namespace star::game {
 
@@ -32,6 +33,9 @@ class Room5Controller : public RoomScript {
   protected:
     std::vector<Hotspot> Hotspots() override;
     DisplayRules Rules() override;
+
+  private:
+    WantsFirst wants_;
 };
 
 }  // namespace star::game

@@ -10,7 +10,12 @@ std::vector<Hotspot> Room6Controller::Hotspots() {
         Passage("BirdArrow").Guarded(),
         CloseUp("BirdStatue", "BirdStatue").Guarded(),
         CloseUp("TreeDoorCollider", "TreeDoor").Guarded(),
-        Use("Mole1", [this] { UseItemIceAxe(); }).Guarded(),
+        // Its bubble already shows the pickaxe.
+        Use("Mole1",
+            [this] {
+                if (!wants_.TellIfEmptyHanded(Go("Mole1"))) UseItemIceAxe();
+            })
+            .Guarded(),
         Use("Bird1Image",
             [this] {
                 // Touched empty-handed, the hurt bird flinches.
