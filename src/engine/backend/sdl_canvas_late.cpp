@@ -25,7 +25,9 @@ std::unique_ptr<CanvasImage> LateCanvas::MakeImage(SurfacePtr argb) {
 }
 
 void LateCanvas::Draw(const CanvasImage& image, const Quad& quad, SDL_Color tint) {
-    if (inner_) inner_->Draw(image, quad, tint);
+    if (!inner_) return;
+    drawnPixels_ += static_cast<uint64_t>(image.w) * static_cast<uint64_t>(image.h);
+    inner_->Draw(image, quad, tint);
 }
 
 void LateCanvas::EndFrame() {
@@ -37,7 +39,10 @@ void LateCanvas::EndLayer() {
 }
 
 void LateCanvas::DrawLayer() {
-    if (inner_) inner_->DrawLayer();
+    if (!inner_) return;
+    const SDL_Point size = inner_->OutputSize();
+    drawnPixels_ += static_cast<uint64_t>(size.x) * static_cast<uint64_t>(size.y);
+    inner_->DrawLayer();
 }
 
 void LateCanvas::DropLayer() {

@@ -3,7 +3,8 @@
 //
 // Index
 //   LateCanvas  answers as a renderer's canvas will until one is bound, then passes everything
-//               on to it
+//               on to it, counting the texture pixels it draws (the benchmark's fair twin
+//               draws as many)
 //
 // A window's renderer is slow to make under a software GL driver (a tenth of a second): the
 // pictures of the first screen are rasterised on the workers meanwhile. Rasterising needs the
@@ -12,7 +13,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/backend/sdl_canvas.h"
 
@@ -30,6 +33,9 @@ class LateCanvas final : public Canvas {
 
     void Bind(std::unique_ptr<Canvas> inner) { inner_ = std::move(inner); }
     bool bound() const { return inner_ != nullptr; }
+    // Texture pixels drawn since the last call (each picture's own size, the layer's), and
+    // counting starts again.
+    uint64_t TakeDrawnPixels() { return std::exchange(drawnPixels_, 0); }
 
     SDL_Point OutputSize() const override;
     int MaxImageSide() const override { return inner_ ? inner_->MaxImageSide() : kAssumedMaxSide; }
@@ -48,6 +54,7 @@ class LateCanvas final : public Canvas {
   private:
     SDL_Point pixels_;
     std::unique_ptr<Canvas> inner_;
+    uint64_t drawnPixels_ = 0;
 };
 
 }  // namespace star::sdl
