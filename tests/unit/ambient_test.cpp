@@ -108,9 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AmbientTest, DriftsTheSameDistanceAtAnyFrameRate) {
     // A second of drift at 60, 30 and 7 frames a second (the window's loop when nothing is
     // touched), and one uneven second: a step of 0.1 per 1/60 s is 6 units either way.
-    const std::vector<std::vector<double>> seconds = {
-        std::vector<double>(60, 1.0 / 60), std::vector<double>(30, 1.0 / 30),
-        std::vector<double>(7, 1.0 / 7), {0.1, 0.0166, 0.3, 0.0834, 0.5}};
+    const std::vector<std::vector<double>> seconds = {std::vector<double>(60, 1.0 / 60),
+                                                      std::vector<double>(30, 1.0 / 30),
+                                                      std::vector<double>(7, 1.0 / 7),
+                                                      {0.1, 0.0166, 0.3, 0.0834, 0.5}};
     for (const auto& steps : seconds) {
         SCOPED_TRACE(std::to_string(steps.size()) + " frames");
         Node* cloud = Make(R"({ "name": "Cloud", "components": [ { "type":

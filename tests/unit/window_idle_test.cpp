@@ -135,7 +135,8 @@ TEST(FramePacer, WaitsOnlyAfterAFrameThatChangedNothing) {
     pacer.EndFrame(1, false, 0.016);
     pacer.Invalidate();
     EXPECT_EQ(pacer.WaitMs(0.016), 0) << "an invalidated frame follows at once";
-    EXPECT_TRUE(pacer.EndFrame(1, false, 0.033)) << "an invalidated frame is drawn though unchanged";
+    EXPECT_TRUE(pacer.EndFrame(1, false, 0.033))
+        << "an invalidated frame is drawn though unchanged";
 }
 
 TEST(FramePacer, WaitsUntilTheNextChangeIsDue) {
