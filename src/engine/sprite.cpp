@@ -33,11 +33,15 @@ bool ParseLength(const char* text, float& out) {
 // How much of a file's head is searched for its root element's start tag.
 constexpr std::streamsize kHeadBytes = 64 * 1024;
 
-// The root element's start tag (`<svg ...>`) in the head of an XML file, after a byte-order
+// The root element's start tag (`<svg ...>`) from the head of an XML file, after a byte-order
 // mark, the XML declaration, comments and a doctype; empty when the head holds none. A load needs
 // only the picture's size: parsing the whole picture (nanosvg does it when it is drawn) cost
 // milliseconds a room, on the way to its first frame.
-std::string StartTagIn(std::string_view head) {
+std::string RootStartTag(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(static_cast<size_t>(kHeadBytes), '\0');
+    in.read(head.data(), kHeadBytes);
+    head.resize(static_cast<size_t>(in.gcount()));
     size_t i = head.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     const auto skipPast = [&](std::string_view end) {
         const size_t at = head.find(end, i);
@@ -62,28 +66,13 @@ std::string StartTagIn(std::string_view head) {
                 } else if (c == '"' || c == '\'') {
                     quote = c;
                 } else if (c == '>') {
-                    return std::string(head.substr(i, j + 1 - i));
+                    return head.substr(i, j + 1 - i);
                 }
             }
             return "";
         } else {
             return "";  // text before the root element: not a picture
         }
-    }
-    return "";
-}
-
-// The head is read a few kilobytes at a time, as far as the tag: most pictures open with it.
-std::string RootStartTag(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string head;
-    char chunk[4096];
-    while (static_cast<std::streamsize>(head.size()) < kHeadBytes && in) {
-        in.read(chunk, std::min<std::streamsize>(
-                           sizeof chunk, kHeadBytes - static_cast<std::streamsize>(head.size())));
-        if (in.gcount() <= 0) break;
-        head.append(chunk, static_cast<size_t>(in.gcount()));
-        if (std::string tag = StartTagIn(head); !tag.empty()) return tag;
     }
     return "";
 }
