@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
             return "";
         });
     cli.add_option("--frame-trace", trace,
-                   "write one line per window frame: end time (ns), cost (us), presented");
+                   "write one line per window frame: end time (ns), cost (us), presented, screen, "
+                   "pixels drawn from pictures");
     cli.add_flag("--explore", explore,
                  "play every action from a new game and prove the ending stays reachable "
                  "(headless; exit status 1 on a dead end or an error line)");

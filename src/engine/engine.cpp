@@ -94,8 +94,9 @@ void Engine::RunFrame(double realDelta) {
 void Engine::UpdateComponents() {
     // Snapshot in tree order; removal is deferred, so the pointers stay valid all frame.
     updateScratch_.clear();
-    std::vector<Node*> stack;
-    const auto roots = tree_.Roots();
+    std::vector<Node*>& stack = updateStack_;  // kept: a frame allocates nothing here
+    stack.clear();
+    const auto& roots = tree_.RootsInPlace();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
     while (!stack.empty()) {
         Node* n = stack.back();

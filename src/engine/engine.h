@@ -177,6 +177,7 @@ class Engine {
     std::vector<std::pair<int, PauseListener>> pauseListeners_;
     int nextPauseListener_ = 1;
     std::vector<Component*> updateScratch_;
+    std::vector<Node*> updateStack_;
     DisplayInfo display_;
     float canvasMatch_ = -1;
     bool paused_ = false;

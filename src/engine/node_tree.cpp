@@ -27,7 +27,18 @@ Node& NodeTree::Create(std::string name, Node* parent) {
 
 void NodeTree::AttachRoot(Node& node) {
     node.rootSeq_ = nextRootSeq_++;
-    roots_.push_back(&node);
+    InsertRoot(node);
+}
+
+// Roots stay sorted as they come and go: frames walk them every step, and sorting them each
+// time was a tenth of a headless run.
+void NodeTree::InsertRoot(Node& node) {
+    // By layer, then by when each became a root.
+    const auto drawsBefore = [](const Node* a, const Node* b) {
+        if (a->rootLayer_ != b->rootLayer_) return a->rootLayer_ < b->rootLayer_;
+        return a->rootSeq_ < b->rootSeq_;
+    };
+    roots_.insert(std::upper_bound(roots_.begin(), roots_.end(), &node, drawsBefore), &node);
 }
 
 void NodeTree::DetachRoot(Node& node) {
@@ -38,16 +49,14 @@ void NodeTree::DetachRoot(Node& node) {
 void NodeTree::MakePersistent(Node& root, RootLayer layer) {
     if (root.parent_) root.SetParent(nullptr);
     root.persistent_ = true;
+    if (root.rootLayer_ == layer) return;
+    DetachRoot(root);
     root.rootLayer_ = layer;
+    InsertRoot(root);
 }
 
 std::vector<Node*> NodeTree::Roots() const {
-    std::vector<Node*> sorted = roots_;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-        if (a->rootLayer_ != b->rootLayer_) return a->rootLayer_ < b->rootLayer_;
-        return a->rootSeq_ < b->rootSeq_;
-    });
-    return sorted;
+    return roots_;
 }
 
 void NodeTree::Destroy(Node& node) {

@@ -40,6 +40,8 @@ class NodeTree {
 
     // Roots in drawing order: screen roots, persistent nodes, overlays.
     std::vector<Node*> Roots() const;
+    // The same without a copy, valid until a root is added or removed.
+    const std::vector<Node*>& RootsInPlace() const { return roots_; }
     // Marks a root as living across screen changes, drawn on `layer`.
     void MakePersistent(Node& root, RootLayer layer = RootLayer::Persistent);
     // Every node whose name chain ends with the slash path ("Popup/ButtonClose"), tree order.
@@ -52,6 +54,7 @@ class NodeTree {
     friend class Node;
     void AttachRoot(Node& node);
     void DetachRoot(Node& node);
+    void InsertRoot(Node& node);
     void FreeSubtree(Node& node);
 
     Engine& engine_;

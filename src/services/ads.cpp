@@ -31,11 +31,11 @@ void VideoAdMediation::Post(std::function<void()> event) {
 void VideoAdMediation::DispatchEvents() {
     // Take the batch first: a handler may raise new events (a closed interstitial asks for the
     // next one) and those belong to the next call.
+    std::unique_lock lock(mutex_);
+    if (queue_.empty()) return;  // most frames: made empty, a deque still allocates
     std::deque<std::function<void()>> batch;
-    {
-        std::lock_guard lock(mutex_);
-        batch.swap(queue_);
-    }
+    batch.swap(queue_);
+    lock.unlock();
     for (auto& event : batch) event();
 }
 

@@ -72,7 +72,7 @@ struct DriftCase {
 
 class DriftTest : public AmbientTest, public ::testing::WithParamInterface<DriftCase> {};
 
-TEST_P(DriftTest, MovesAFixedStepPerFrameAndWrapsOnTheLeft) {
+TEST_P(DriftTest, MovesAFixedStepPerSixtiethAndWrapsOnTheLeft) {
     const DriftCase& c = GetParam();
     Node* n = Make(R"({ "name": "Drift", "pos": [)" + std::to_string(c.startX) +
                    R"(, 120, 3], "components": [ )" + c.component + " ] }");
@@ -104,6 +104,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DriftCase{"HazePastTheEdgeJumpsToTheRight", Haze(-3), -650, 2, 650},
                       DriftCase{"HazeJumpsEvenWhenStill", Haze(0), -651, 1, 650}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AmbientTest, DriftsTheSameDistanceAtAnyFrameRate) {
+    // A second of drift at 60, 30 and 7 frames a second (the window's loop when nothing is
+    // touched), and one uneven second: a step of 0.1 per 1/60 s is 6 units either way.
+    const std::vector<std::vector<double>> seconds = {std::vector<double>(60, 1.0 / 60),
+                                                      std::vector<double>(30, 1.0 / 30),
+                                                      std::vector<double>(7, 1.0 / 7),
+                                                      {0.1, 0.0166, 0.3, 0.0834, 0.5}};
+    for (const auto& steps : seconds) {
+        SCOPED_TRACE(std::to_string(steps.size()) + " frames");
+        Node* cloud = Make(R"({ "name": "Cloud", "components": [ { "type":
+            "CloudAnimationController" } ] })");
+        Node* haze = Make(R"({ "name": "Haze", "components": [ { "type":
+            "HazeAnimationController", "moveSpeed": -2 } ] })");
+        ASSERT_TRUE(cloud && haze);
+        for (const double dt : steps) engine.RunFrame(dt);
+        EXPECT_NEAR(cloud->position().x, -6, 1e-3f);
+        EXPECT_NEAR(haze->position().x, -120, 1e-2f);
+        cloud->Destroy();
+        haze->Destroy();
+        Frames(1);
+    }
+}
 
 // ---------------------------------------------------------------- chameleon
 

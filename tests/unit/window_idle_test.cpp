@@ -110,34 +110,52 @@ TEST_F(FrameSignatureTest, ADriftSmallerThanAnOutputPixelIsNotRedrawn) {
     EXPECT_NE(FrameSignature(engine, scale), before);
 }
 
-TEST(FramePacer, SleepsOnlyAfterQuietFrames) {
+TEST(FramePacer, WaitsOnlyAfterAFrameThatChangedNothing) {
     struct Case {
         const char* what;
         bool input;
-        size_t tweens;
         bool changeSignature;
     };
     const Case wakers[] = {
-        {"input", true, 0, false},
-        {"a running tween", false, 1, false},
-        {"a changed picture", false, 0, true},
+        {"input", true, false},
+        {"a changed picture", false, true},
     };
     for (const auto& c : wakers) {
         SCOPED_TRACE(c.what);
         FramePacer pacer;
         EXPECT_TRUE(pacer.EndFrame(1, false, 0)) << "the first frame is always drawn";
-        for (int i = 0; i < FramePacer::kQuietFrames - 1; ++i)
-            EXPECT_FALSE(pacer.EndFrame(1, false, 0));
-        EXPECT_FALSE(pacer.idle());
-        EXPECT_FALSE(pacer.EndFrame(1, false, 0));
-        EXPECT_TRUE(pacer.idle());
-        EXPECT_EQ(pacer.EndFrame(c.changeSignature ? 2 : 1, c.input, c.tweens), c.changeSignature);
-        EXPECT_FALSE(pacer.idle());
+        EXPECT_EQ(pacer.WaitMs(0), 0);
+        EXPECT_FALSE(pacer.EndFrame(1, false, 0.016));
+        EXPECT_GT(pacer.WaitMs(0.016), 0);
+        EXPECT_EQ(pacer.EndFrame(c.changeSignature ? 2 : 1, c.input, 0.033), c.changeSignature);
+        EXPECT_EQ(pacer.WaitMs(0.033), 0);
     }
     FramePacer pacer;
     pacer.EndFrame(1, false, 0);
+    pacer.EndFrame(1, false, 0.016);
     pacer.Invalidate();
-    EXPECT_TRUE(pacer.EndFrame(1, false, 0)) << "an invalidated frame is drawn though unchanged";
+    EXPECT_EQ(pacer.WaitMs(0.016), 0) << "an invalidated frame follows at once";
+    EXPECT_TRUE(pacer.EndFrame(1, false, 0.033))
+        << "an invalidated frame is drawn though unchanged";
+}
+
+TEST(FramePacer, WaitsUntilTheNextChangeIsDue) {
+    // Changes at 0 and 0.15 s (a drift showing a new half pixel): after a quiet frame at
+    // 0.166 s the next change is due at 0.3 s, but waits stop at kIdleWaitMs.
+    FramePacer pacer;
+    pacer.EndFrame(1, false, 0);
+    pacer.EndFrame(2, false, 0.15);
+    pacer.EndFrame(2, false, 0.166);
+    EXPECT_EQ(pacer.WaitMs(0.166), FramePacer::kIdleWaitMs);
+    EXPECT_NEAR(pacer.WaitMs(0.27), 30, 1);
+    // Motion that stops: when the change does not come, each wait is as long as the quiet so
+    // far (one frame, two, four...).
+    pacer.EndFrame(3, false, 1.0);
+    pacer.EndFrame(4, false, 1.02);
+    pacer.EndFrame(4, false, 1.04);
+    EXPECT_NEAR(pacer.WaitMs(1.04), 20, 1);
+    EXPECT_NEAR(pacer.WaitMs(1.06), 40, 1);
+    EXPECT_EQ(pacer.WaitMs(5), FramePacer::kIdleWaitMs);
 }
 
 }  // namespace

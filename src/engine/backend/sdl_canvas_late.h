@@ -3,7 +3,8 @@
 //
 // Index
 //   LateCanvas  answers as a renderer's canvas will until one is bound, then passes everything
-//               on to it
+//               on to it, counting the output pixels it fills from pictures (the
+//               benchmark's fair twin draws as many)
 //
 // A window's renderer is slow to make under a software GL driver (a tenth of a second): the
 // pictures of the first screen are rasterised on the workers meanwhile. Rasterising needs the
@@ -12,7 +13,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/backend/sdl_canvas.h"
 
@@ -30,6 +34,9 @@ class LateCanvas final : public Canvas {
 
     void Bind(std::unique_ptr<Canvas> inner) { inner_ = std::move(inner); }
     bool bound() const { return inner_ != nullptr; }
+    // Output pixels filled from pictures since the last call (each picture's rectangle on
+    // the output, within the clip; the layer's copy), and counting starts again.
+    uint64_t TakeDrawnPixels() { return std::exchange(drawnPixels_, 0); }
 
     SDL_Point OutputSize() const override;
     int MaxImageSide() const override { return inner_ ? inner_->MaxImageSide() : kAssumedMaxSide; }
@@ -48,6 +55,10 @@ class LateCanvas final : public Canvas {
   private:
     SDL_Point pixels_;
     std::unique_ptr<Canvas> inner_;
+    void Count(float x0, float y0, float x1, float y1);
+
+    uint64_t drawnPixels_ = 0;
+    std::optional<SDL_Rect> clip_;  // as last set
 };
 
 }  // namespace star::sdl

@@ -77,15 +77,23 @@ uint64_t FrameSignature(const Engine& engine, float pixelsPerUnit) {
     return hash.h;
 }
 
-bool FramePacer::EndFrame(uint64_t signature, bool inputArrived, size_t runningTweens) {
+bool FramePacer::EndFrame(uint64_t signature, bool inputArrived, double now) {
     const bool changed = dirty_ || signature != last_;
     dirty_ = false;
     last_ = signature;
-    if (changed || inputArrived || runningTweens > 0)
-        quiet_ = 0;
-    else if (quiet_ < kQuietFrames)
-        ++quiet_;
+    if (changed) {
+        gap_ = now - changed_;
+        changed_ = now;
+    }
+    quiet_ = !changed && !inputArrived;
     return changed;
+}
+
+int FramePacer::WaitMs(double now) const {
+    if (!quiet_ || dirty_) return 0;
+    const double since = now - changed_;
+    const double due = gap_ > since ? gap_ - since : since;
+    return std::clamp(static_cast<int>(std::ceil(due * 1000)), 1, kIdleWaitMs);
 }
 
 }  // namespace star

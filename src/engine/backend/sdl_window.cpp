@@ -48,8 +48,9 @@ namespace {
 
 constexpr int kDefaultWidth = 450, kDefaultHeight = 800;
 constexpr int kReferenceWidth = 720, kReferenceHeight = 1280;
-// A longer frame (a stall, a dragged window) still advances time by this much only.
-constexpr double kMaxFrameSeconds = 0.1;
+// A longer frame (a stall, a dragged window) still advances time by this much only; above the
+// pacer's longest wait for events, so a still screen's waits never slow its clocks.
+constexpr double kMaxFrameSeconds = 0.2;
 // With vsync a present waits for the display, so frames take a whole refresh period; a
 // frame shorter than this share of it means the driver accepted vsync and does not wait, and
 // the loop sleeps the rest. Below 1 so that a frame that did wait never sleeps on top.
@@ -173,8 +174,9 @@ class WindowFrontEnd final : public FrontEnd {
                 // In the background the game stands still, as a suspended phone app does: no
                 // frames, only a look at events, until one arrives.
                 if (!SDL_WaitEventTimeout(nullptr, FramePacer::kIdleWaitMs)) continue;
-            } else if (pacer_.idle()) {
-                SDL_WaitEventTimeout(nullptr, FramePacer::kIdleWaitMs);
+            } else if (const int wait = pacer_.WaitMs(Seconds())) {
+                // Nothing on screen moved: the next event, or the next change's time.
+                SDL_WaitEventTimeout(nullptr, wait);
             }
             const uint64_t start = SDL_GetPerformanceCounter();
             const double dt = std::clamp((start - last) / frequency, 0.0, kMaxFrameSeconds);
@@ -358,6 +360,12 @@ class WindowFrontEnd final : public FrontEnd {
         return true;
     }
 
+    // Seconds on the performance clock.
+    static double Seconds() {
+        return static_cast<double>(SDL_GetPerformanceCounter()) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
     // The output's size in pixels: the renderer's, or the window's before there is one.
     std::pair<int, int> OutputSize() const {
         const SDL_Point size = canvas_->OutputSize();
@@ -373,8 +381,7 @@ class WindowFrontEnd final : public FrontEnd {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             eventArrived_ = true;
-            lastInput_ = static_cast<double>(SDL_GetPerformanceCounter()) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
+            lastInput_ = Seconds();
             Handle(e);
         }
         // A resized window is this frame's display, so the game fits it before drawing.
@@ -510,8 +517,8 @@ class WindowFrontEnd final : public FrontEnd {
         SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
         const Viewport viewport =
             FitViewport(std::max(w, 1), std::max(h, 1), engine_->canvasMatch());
-        const bool changed = pacer_.EndFrame(FrameSignature(*engine_, viewport.scale),
-                                             eventArrived_, engine_->tweens().Count());
+        const bool changed =
+            pacer_.EndFrame(FrameSignature(*engine_, viewport.scale), eventArrived_, Seconds());
         eventArrived_ = false;
         presented_ = false;
         settling_ = false;
@@ -596,6 +603,7 @@ class WindowFrontEnd final : public FrontEnd {
         heldFrames_ = 0;
         if (!redrawn && !due) return false;
         SDL_RenderCopy(r, composite_.get(), nullptr, nullptr);
+        compositePixels_ += static_cast<uint64_t>(w) * static_cast<uint64_t>(h);
         if (probes_ < kProbes) {
             // The mark of this present: the corner pixel, one step of blue apart from the last.
             probeMark_ = 0xff1b1b1b + static_cast<Uint32>(probes_ & 1);
@@ -650,8 +658,10 @@ class WindowFrontEnd final : public FrontEnd {
     }
 
     // The frame's line in the trace: wall-clock end (ns), cost from its first step (µs),
-    // presented, and the screen it showed.
+    // presented, the screen it showed, and the texture pixels it drew (the kept frame's copy
+    // too).
     void Trace() {
+        const uint64_t drawn = canvas_->TakeDrawnPixels() + std::exchange(compositePixels_, 0);
         if (!trace_) return;
         const uint64_t end = SDL_GetPerformanceCounter();
         timespec now{};
@@ -659,9 +669,10 @@ class WindowFrontEnd final : public FrontEnd {
         const double us = frameStart_ ? (end - frameStart_) * 1e6 /
                                             static_cast<double>(SDL_GetPerformanceFrequency())
                                       : 0;
-        std::fprintf(trace_.get(), "%lld %.0f %d %s\n",
+        std::fprintf(trace_.get(), "%lld %.0f %d %s %llu\n",
                      static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, us,
-                     presented_ ? 1 : 0, engine_->screens().current().c_str());
+                     presented_ ? 1 : 0, engine_->screens().current().c_str(),
+                     static_cast<unsigned long long>(drawn));
         std::fflush(trace_.get());
     }
 
@@ -697,6 +708,7 @@ class WindowFrontEnd final : public FrontEnd {
     int exitCode_ = 0;
     std::unique_ptr<SDL_Texture, TextureDeleter> composite_;  // the last frame, kept
     int compositeW_ = 0, compositeH_ = 0;
+    uint64_t compositePixels_ = 0;  // drawn from the kept frame this frame
     bool presentDue_ = true;
     int heldFrames_ = 0;
     Engine* engine_ = nullptr;
