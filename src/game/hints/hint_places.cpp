@@ -19,7 +19,7 @@ struct Place {
     int room;
     std::string_view japanese, english;
 };
-constexpr std::array<Place, 12> kPlaces{{
+constexpr Place kPlaces[] = {
     {1, "カメのいる浜辺", "the beach with the turtle"},
     {2, "船のある海岸", "the beach with the ship"},
     {3, "トーテムポールの広場", "the clearing with the totem pole"},
@@ -32,7 +32,7 @@ constexpr std::array<Place, 12> kPlaces{{
     {10, "遺跡の扉の前", "the door of the ruins"},
     {11, "遺跡の中", "the hall inside the ruins"},
     {12, "海のネコのいる場所", "the cat's dark place in the sea"},
-}};
+};
 // clang-format on
 
 }  // namespace
