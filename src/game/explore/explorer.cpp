@@ -123,6 +123,7 @@ struct State {
 constexpr int kQuietFrames = 20;  // past the 0.3 s first-click wait
 constexpr int kMaxSettle = 60 * 60;
 constexpr int kMaxCycle = 24;  // taps on one input before giving up (ranges are < 10)
+constexpr int kMaxTimes = 4;   // taps in a row on a hotspot that changes nothing shown
 
 class Explorer {
   public:
@@ -374,9 +375,11 @@ class Explorer {
     void Execute(const Action& a, int from) {
         switch (a.kind) {
             case Action::Kind::Tap:
-                SelectItem(a.item);
-                Tap(FindPath(a.node));
-                Settle();
+                for (int t = 0; t < a.times; ++t) {
+                    SelectItem(a.item);
+                    Tap(FindPath(a.node));
+                    Settle();
+                }
                 break;
             case Action::Kind::Combine:
                 SelectItem(a.item);
@@ -504,18 +507,6 @@ class Explorer {
         Settle();
     }
 
-    // Arrows, passages, close-ups and close buttons never read the selection, and it survives
-    // them: tapping them with an item selected reaches what tapping without it does.
-    bool SelectionBlind(const std::string& path) const {
-        Node* n = FindPath(path);
-        if (!n) return false;
-        if (!n->Get<ClickEventBase>()) return n->Get<Button>() != nullptr;
-        SceneScript* script = n->GetInParents<SceneScript>();
-        const std::optional<HotspotKind> kind = script ? script->KindOf(n->name()) : std::nullopt;
-        return kind == HotspotKind::Passage || kind == HotspotKind::CloseUp ||
-               kind == HotspotKind::Close;
-    }
-
     std::vector<Action> ActionsOf(const Snapshot& st) {
         std::vector<Action> actions;
         const std::vector<std::string> taps = Tappables();
@@ -524,8 +515,7 @@ class Explorer {
         selections.insert(selections.end(), bag.begin(), bag.end());
         for (int sel : selections)
             for (const std::string& path : taps)
-                if (sel == 0 || !SelectionBlind(path))
-                    actions.push_back({.kind = Action::Kind::Tap, .node = path, .item = sel});
+                actions.push_back({.kind = Action::Kind::Tap, .node = path, .item = sel});
         GameManager* gm = GameManager::Find();
         if (gm && gm->itemSetting)
             for (int a : bag)
@@ -539,6 +529,14 @@ class Explorer {
             if (p->answer == p->correctAnswer) actions.push_back({.kind = Action::Kind::Wrong});
         }
         return actions;
+    }
+
+    // Whether the game after an action is where it was before it, as far as anything shows.
+    bool Unchanged(const Snapshot& from, const Snapshot& after,
+                   const std::vector<std::string>& viewBefore) const {
+        return after.screen == "GameScene" && after.values == from.values &&
+               after.room == from.room && after.detail == from.detail && !PopupTop() &&
+               !UserData::isAnimation && Tappables() == viewBefore;
     }
 
     // --- states ---
@@ -704,7 +702,7 @@ class Explorer {
         const bool remember = options_.remember;
         const std::vector<int64_t> dense = remember ? DenseOf(from.values) : std::vector<int64_t>{};
         auto recallable = [&] { return remember && !states_[id].replay; };
-        bool here = false, fresh = false;  // the game is at `from`, nothing done since
+        bool fresh = false;  // the game is at `from`, nothing done since
         std::vector<std::string> viewBefore;
         explore::KeyValues rebuildWrites;
         auto rebuild = [&] {
@@ -713,7 +711,7 @@ class Explorer {
             Rebuild(id);
             rebuildWrites = Ids(names_, prefs_->writes);
             viewBefore = Tappables();
-            here = fresh = true;
+            fresh = true;
         };
         std::vector<Action> actions;
         const std::string listPlace = remember ? PlaceOf(from, nullptr) : "";
@@ -742,36 +740,44 @@ class Explorer {
             if (const Remembered* run =
                     recallable() ? runs_.Recall(place, dense, names_) : nullptr) {
                 for (const std::string& line : run->findings) Found(line);
-                out.outcomes.push_back({a, -1,
+                Action done = a;
+                done.times = run->times;
+                out.outcomes.push_back({done, -1,
                                         Snapshot{WithWrites(from.values, run->writes), run->room,
                                                  run->detail, run->screen, run->view}});
                 continue;
             }
-            if (!here || !fresh) rebuild();
+            // Every action from the rebuilt state: a tap that changes nothing shown may still
+            // have moved a count the room keeps in memory.
+            if (!fresh) rebuild();
+            fresh = false;
             currentAction_ = Describe(a);
             std::vector<std::string> found;
             capture_ = &found;
+            Action done = a;
             Execute(a, id);
             Snapshot after = Take();
-            capture_ = nullptr;
-            // Nothing changed (a wrong item, a decoration): go on from here without a rebuild.
-            fresh = after.screen == "GameScene" && after.values == from.values &&
-                    after.room == from.room && after.detail == from.detail && !PopupTop() &&
-                    !UserData::isAnimation && Tappables() == viewBefore;
-            if (fresh && UserData::selectedItem != 0) {
-                UserData::selectedItem = 0;
-                if (GameManager* gm = GameManager::Find()) gm->SetItemBagImage();
+            // Nothing changed: the same tap again, in a row, until something does (a count
+            // kept in memory that shows only at its end, like a third tap on a creature).
+            while (done.kind == Action::Kind::Tap && done.times < kMaxTimes &&
+                   Unchanged(from, after, viewBefore)) {
+                ++done.times;
+                Execute(a, id);
+                after = Take();
             }
+            if (Unchanged(from, after, viewBefore)) done.times = 1;
+            capture_ = nullptr;
             if (recallable())
                 if (std::optional<Remembered> run = Tracked(rebuildWrites)) {
                     run->screen = after.screen;
                     run->detail = after.detail;
                     run->room = after.room;
                     run->view = after.view;
+                    run->times = done.times;
                     run->findings = std::move(found);
                     Remember(place, std::move(*run));
                 }
-            out.outcomes.push_back({a, -1, std::move(after)});
+            out.outcomes.push_back({done, -1, std::move(after)});
         }
         if (remember) prefs_->tracking = false;
         out.replay = states_[id].replay;
@@ -1169,45 +1175,59 @@ ExploreReport Explorer::Run() {
     const bool stopped = !ExpandAll();
     inState_ = false;
 
-    // Backward from the ending (and from states not explored, which may still lead there).
+    // Backward from the ending alone, then also from states not explored (which may still
+    // lead there): a state reached by neither is a dead end; one reached only by the second
+    // did not reach the ending within what a stopped run explored.
     std::vector<std::vector<int>> back(states_.size());
     for (size_t s = 0; s < states_.size(); ++s)
         for (int t : states_[s].next) back[t].push_back(static_cast<int>(s));
-    std::vector<char> canFinish(states_.size(), 0);
-    std::deque<int> work;
-    for (size_t s = 0; s < states_.size(); ++s) {
-        const bool ending = states_[s].screen == "ClearScene";
-        report.endings += ending;
-        if (ending || !states_[s].expanded) {
-            canFinish[s] = 1;
-            work.push_back(static_cast<int>(s));
-        }
-    }
-    while (!work.empty()) {
-        const int t = work.front();
-        work.pop_front();
-        for (int s : back[t])
-            if (!canFinish[s]) {
-                canFinish[s] = 1;
-                work.push_back(s);
+    auto backward = [&](bool fromUnexplored) {
+        std::vector<char> reaches(states_.size(), 0);
+        std::deque<int> work;
+        for (size_t s = 0; s < states_.size(); ++s)
+            if (states_[s].screen == "ClearScene" || (fromUnexplored && !states_[s].expanded)) {
+                reaches[s] = 1;
+                work.push_back(static_cast<int>(s));
             }
-    }
+        while (!work.empty()) {
+            const int t = work.front();
+            work.pop_front();
+            for (int s : back[t])
+                if (!reaches[s]) {
+                    reaches[s] = 1;
+                    work.push_back(s);
+                }
+        }
+        return reaches;
+    };
+    const std::vector<char> canFinish = backward(true);
+    const std::vector<char> finishes = backward(false);
     int nearest = -1;
-    for (size_t s = 0; s < states_.size(); ++s)
+    for (size_t s = 0; s < states_.size(); ++s) {
+        report.endings += states_[s].screen == "ClearScene";
         if (!canFinish[s]) {
             ++report.deadEnds;
             if (nearest < 0 || states_[s].depth < states_[nearest].depth)
                 nearest = static_cast<int>(s);
+        } else if (!finishes[s] && states_[s].expanded) {
+            ++report.unfinished;
         }
+    }
     report.states = static_cast<int>(states_.size());
     report.actions = actions_;
     report.rebuiltByReplay = replays_;
     report.complete = !stopped;
+    report.limit = stopped && !interrupted_ ? options_.maxStates : 0;
     report.interrupted = interrupted_;
     report.proved = report.complete && report.deadEnds == 0 && report.endings > 0;
     if (nearest >= 0) {
         report.deadEnd = KeyOf(SnapOf(states_[nearest]));
         report.script = ScriptTo(nearest);
+        // Reported only once a launch of its own has played the script into it.
+        if (options_.replay)
+            report.replayed = options_.replay(report.script, report.replayOutput);
+        else
+            report.replayOutput = "no way to play the script in a process of its own was given";
     }
     for (uint32_t key = 0; key < reached_.size(); ++key)
         if (reached_[key]) report.reached.push_back(names_.Name(key));
@@ -1230,17 +1250,27 @@ std::string ExploreReport::Text() const {
         << rebuiltByReplay << " states rebuilt by replaying)\n";
     if (proved)
         out << "proved: from every reachable state the ending (ClearScene) can be reached\n";
-    else if (!complete && deadEnds == 0)
-        out << (interrupted
-                    ? "not proved: the search was stopped; no dead end in what it explored\n"
-                    : "not proved: the search stopped at its state limit\n");
+    else if (interrupted)
+        out << "not proved: the search was stopped; it proves nothing beyond the states it "
+               "explored\n";
+    else if (!complete)
+        out << "not proved: the search stopped at its limit of " << limit
+            << " states and proves nothing beyond them\n";
     else if (endings == 0 && deadEnds == 0)
         out << "not proved: the ending was not reached\n";
+    if (!complete && unfinished > 0)
+        out << "unfinished: " << unfinished
+            << " explored states did not reach the ending within the explored part (they lead "
+               "only to states left unexplored)\n";
     if (deadEnds > 0) {
         out << "dead ends: " << deadEnds << " states from which the ending cannot be reached\n"
             << "nearest dead end: " << deadEnd << "\n"
             << "driver script into it:\n"
-            << script;
+            << script
+            << (replayed ? "the script, played in a launch of its own, reached the dead end\n"
+                         : "explorer error: the script, played in a launch of its own, did not "
+                           "reach the dead end:\n" +
+                               replayOutput + "\n");
     }
     out << "progress reached (" << reached.size() << " keys):";
     for (const std::string& key : reached) out << " " << key;
@@ -1255,6 +1285,15 @@ std::string ExploreReport::Text() const {
         out << "  " << f.line << "\n    first in " << f.state << ", while " << f.action
             << (f.states > 1 ? "; in " + std::to_string(f.states) + " states" : "") << "\n";
     return out.str();
+}
+
+int ExitStatus(const ExploreReport& r, bool allowUnfinished) {
+    if (r.interrupted) return 130;
+    if (r.deadEnds > 0 && !r.replayed) return 3;
+    if (r.deadEnds > 0 || !r.findings.empty()) return 1;
+    if (r.proved) return 0;
+    if (!r.complete) return r.unfinished > 0 && !allowUnfinished ? 4 : 0;
+    return 1;  // complete, but the ending was never reached
 }
 
 ExploreReport Explore(Engine& engine, const ExploreOptions& options, std::ostream* progress) {

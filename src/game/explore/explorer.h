@@ -6,6 +6,7 @@
 //   ExploreFinding  an error-level log line (or a failing script) in a reachable state
 //   ExploreReport   the figures, the proof or the dead end with its driver script, the findings
 //   Explore         runs the search on an engine whose boot has run (fade layer, sound service)
+//   ExitStatus      the run's verdict as the starisle command's exit status
 //   ProgressKey     whether a stored key is part of the progress that identifies a state
 //
 // What a state is. The stored values minus the keys ProgressKey leaves out, the bag as a set
@@ -31,6 +32,7 @@
 #pragma once
 
 #include <csignal>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -49,6 +51,10 @@ struct ExploreOptions {
     // Set (by a signal handler) to stop taking states; what was explored is reported.
     const volatile std::sig_atomic_t* stop = nullptr;
     bool verbose = false;
+    // Plays a dead end's script in a process of its own from a launch; true when the script
+    // ran to its end (its checks of the room, bag and progress held). Without it a dead end
+    // is reported unconfirmed, which is an explorer error.
+    std::function<bool(const std::string& script, std::string& output)> replay{};
 };
 
 struct ExploreFinding {
@@ -64,11 +70,17 @@ struct ExploreReport {
     long actions = 0;
     int rebuiltByReplay = 0;  // states rebuilt by playing the actions into them
     double seconds = 0;
-    int endings = 0;                   // states on the ending screen ("ClearScene")
-    bool complete = false;             // every reachable state was explored
-    bool interrupted = false;          // stopped by ExploreOptions::stop
-    bool proved = false;               // complete, and the ending is reachable from every state
-    int deadEnds = 0;                  // states from which the ending cannot be reached
+    int endings = 0;           // states on the ending screen ("ClearScene")
+    bool complete = false;     // every reachable state was explored
+    bool interrupted = false;  // stopped by ExploreOptions::stop
+    bool proved = false;       // complete, and the ending is reachable from every state
+    int deadEnds = 0;          // states from which the ending cannot be reached
+    // A run stopped at its limit: explored states from which the ending was not reached within
+    // what was explored (they lead only to states left unexplored).
+    int unfinished = 0;
+    int limit = 0;                     // the state limit of a stopped run
+    bool replayed = false;             // the dead end's script reached it in its own process
+    std::string replayOutput;          // what that process printed
     std::string deadEnd;               // the nearest dead end's description
     std::string script;                // a driver script from a new game into it
     std::vector<std::string> reached;  // every progress key set in some state
@@ -79,6 +91,12 @@ struct ExploreReport {
 };
 
 ExploreReport Explore(Engine& engine, const ExploreOptions& options, std::ostream* progress);
+
+// 0: proved, no error line (or, with `allowUnfinished`, a stopped run whose explored part holds
+// no dead end); 1: a dead end (its script confirmed) or an error line; 3: explorer error, a
+// dead end whose script did not reach it when played again in its own process; 4: a stopped
+// run with explored states that did not reach the ending within it; 130: interrupted.
+int ExitStatus(const ExploreReport& report, bool allowUnfinished);
 
 // Whether stored key `key` is progress (part of a state). The bag's slots and counters are
 // not (the bag is kept as a set), nor the counters and marks listed in README.md.
