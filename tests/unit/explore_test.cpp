@@ -6,6 +6,7 @@
 // reachable. A cracked bell writes an error line, which it must report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -20,6 +21,7 @@
 #include "game/foundation/black_out_controller.h"
 #include "game/foundation/user_data.h"
 #include "game/game/item_bag.h"
+#include "game/island/puzzle_script.h"
 #include "game/island/room_script.h"
 #include "game/register.h"
 #include "game/sound/sound.h"
@@ -37,6 +39,27 @@ enum class Slip {
     JellyThirdTap,      // a third tap on the jellyfish sends it away: a count kept in memory
     CrabSecondKeyTap,   // the crab eats the key on its second tap with it: the same, with an item
     PathTakesSelected,  // walking the path with the key selected loses it: a view reads it
+    DialStops,          // the dial's inputs stop at their top and a wrong OK keeps the entry
+};
+
+// The lock of the door, when a case wants one: two stored inputs 0..3, the answer 2 1.
+class ExplorerFixtureDial : public game::PuzzleScript {
+  public:
+    static inline bool inUse = false;
+    ExplorerFixtureDial()
+        : PuzzleScript({.solvedFlag = "DialQuestClear",
+                        .answer = {0, 0, 0},
+                        .correctAnswer = {0, 2, 1},
+                        .low = 0,
+                        .high = 3,
+                        .stored = Stored(&Get, &Set),
+                        .openOnSolve = true}) {}
+    void OnClickPanel(int n) override;
+    void Reset() override;
+
+  private:
+    static int Get(int n) { return UserData::GetInt("DialQuestNumber" + std::to_string(n)); }
+    static void Set(int n, int v) { UserData::SetInt("DialQuestNumber" + std::to_string(n), v); }
 };
 
 class ExplorerFixtureRoom : public game::RoomScript {
@@ -74,7 +97,8 @@ class ExplorerFixtureRoom : public game::RoomScript {
             // in the same picture does two things. The jellyfish holds it open.
             Use("Door",
                 [this] {
-                    if (UserData::GetFlag("GongRung") && !UserData::GetFlag("JellyGone"))
+                    if (UserData::GetFlag("GongRung") && !UserData::GetFlag("JellyGone") &&
+                        (!ExplorerFixtureDial::inUse || UserData::GetFlag("DialQuestClear")))
                         UseItem(4, "UseItemDoor", "mono_in");
                 }),
             Other("Gong", [] { UserData::SetFlag("GongRung", true); }),
@@ -97,6 +121,7 @@ class ExplorerFixtureRoom : public game::RoomScript {
                       }
                   }),
             SceneScript::Passage("Path", 2),  // round the room and back into it
+            CloseUp("Dial", "Dial"),
         };
     }
     game::DisplayRules Rules() override {
@@ -105,9 +130,21 @@ class ExplorerFixtureRoom : public game::RoomScript {
                 When("GetItemKey").Hide("Key").Hide("Bush"),
                 When("UseItemDoor").Hide("Door").Show("Ship"),
                 When("JellyGone").Hide("Jelly"),
-                When("CrabAteKey").Hide("Crab")};
+                When("CrabAteKey").Hide("Crab"),
+                When([] { return !ExplorerFixtureDial::inUse; }).Hide("Dial")};
     }
 };
+
+void ExplorerFixtureDial::OnClickPanel(int n) {
+    if (ExplorerFixtureRoom::slip != Slip::DialStops) return PuzzleScript::OnClickPanel(n);
+    if (Solved()) return;
+    answer[n] = std::min(answer[n] + 1, 3);  // the slip: no wrap at the top
+    Set(n, answer[n]);
+}
+
+void ExplorerFixtureDial::Reset() {
+    if (ExplorerFixtureRoom::slip != Slip::DialStops) PuzzleScript::Reset();
+}
 
 // The game's assets with the fixture's room 2 over them.
 AssetRoots FixtureAssets() {
@@ -122,6 +159,7 @@ class ExplorerTest : public GameTest {
     ExplorerTest() {
         engine.SetAssets(FixtureAssets());
         engine.registry().Register<ExplorerFixtureRoom>("ExplorerFixtureRoom");
+        engine.registry().Register<ExplorerFixtureDial>("ExplorerFixtureDial");
         // What the boot screen makes: the fade layer and the sound service.
         Node* fade = engine.templates().Instantiate("Prefabs/BlackOut", nullptr);
         engine.screens().KeepAcrossScreens(*fade);
@@ -130,6 +168,7 @@ class ExplorerTest : public GameTest {
     ~ExplorerTest() override {
         ExplorerFixtureRoom::trapSwallowsKey = true;
         ExplorerFixtureRoom::slip = Slip::None;
+        ExplorerFixtureDial::inUse = false;
     }
 };
 
@@ -192,6 +231,7 @@ std::unique_ptr<App> FixtureGame(const TempDir& data) {
     hooks.registerTypes = [game = hooks.registerTypes, self](ComponentRegistry& r) {
         game(r);
         r.Register<ExplorerFixtureRoom>("ExplorerFixtureRoom");
+        r.Register<ExplorerFixtureDial>("ExplorerFixtureDial");
         (*self)->engine().SetAssets(FixtureAssets());
     };
     auto app = std::make_unique<App>(options, hooks);
@@ -255,9 +295,11 @@ TEST(ExplorerPlantedSlips, FoundAndReplayedInALaunchOfTheirOwn) {
     for (const Case c :
          {Case{Slip::JellyThirdTap, ", JellyGone", "# tap Jelly 3 times", 1},
           Case{Slip::CrabSecondKeyTap, ", CrabAteKey", "# tap Crab with item 4 2 times", 2},
-          Case{Slip::PathTakesSelected, "bag [], ", "# tap Path with item 4", 1}}) {
+          Case{Slip::PathTakesSelected, "bag [], ", "# tap Path with item 4", 1},
+          Case{Slip::DialStops, "close-up Dial", "# tap Panel", 2}}) {
         SCOPED_TRACE(c.mark);
         ExplorerFixtureRoom::slip = c.slip;
+        ExplorerFixtureDial::inUse = c.slip == Slip::DialStops;
         game::ExploreReport r;
         {
             TempDir data;
@@ -275,8 +317,11 @@ TEST(ExplorerPlantedSlips, FoundAndReplayedInALaunchOfTheirOwn) {
         EXPECT_NE(r.script.find(c.step), std::string::npos) << r.script;
         EXPECT_TRUE(r.replayed) << r.replayOutput << r.script;
         EXPECT_EQ(game::ExitStatus(r, false), 1);
+        EXPECT_EQ(r.entriesKept.size(), c.slip == Slip::DialStops ? 1u : 0u) << r.Text();
 
-        // The same script against a launch without the slip misses: an explorer error.
+        // The same script against a launch without the slip misses: an explorer error. (The
+        // dial's dead end is a state the wrapping dial reaches too; only what follows differs.)
+        if (c.slip == Slip::DialStops) continue;
         const game::ExploreOptions apart = ReplayedApart(Slip::None);
         std::string output;
         EXPECT_FALSE(apart.replay(r.script, output)) << output;
@@ -286,6 +331,18 @@ TEST(ExplorerPlantedSlips, FoundAndReplayedInALaunchOfTheirOwn) {
     }
     ExplorerFixtureRoom::trapSwallowsKey = true;
     ExplorerFixtureRoom::slip = Slip::None;
+    ExplorerFixtureDial::inUse = false;
+}
+
+// A dial that wraps round passes its check: its entry leaves the state, and the door's lock
+// still proves the ending reachable.
+TEST_F(ExplorerTest, APuzzleWhoseInputsComeBackLeavesItsEntryOut) {
+    ExplorerFixtureRoom::trapSwallowsKey = false;
+    ExplorerFixtureDial::inUse = true;
+    const game::ExploreReport r = game::Explore(engine, {.jobs = 2}, nullptr);
+    EXPECT_TRUE(r.proved) << r.Text();
+    EXPECT_TRUE(r.entriesKept.empty()) << r.Text();
+    EXPECT_NE(std::find(r.reached.begin(), r.reached.end(), "DialQuestClear"), r.reached.end());
 }
 
 // A run stopped at its limit says it proves nothing beyond it, and fails unless told that only

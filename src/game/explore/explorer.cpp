@@ -50,10 +50,15 @@ bool ProgressKey(std::string_view key) {
     for (std::string_view prefix : {"SynthesisFlag", "HintSecondOpen_", "AnswerOpen_"})
         if (key.starts_with(prefix)) return false;
     // Half-entered puzzles: read only by their own close-up, and every combination can be
-    // tapped in from every other while the puzzle takes input.
+    // tapped in from every other while the puzzle takes input (checked as each puzzle is
+    // first opened; a run starts again with them kept when one fails).
+    return !HalfEnteredKey(key);
+}
+
+bool HalfEnteredKey(std::string_view key) {
     static const std::regex kHalfEntered(
         "[A-Za-z]+QuestNumber[0-9]+|StatueQuestTapCount[0-9]+|RightWallQuestAnswer[0-9]+");
-    return !std::regex_match(key.begin(), key.end(), kHalfEntered);
+    return std::regex_match(key.begin(), key.end(), kHalfEntered);
 }
 
 namespace {
@@ -89,7 +94,8 @@ std::vector<int> BagOf(const Values& v) {
     return bag;
 }
 
-std::string KeyOf(const Snapshot& s) {
+// `keepEntries`: half-entered puzzles' keys are progress too.
+std::string KeyOf(const Snapshot& s, bool keepEntries) {
     if (s.screen != "GameScene") return "screen " + s.screen;
     std::ostringstream k;
     k << "room " << s.room;
@@ -100,7 +106,7 @@ std::string KeyOf(const Snapshot& s) {
     k << "]";
     if (s.view) k << ", view " << std::hex << (s.view & 0xffffff) << std::dec;
     for (const auto& [key, value] : s.values)
-        if (value != 0 && ProgressKey(key))
+        if (value != 0 && (ProgressKey(key) || (keepEntries && HalfEnteredKey(key))))
             k << ", " << key << (value == 1 ? "" : "=" + std::to_string(value));
     return k.str();
 }
@@ -129,6 +135,7 @@ class Explorer {
   public:
     Explorer(Engine& e, const ExploreOptions& options, std::ostream* progress)
         : e_(e), options_(options), progress_(progress) {
+        names_.keepEntries = options.keepEntries;
         auto prefs = std::make_unique<ExplorePrefs>();
         prefs_ = prefs.get();
         e_.SetPrefs(std::move(prefs));
@@ -184,7 +191,7 @@ class Explorer {
         ExploreFinding* f = added ? &findings_.emplace_back() : &findings_[it->second];
         if (added) {
             if (currentKey_.empty() && currentId_ >= 0)
-                currentKey_ = KeyOf(SnapOf(states_[currentId_]));
+                currentKey_ = KeyOf(SnapOf(states_[currentId_]), options_.keepEntries);
             *f = {currentKey_, currentAction_, std::move(line), 0, -1};
             findingFirst_.push_back(currentId_);
         }
@@ -295,6 +302,9 @@ class Explorer {
             s.detail = OpenDetail();
             std::string view;
             for (const std::string& path : Tappables()) view += path + "\n";
+            if (options_.keepEntries)
+                if (const PuzzleScript* p = OpenPuzzle())
+                    for (int v : p->answer) view += std::to_string(v) + ",";
             s.view = std::hash<std::string>{}(view);
         }
         return s;
@@ -531,6 +541,47 @@ class Explorer {
         return actions;
     }
 
+    // Whether every input of the puzzle open in state `id` comes back to where it started,
+    // by tapping it on or by a wrong OK: "" when it does, or what does not. Only then may the
+    // half-entered entry leave the state.
+    std::string CheckPuzzle(int id) {
+        const std::string detail = states_[id].detail;
+        Rebuild(id);
+        std::vector<std::string> inputs;
+        for (const std::string& path : InputsFor(1, detail)) inputs.push_back(path);
+        for (const std::string& c : inputs) {
+            Rebuild(id);
+            PuzzleScript* p = OpenPuzzle();
+            if (!p || p->Solved()) return "";
+            const std::vector<int> start = p->answer;
+            Tap(FindPath(c));
+            Settle();
+            if (!(p = OpenPuzzle()) || p->answer == start) continue;  // not an input
+            bool back = false;
+            for (int k = 0; k < kMaxCycle && p && !back && !p->Solved(); ++k) {
+                Tap(FindPath(c));
+                Settle();
+                p = OpenPuzzle();
+                back = p && p->answer == start;
+            }
+            if (back || (p && p->Solved())) continue;
+            // A sequence: one tap, then a wrong OK must give the entry back.
+            Rebuild(id);
+            Tap(FindPath(c));
+            Settle();
+            if ((p = OpenPuzzle()) && p->answer != p->correctAnswer && ButtonOKShown()) {
+                Tap(FindPath("ButtonOK"));
+                Settle();
+                p = OpenPuzzle();
+                back = p && !p->Solved() && p->answer == start;
+            }
+            if (!back)
+                return c.substr(c.rfind('/') + 1) +
+                       " does not come back to where it started, tapped on or by a wrong OK";
+        }
+        return "";
+    }
+
     // Whether the game after an action is where it was before it, as far as anything shows.
     bool Unchanged(const Snapshot& from, const Snapshot& after,
                    const std::vector<std::string>& viewBefore) const {
@@ -596,7 +647,8 @@ class Explorer {
         }
         if (options_.verbose && progress_)
             *progress_ << "state " << id << " (" << (parent < 0 ? "new game" : Describe(via))
-                       << " from " << parent << "): " << KeyOf(SnapOf(st)) << "\n";
+                       << " from " << parent << "): " << KeyOf(SnapOf(st), options_.keepEntries)
+                       << "\n";
         queue_.push_back(id);
         return id;
     }
@@ -626,7 +678,9 @@ class Explorer {
             const State& step = states_[*it];
             Execute(step.via, step.parent);
         }
-        if (!Is(id)) Found("could not rebuild this state (reached " + KeyOf(Take()) + ")");
+        if (!Is(id))
+            Found("could not rebuild this state (reached " + KeyOf(Take(), options_.keepEntries) +
+                  ")");
     }
 
     // --- expanding states, here or in forked workers ---
@@ -732,6 +786,12 @@ class Explorer {
                     run->findings = std::move(found);
                     Remember(listPlace, std::move(*run));
                 }
+            if (PuzzleScript* p = OpenPuzzle();
+                p && !p->Solved() && ButtonOKShown() && !puzzleChecks_.contains(from.detail)) {
+                currentAction_ = "checking that the puzzle's inputs come back";
+                puzzleChecks_[from.detail] = CheckPuzzle(id);
+                fresh = false;
+            }
         }
         for (const Action& a : actions) {
             currentAction_ = Describe(a);
@@ -892,6 +952,11 @@ class Explorer {
         }
         w.U(unsolvable_.size());
         for (const std::string& d : unsolvable_) w.Str(d);
+        w.U(puzzleChecks_.size());
+        for (const auto& [d, why] : puzzleChecks_) {
+            w.Str(d);
+            w.Str(why);
+        }
         // The keys this worker numbered itself (a run reads keys never written), then its runs.
         w.U(forkNames_);
         w.U(names_.size() - forkNames_);
@@ -968,6 +1033,11 @@ class Explorer {
             }
             std::vector<std::string> unsolvable(r.U());
             for (std::string& d : unsolvable) d = r.Str();
+            std::vector<std::pair<std::string, std::string>> checks(r.U());
+            for (auto& [d, why] : checks) {
+                d = r.Str();
+                why = r.Str();
+            }
             const uint64_t base = r.U();
             if (base > names_.size()) throw std::runtime_error("unknown keys");
             std::vector<uint32_t> numbers(base);
@@ -985,6 +1055,9 @@ class Explorer {
             for (auto& [f, first] : findings) MergeFinding(std::move(f), first);
             for (auto& [k, v] : inputs) inputOf_.try_emplace(std::move(k), std::move(v));
             unsolvable_.insert(unsolvable.begin(), unsolvable.end());
+            for (auto& [d, why] : checks)
+                if (auto [it, added] = puzzleChecks_.try_emplace(d, why); !added && !why.empty())
+                    it->second = why;
             return part;
         } catch (const std::exception&) {
             return std::nullopt;
@@ -1104,7 +1177,7 @@ class Explorer {
         recording_ = true;
         script_.push_back(
             "# From a new game into a state from which the ending cannot be reached:");
-        script_.push_back("# " + KeyOf(SnapOf(states_[target])));
+        script_.push_back("# " + KeyOf(SnapOf(states_[target]), options_.keepEntries));
         script_.push_back("wait 1");
         NewGame();
         for (int s : path) {
@@ -1112,7 +1185,8 @@ class Explorer {
             currentDetail_ = states_[states_[s].parent].detail;
             Execute(states_[s].via, states_[s].parent);
             if (!Is(s))
-                script_.push_back("# (the replay reached another state: " + KeyOf(Take()) + ")");
+                script_.push_back("# (the replay reached another state: " +
+                                  KeyOf(Take(), options_.keepEntries) + ")");
         }
         // The script checks that it got there: the room, the bag slot by slot, the progress.
         script_.push_back("expect room " + std::to_string(states_[target].room));
@@ -1121,7 +1195,7 @@ class Explorer {
             bag += " " + std::to_string(ItemBag::Slot(slot));
         script_.push_back(bag);
         for (const auto& [key, value] : SnapOf(states_[target]).values)
-            if (value != 0 && ProgressKey(key))
+            if (value != 0 && names_.Progress(names_.Id(key)))
                 script_.push_back("expect int " + key + " " + std::to_string(value));
         recording_ = false;
         std::string text;
@@ -1147,6 +1221,7 @@ class Explorer {
     std::unordered_map<std::string, int> seenFindings_;
     std::unordered_map<std::string, std::string> inputOf_;  // "<close-up>#<entry>" → input
     std::set<std::string> unsolvable_;
+    std::map<std::string, std::string> puzzleChecks_;  // close-up → "" or what failed its check
 
     explore::KeyNames names_;
     explore::RememberedRuns runs_;                             // place → runs remembered there
@@ -1221,7 +1296,7 @@ ExploreReport Explorer::Run() {
     report.interrupted = interrupted_;
     report.proved = report.complete && report.deadEnds == 0 && report.endings > 0;
     if (nearest >= 0) {
-        report.deadEnd = KeyOf(SnapOf(states_[nearest]));
+        report.deadEnd = KeyOf(SnapOf(states_[nearest]), options_.keepEntries);
         report.script = ScriptTo(nearest);
         // Reported only once a launch of its own has played the script into it.
         if (options_.replay)
@@ -1236,6 +1311,8 @@ ExploreReport Explorer::Run() {
     // Not faults: a puzzle whose inputs are not all there yet (the frog's key 1 before the
     // board) cannot take its answer in that state.
     report.unsolvedPuzzles.assign(unsolvable_.begin(), unsolvable_.end());
+    for (const auto& [detail, why] : puzzleChecks_)
+        if (!why.empty()) report.entriesKept.push_back(detail + ": " + why);
     report.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     return report;
@@ -1280,6 +1357,10 @@ std::string ExploreReport::Text() const {
         for (const std::string& d : unsolvedPuzzles) out << " " << d;
         out << "\n";
     }
+    if (!entriesKept.empty()) {
+        out << "half-entered puzzles kept in the state (an input that does not come back):\n";
+        for (const std::string& why : entriesKept) out << "  " << why << "\n";
+    }
     out << "findings: " << findings.size() << "\n";
     for (const ExploreFinding& f : findings)
         out << "  " << f.line << "\n    first in " << f.state << ", while " << f.action
@@ -1299,8 +1380,19 @@ int ExitStatus(const ExploreReport& r, bool allowUnfinished) {
 ExploreReport Explore(Engine& engine, const ExploreOptions& options, std::ostream* progress) {
     ExploreOptions o = options;
     if (o.jobs <= 0) o.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    Explorer explorer(engine, o, progress);
-    return explorer.Run();
+    ExploreReport report = Explorer(engine, o, progress).Run();
+    if (o.keepEntries || report.entriesKept.empty() || report.interrupted) return report;
+    // A puzzle's entry cannot leave the state: all over again, with every entry kept.
+    if (progress) {
+        *progress << "exploring again with half-entered puzzles in the state:";
+        for (const std::string& why : report.entriesKept) *progress << "\n  " << why;
+        *progress << "\n";
+    }
+    o.keepEntries = true;
+    const std::vector<std::string> kept = report.entriesKept;
+    report = Explorer(engine, o, progress).Run();
+    report.entriesKept = kept;
+    return report;
 }
 
 }  // namespace star::game

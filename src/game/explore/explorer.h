@@ -55,6 +55,9 @@ struct ExploreOptions {
     // ran to its end (its checks of the room, bag and progress held). Without it a dead end
     // is reported unconfirmed, which is an explorer error.
     std::function<bool(const std::string& script, std::string& output)> replay{};
+    // Half-entered puzzles are part of the state: their stored entry keys, and the entry of
+    // the open puzzle. A run starts again with this when a puzzle fails its check.
+    bool keepEntries = false;
 };
 
 struct ExploreFinding {
@@ -85,6 +88,9 @@ struct ExploreReport {
     std::string script;                // a driver script from a new game into it
     std::vector<std::string> reached;  // every progress key set in some state
     std::vector<std::string> unsolvedPuzzles;  // close-ups whose answer could not be entered
+    // Puzzles whose inputs were found not to come back (by themselves or by a wrong OK), with
+    // why: the run was made again with every entry in the state.
+    std::vector<std::string> entriesKept;
     std::vector<ExploreFinding> findings;
     // The whole report as text (figures, verdict, script, findings).
     std::string Text() const;
@@ -101,5 +107,7 @@ int ExitStatus(const ExploreReport& report, bool allowUnfinished);
 // Whether stored key `key` is progress (part of a state). The bag's slots and counters are
 // not (the bag is kept as a set), nor the counters and marks listed in README.md.
 bool ProgressKey(std::string_view key);
+// Whether `key` is the stored entry of a half-entered puzzle ("ClockQuestNumber2").
+bool HalfEnteredKey(std::string_view key);
 
 }  // namespace star::game
