@@ -40,6 +40,7 @@ enum class Slip {
     CrabSecondKeyTap,   // the crab eats the key on its second tap with it: the same, with an item
     PathTakesSelected,  // walking the path with the key selected loses it: a view reads it
     DialStops,          // the dial's inputs stop at their top and a wrong OK keeps the entry
+    CoconutCracks,      // the coconut tapped while it falls (the taps stay open) cracks
 };
 
 // The lock of the door, when a case wants one: two stored inputs 0..3, the answer 2 1.
@@ -69,6 +70,7 @@ class ExplorerFixtureRoom : public game::RoomScript {
     ExplorerFixtureRoom() : RoomScript(2) {}
     int bushTaps = 0;  // not stored: a new visit finds the bush closed again
     int jellyTaps = 0, crabTaps = 0;
+    bool falling = false;
 
   protected:
     std::string ArrowCode() const override { return "N"; }  // nowhere to go but the taps
@@ -98,6 +100,7 @@ class ExplorerFixtureRoom : public game::RoomScript {
             Use("Door",
                 [this] {
                     if (UserData::GetFlag("GongRung") && !UserData::GetFlag("JellyGone") &&
+                        !UserData::GetFlag("CoconutCracked") &&
                         (!ExplorerFixtureDial::inUse || UserData::GetFlag("DialQuestClear")))
                         UseItem(4, "UseItemDoor", "mono_in");
                 }),
@@ -122,6 +125,20 @@ class ExplorerFixtureRoom : public game::RoomScript {
                   }),
             SceneScript::Passage("Path", 2),  // round the room and back into it
             CloseUp("Dial", "Dial"),
+            Other("Palm",
+                  [this] {
+                      if (UserData::GetFlag("CoconutDown") || falling) return;
+                      PlayAnimation({.blocking = false,
+                                     .onStart = [this] { falling = true; },
+                                     .endFlag = "CoconutDown",
+                                     .onComplete = [this] { falling = false; }})
+                          .Append(Tweens().Move(Go("Coconut"), {100, 300, 0}, 1.0f));
+                  }),
+            Other("Coconut",
+                  [this] {
+                      if (falling && slip == Slip::CoconutCracks)
+                          UserData::SetFlag("CoconutCracked", true);
+                  }),
         };
     }
     game::DisplayRules Rules() override {
@@ -197,8 +214,9 @@ TEST_F(ExplorerTest, FindsTheDeadEndOrProvesTheEnding) {
             EXPECT_EQ(r.deadEnds, 0);
             EXPECT_TRUE(r.script.empty());
         } else {
-            // Key taken and swallowed, the gong sounded or not: nothing opens the door any more.
-            EXPECT_EQ(r.deadEnds, 2) << r.Text();
+            // Key taken and swallowed, the gong sounded or not, the coconut up, falling or
+            // down: nothing opens the door any more.
+            EXPECT_EQ(r.deadEnds, 6) << r.Text();
             EXPECT_TRUE(r.deadEnd.starts_with("room 2, bag [], view ") &&
                         r.deadEnd.ends_with(", GetItemKey, UseItemTrap"))
                 << r.deadEnd;
@@ -296,7 +314,8 @@ TEST(ExplorerPlantedSlips, FoundAndReplayedInALaunchOfTheirOwn) {
          {Case{Slip::JellyThirdTap, ", JellyGone", "# tap Jelly 3 times", 1},
           Case{Slip::CrabSecondKeyTap, ", CrabAteKey", "# tap Crab with item 4 2 times", 2},
           Case{Slip::PathTakesSelected, "bag [], ", "# tap Path with item 4", 1},
-          Case{Slip::DialStops, "close-up Dial", "# tap Panel", 2}}) {
+          Case{Slip::DialStops, "close-up Dial", "# tap Panel", 2},
+          Case{Slip::CoconutCracks, ", CoconutCracked", "# tap Palm, ", 1}}) {
         SCOPED_TRACE(c.mark);
         ExplorerFixtureRoom::slip = c.slip;
         ExplorerFixtureDial::inUse = c.slip == Slip::DialStops;

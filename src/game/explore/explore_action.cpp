@@ -9,7 +9,8 @@ std::string Describe(const Action& a) {
         case Action::Kind::Tap: {
             std::string name = a.node.substr(a.node.rfind('/') + 1);
             return "tap " + name + (a.item ? " with item " + std::to_string(a.item) : "") +
-                   (a.times > 1 ? " " + std::to_string(a.times) + " times" : "");
+                   (a.times > 1 ? " " + std::to_string(a.times) + " times" : "") +
+                   (a.frames > 0 ? ", " + std::to_string(a.frames) + " frames on" : "");
         }
         case Action::Kind::Combine:
             return "combine item " + std::to_string(a.item) + " with item " +
@@ -28,6 +29,7 @@ void WriteAction(ByteWriter& w, const Action& a) {
     w.I(a.item);
     w.I(a.other);
     w.U(static_cast<uint64_t>(a.times));
+    w.U(static_cast<uint64_t>(a.frames));
 }
 
 Action ReadAction(ByteReader& r) {
@@ -40,6 +42,7 @@ Action ReadAction(ByteReader& r) {
     a.item = static_cast<int>(r.I());
     a.other = static_cast<int>(r.I());
     a.times = static_cast<int>(r.U());
+    a.frames = static_cast<int>(r.U());
     if (a.times < 1) throw std::runtime_error("an action of no taps");
     return a;
 }

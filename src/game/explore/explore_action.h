@@ -19,6 +19,7 @@ struct Action {
     int item = 0;        // Tap: the item selected (0: none); Combine: the popup's item
     int other = 0;       // Combine: the item selected in the popup
     int times = 1;       // Tap: taps in a row (an unstored count that shows only at its end)
+    int frames = 0;      // Tap: frames from the last tap on (0: until everything is still)
 };
 
 std::string Describe(const Action& a);

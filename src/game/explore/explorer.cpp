@@ -129,7 +129,9 @@ struct State {
 constexpr int kQuietFrames = 20;  // past the 0.3 s first-click wait
 constexpr int kMaxSettle = 60 * 60;
 constexpr int kMaxCycle = 24;  // taps on one input before giving up (ranges are < 10)
-constexpr int kMaxTimes = 4;   // taps in a row on a hotspot that changes nothing shown
+constexpr int kMaxTimes = 4;
+constexpr int kMaxAnimation = 600;  // longer than any animation that ends (the ice axe: 2 s)   //
+                                    // taps in a row on a hotspot that changes nothing shown
 
 class Explorer {
   public:
@@ -302,6 +304,9 @@ class Explorer {
             s.detail = OpenDetail();
             std::string view;
             for (const std::string& path : Tappables()) view += path + "\n";
+            // Mid-way through an animation of the room or close-up (the coconut still falling)
+            // is another place than before it or after it.
+            if (ScriptTweens() > 0) view += "animating\n";
             if (options_.keepEntries)
                 if (const PuzzleScript* p = OpenPuzzle())
                     for (int v : p->answer) view += std::to_string(v) + ",";
@@ -384,13 +389,37 @@ class Explorer {
     // --- the actions ---
     void Execute(const Action& a, int from) {
         switch (a.kind) {
-            case Action::Kind::Tap:
+            case Action::Kind::Tap: {
+                animationFrames_ = 0;
                 for (int t = 0; t < a.times; ++t) {
                     SelectItem(a.item);
+                    const size_t before = ScriptTweens();
+                    const long tapped = frame_;
                     Tap(FindPath(a.node));
+                    if (t + 1 == a.times && a.frames > 0) {
+                        // Mid-way through an animation that leaves the taps open.
+                        Frames(std::max(1, a.frames - static_cast<int>(frame_ - tapped)));
+                        break;
+                    }
                     Settle();
+                    if (ScriptTweens() > before && !looping_.contains(PlaceKey())) {
+                        // An animation that does not hold the taps: to its end as well.
+                        int n = 0;
+                        while (n < kMaxAnimation && ScriptTweens() > before) {
+                            Frame();
+                            ++n;
+                        }
+                        Record("frames " + std::to_string(n));
+                        if (n == kMaxAnimation) {
+                            looping_.insert(PlaceKey());  // a loop: it never ends
+                            continue;
+                        }
+                        Settle();
+                        animationFrames_ = static_cast<int>(frame_ - tapped);
+                    }
                 }
                 break;
+            }
             case Action::Kind::Combine:
                 SelectItem(a.item);
                 TapSlot(ItemBag::SlotOf(a.item));  // its popup
@@ -409,6 +438,19 @@ class Explorer {
                 break;
         }
         ClosePopups();
+    }
+
+    std::string PlaceKey() const { return std::to_string(UserData::nowRoomNumber) + OpenDetail(); }
+    // Live animations of the room's and the close-up's scripts (looping ones included).
+    size_t ScriptTweens() const {
+        GameManager* gm = GameManager::Find();
+        if (!gm) return 0;
+        size_t n = 0;
+        for (Node* layer : {gm->room.get(), gm->detail.get()})
+            if (layer)
+                for (Node* c : layer->children())
+                    if (!c->IsDestroying()) n += e_.tweens().CountOf(c);
+        return n;
     }
 
     static bool PrefixRight(const PuzzleScript& p, int upTo) {
@@ -638,6 +680,8 @@ class Explorer {
         st.identity = &it->first;
         st.parent = parent;
         st.via = via;
+        // Caught mid-way through an animation: only playing the way in gets there again.
+        st.replay = via.frames > 0;
         st.depth = parent < 0 ? 0 : states_[parent].depth + 1;
         for (ByteReader r(st.values); !r.Done();) {
             const uint64_t key = r.U();
@@ -826,8 +870,9 @@ class Explorer {
                 after = Take();
             }
             if (Unchanged(from, after, viewBefore)) done.times = 1;
+            const int animated = done.kind == Action::Kind::Tap ? animationFrames_ : 0;
             capture_ = nullptr;
-            if (recallable())
+            if (recallable() && animated == 0)
                 if (std::optional<Remembered> run = Tracked(rebuildWrites)) {
                     run->screen = after.screen;
                     run->detail = after.detail;
@@ -838,6 +883,16 @@ class Explorer {
                     Remember(place, std::move(*run));
                 }
             out.outcomes.push_back({done, -1, std::move(after)});
+            if (animated > 0) {
+                // The same tap, and the next action taken half-way through its animation.
+                Action mid = done;
+                mid.frames = std::max(1, animated / 2);
+                rebuild();
+                fresh = false;
+                currentAction_ = Describe(mid);
+                Execute(mid, id);
+                out.outcomes.push_back({mid, -1, Take()});
+            }
         }
         if (remember) prefs_->tracking = false;
         out.replay = states_[id].replay;
@@ -1209,6 +1264,10 @@ class Explorer {
     ExplorePrefs* prefs_ = nullptr;
     LogSink previousSink_;
     long frame_ = 0;
+    int animationFrames_ = 0;
+    std::set<std::string>
+        looping_;  // rooms and close-ups whose scripts run an endless loop  // the last tap's
+                   // frames until its open animation ended (0: none)
     std::unordered_map<std::string, long> lastTap_;
     bool recording_ = false;
     std::vector<std::string> script_;
