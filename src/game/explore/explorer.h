@@ -19,15 +19,21 @@
 //
 // What a player can do in a state (every action starts from the rebuilt state, nothing
 // selected, and ends when fades and animations are over and every popup is closed):
-//   - tap each hotspot, arrow and button that is shown and takes the tap at its centre (the
-//     hint button and the bag slots aside), with nothing selected and with each bag item
-//     selected;
+//   - tap each hotspot, arrow, passage, close-up, close button and button that is shown and
+//     takes the tap at its centre (the hint button and the bag slots aside), with nothing
+//     selected and with each bag item selected; a tap that changes nothing shown is tapped
+//     again in a row, up to four times (a count kept in memory that shows only at its end);
+//     a tap that starts an animation leaving the taps open is followed to its end, and also
+//     stopped half-way (an action of its own);
 //   - combine: select item A, open its popup from the bag (twice, so its picture takes taps),
 //     select item B, tap the picture — for every A that combines and every other B;
 //   - in an unsolved puzzle close-up whose "ButtonOK" is shown: enter the right answer (taps on
 //     its inputs, found by trying them, until `answer` equals `correctAnswer`, then "ButtonOK"),
 //     and one wrong answer when the rebuilt inputs already hold the right one (otherwise the
-//     plain tap on "ButtonOK" is the wrong answer).
+//     plain tap on "ButtonOK" is the wrong answer). As a puzzle is first opened its inputs are
+//     checked to come back (tapped on, or one tap and a wrong OK); when one does not, the run
+//     starts again with half-entered entries in the state (ExploreOptions::keepEntries).
+// A dead end is reported once ExploreOptions::replay has played its script into it.
 // Reductions, and why each is sound, are listed in README.md ("The explorer").
 #pragma once
 
