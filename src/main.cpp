@@ -152,6 +152,9 @@ int main(int argc, char** argv) {
                  "print every state found, and how, on the standard error");
     cli.add_option("--explore-script", exploreScript,
                    "write the driver script into the nearest dead end to this file");
+    cli.add_option("--explore-resume", exploreOptions.resumeDir,
+                   "keep the run in this directory and go on from a run kept there (a stopped "
+                   "run, by --explore-max-states or Ctrl-C, resumes where it stopped)");
     bool allowUnfinished = false;
     cli.add_flag("--explore-allow-unfinished", allowUnfinished,
                  "with --explore-max-states: exit 0 when the explored part holds no dead end, "

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -384,6 +385,31 @@ TEST_F(ExplorerTest, AStoppedRunProvesNothingBeyondItsStates) {
     quiet.findings.clear();
     EXPECT_EQ(game::ExitStatus(quiet, false), 4);
     EXPECT_EQ(game::ExitStatus(quiet, true), 0);
+}
+
+// A run kept on disk and taken up again in pieces ends as the whole run does; something else
+// in the directory is refused, never taken for a run.
+TEST_F(ExplorerTest, ARunKeptOnDiskResumesInPieces) {
+    const game::ExploreReport whole = game::Explore(engine, {.jobs = 2}, nullptr);
+    TempDir kept;
+    const std::string dir = (kept / "run").string();
+    game::ExploreReport piece;
+    int pieces = 0;
+    do {
+        piece = game::Explore(engine, {.maxStates = 6, .jobs = 2, .resumeDir = dir}, nullptr);
+        ++pieces;
+    } while (!piece.complete && pieces < 50);
+    EXPECT_GT(pieces, 2);
+    EXPECT_TRUE(piece.complete);
+    EXPECT_EQ(piece.states, whole.states);
+    EXPECT_EQ(piece.deadEnds, whole.deadEnds);
+    EXPECT_EQ(piece.deadEnd, whole.deadEnd);
+    EXPECT_EQ(piece.reached, whole.reached);
+    ASSERT_EQ(piece.findings.size(), whole.findings.size()) << piece.Text();
+    EXPECT_EQ(piece.findings[0].states, whole.findings[0].states);
+
+    std::ofstream(kept / "run" / "explore.bin") << "not a run";
+    EXPECT_THROW(game::Explore(engine, {.resumeDir = dir}, nullptr), std::runtime_error);
 }
 
 TEST(ExplorerProgressKey, LeavesOutCountersBagSlotsAndHalfEnteredPuzzles) {

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <deque>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
@@ -1145,7 +1147,7 @@ class Explorer {
                 states_[id].expanded = true;  // the ending, or a screen no action leaves
                 continue;
             }
-            if (options_.maxStates > 0 && id >= options_.maxStates) {
+            if (options_.maxStates > 0 && id >= firstId_ + options_.maxStates) {
                 stopped = true;
                 break;
             }
@@ -1295,7 +1297,150 @@ class Explorer {
     int replays_ = 0;   // states rebuilt by replaying
     int reported_ = 0;  // states explored when progress was last written
     bool interrupted_ = false;
+    int firstId_ = 0;  // the first state this run expands (a resumed run goes on from there)
     std::chrono::steady_clock::time_point start_;
+
+    // --- a run kept on disk (--explore-resume): the graph, the frontier, what was learnt ---
+  public:
+    static constexpr const char* kSaveName = "explore.bin";
+    static constexpr const char* kMagic = "starisle explore 1";
+    // Whether the run kept in `dir` kept half-entered entries in its states.
+    static bool SavedKeepsEntries(const std::string& dir) {
+        std::ifstream in(std::filesystem::path(dir) / kSaveName, std::ios::binary);
+        std::string head(64, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<size_t>(in.gcount()));
+        try {
+            ByteReader r(head);
+            return r.Str() == kMagic && r.U() != 0;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+  private:
+    void Save(const std::string& dir) {
+        ByteWriter w;
+        w.Str(kMagic);
+        w.U(options_.keepEntries);
+        w.U(names_.size());
+        for (uint32_t k = 0; k < names_.size(); ++k) w.Str(names_.Name(k));
+        w.U(states_.size());
+        for (const State& st : states_) {
+            w.Str(*st.identity);
+            w.Str(st.values);
+            w.Str(st.screen);
+            w.Str(st.detail);
+            w.I(st.room);
+            w.U(st.view);
+            w.I(st.parent);
+            WriteAction(w, st.via);
+            w.U(static_cast<uint64_t>(st.depth));
+            w.U(st.next.size());
+            for (int t : st.next) w.U(static_cast<uint64_t>(t));
+            w.U(st.expanded);
+            w.U(st.replay);
+        }
+        w.U(queue_.size());
+        for (int id : queue_) w.U(static_cast<uint64_t>(id));
+        w.I(actions_);
+        w.I(replays_);
+        w.U(findings_.size());
+        for (size_t i = 0; i < findings_.size(); ++i) {
+            const ExploreFinding& f = findings_[i];
+            w.Str(f.line);
+            w.Str(f.state);
+            w.Str(f.action);
+            w.I(f.states);
+            w.I(f.lastState);
+            w.I(findingFirst_[i]);
+        }
+        auto pairs = [&w](const auto& m) {
+            w.U(m.size());
+            for (const auto& [k, v] : m) {
+                w.Str(k);
+                w.Str(v);
+            }
+        };
+        pairs(inputOf_);
+        pairs(puzzleChecks_);
+        w.U(unsolvable_.size());
+        for (const std::string& d : unsolvable_) w.Str(d);
+        // Written whole beside the last one, then put in its place: a run stopped while
+        // writing leaves the last one as it was.
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        const fs::path file = fs::path(dir) / kSaveName, part = file.string() + ".part";
+        {
+            std::ofstream out(part, std::ios::binary | std::ios::trunc);
+            out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()));
+            if (!out) throw std::runtime_error("cannot write " + part.string());
+        }
+        fs::rename(part, file);
+    }
+    // The run kept in `dir`; false (and nothing changed) when there is none or it does not read.
+    bool Load(const std::string& dir) {
+        std::ifstream in(std::filesystem::path(dir) / kSaveName, std::ios::binary);
+        if (!in) return false;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        ByteReader r(bytes);
+        if (r.Str() != kMagic)
+            throw std::runtime_error(dir + ": not a kept exploration (start afresh elsewhere)");
+        if ((r.U() != 0) != options_.keepEntries) return false;
+        for (uint64_t n = r.U(), k = 0; k < n; ++k) names_.Id(r.Str());
+        const uint64_t count = r.U();
+        for (uint64_t id = 0; id < count; ++id) {
+            State st;
+            auto [it, added] = ids_.try_emplace(r.Str(), static_cast<int>(id));
+            if (!added) throw std::runtime_error(dir + ": a state kept twice");
+            st.identity = &it->first;
+            st.values = r.Str();
+            st.screen = r.Str();
+            st.detail = r.Str();
+            st.room = static_cast<int>(r.I());
+            st.view = r.U();
+            st.parent = static_cast<int>(r.I());
+            st.via = ReadAction(r);
+            st.depth = static_cast<int>(r.U());
+            st.next.resize(r.U());
+            for (int& t : st.next) t = static_cast<int>(r.U());
+            st.expanded = r.U() != 0;
+            st.replay = r.U() != 0;
+            for (ByteReader v(st.values); !v.Done();) {
+                const uint64_t key = v.U();
+                if (v.I() == 0 || !names_.Progress(static_cast<uint32_t>(key))) continue;
+                if (key >= reached_.size()) reached_.resize(key + 1, 0);
+                reached_[key] = 1;
+            }
+            states_.push_back(std::move(st));
+        }
+        for (uint64_t n = r.U(); n > 0; --n) queue_.push_back(static_cast<int>(r.U()));
+        actions_ = r.I();
+        replays_ = static_cast<int>(r.I());
+        for (uint64_t n = r.U(); n > 0; --n) {
+            ExploreFinding f;
+            f.line = r.Str();
+            f.state = r.Str();
+            f.action = r.Str();
+            f.states = static_cast<int>(r.I());
+            f.lastState = static_cast<int>(r.I());
+            seenFindings_.emplace(f.line, static_cast<int>(findings_.size()));
+            findings_.push_back(std::move(f));
+            findingFirst_.push_back(static_cast<int>(r.I()));
+        }
+        for (uint64_t n = r.U(); n > 0; --n) {
+            std::string k = r.Str();
+            inputOf_[k] = r.Str();
+        }
+        for (uint64_t n = r.U(); n > 0; --n) {
+            std::string k = r.Str();
+            puzzleChecks_[k] = r.Str();
+        }
+        for (uint64_t n = r.U(); n > 0; --n) unsolvable_.insert(r.Str());
+        if (!r.Done()) throw std::runtime_error(dir + ": bytes left over in the kept exploration");
+        return true;
+    }
 };
 
 ExploreReport Explorer::Run() {
@@ -1304,10 +1449,25 @@ ExploreReport Explorer::Run() {
     inState_ = true;
     currentKey_ = "a new game";
     currentAction_ = "starting a new game";
-    NewGame();
-    Add(Take(), -1, {});
+    const std::string& dir = options_.resumeDir;
+    if (!dir.empty() && Load(dir)) {
+        firstId_ = queue_.empty() ? static_cast<int>(states_.size()) : queue_.front();
+        if (progress_)
+            *progress_ << "resuming from " << dir << ": " << firstId_ << " states explored, "
+                       << states_.size() << " found\n";
+        reported_ = firstId_;
+    } else {
+        NewGame();
+        Add(Take(), -1, {});
+    }
     const bool stopped = !ExpandAll();
     inState_ = false;
+    std::string keptError;
+    if (!dir.empty()) try {
+            Save(dir);
+        } catch (const std::exception& ex) {
+            keptError = std::string("the run could not be kept: ") + ex.what();
+        }
 
     // Backward from the ending alone, then also from states not explored (which may still
     // lead there): a state reached by neither is a dead end; one reached only by the second
@@ -1367,6 +1527,7 @@ ExploreReport Explorer::Run() {
         if (reached_[key]) report.reached.push_back(names_.Name(key));
     std::sort(report.reached.begin(), report.reached.end());
     report.findings = findings_;
+    if (!keptError.empty()) report.findings.push_back({"", "", keptError, 1, -1});
     // Not faults: a puzzle whose inputs are not all there yet (the frog's key 1 before the
     // board) cannot take its answer in that state.
     report.unsolvedPuzzles.assign(unsolvable_.begin(), unsolvable_.end());
@@ -1439,6 +1600,7 @@ int ExitStatus(const ExploreReport& r, bool allowUnfinished) {
 ExploreReport Explore(Engine& engine, const ExploreOptions& options, std::ostream* progress) {
     ExploreOptions o = options;
     if (o.jobs <= 0) o.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    if (!o.resumeDir.empty() && Explorer::SavedKeepsEntries(o.resumeDir)) o.keepEntries = true;
     ExploreReport report = Explorer(engine, o, progress).Run();
     if (o.keepEntries || report.entriesKept.empty() || report.interrupted) return report;
     // A puzzle's entry cannot leave the state: all over again, with every entry kept.

@@ -51,8 +51,9 @@ class Engine;
 namespace star::game {
 
 struct ExploreOptions {
-    int maxStates = 0;     // expand the first N states found (0: all); a run stopped proves nothing
-    int jobs = 1;          // states expanded at once, each part in a forked copy of the process
+    int maxStates =
+        0;         // expand N states of the frontier in this run (0: all); stopped proves nothing
+    int jobs = 1;  // states expanded at once, each part in a forked copy of the process
     bool remember = true;  // recall the outcome of a run equal to one made before
     // Set (by a signal handler) to stop taking states; what was explored is reported.
     const volatile std::sig_atomic_t* stop = nullptr;
@@ -64,6 +65,9 @@ struct ExploreOptions {
     // Half-entered puzzles are part of the state: their stored entry keys, and the entry of
     // the open puzzle. A run starts again with this when a puzzle fails its check.
     bool keepEntries = false;
+    // Where the run is kept (graph, frontier, what was learnt): a run kept there goes on from
+    // where it stopped, and the run is written back there when it stops. "": nowhere.
+    std::string resumeDir{};
 };
 
 struct ExploreFinding {
