@@ -1,15 +1,21 @@
 // starisle — play Star Isle in a window, or run a driver script headless.
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/engine.h"
 #include "engine/screen.h"
 #include "engine/version.h"
 #include "game/explore/explorer.h"
+#include "game/explore/own_process.h"
 #include "game/register.h"
 
 namespace {
@@ -36,10 +42,43 @@ The last line printed is "script ok: N commands" or "script failed at line L: ..
 // Ctrl-C during --explore: stop taking states and report what was explored.
 volatile std::sig_atomic_t exploreStop = 0;
 
-// Boots to the title, explores, prints the report; 0 for a proof (or a limited run without a
-// dead end) with no error line.
-int Explore(star::App& app, star::game::ExploreOptions options, const std::string& scriptFile) {
+// A dead end's script played by this program launched anew, headless, in a fresh data
+// directory, with the settings, assets and language the exploring run was given.
+bool ReplayInNewLaunch(const std::vector<std::string>& launch, const std::string& script,
+                       std::string& output) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        output = "cannot find this program to launch it again: " + ec.message();
+        return false;
+    }
+    std::string name = (fs::temp_directory_path() / "starisle-dead-end-XXXXXX").string();
+    const int fd = mkstemp(name.data());
+    if (fd < 0) {
+        output = "cannot write the dead end's script to " + name;
+        return false;
+    }
+    close(fd);
+    {
+        std::ofstream out(name);
+        out << script;
+    }
+    std::vector<std::string> argv{self.string(), "--headless", "--script", name};
+    argv.insert(argv.end(), launch.begin(), launch.end());
+    const star::game::explore::ProcessResult r = star::game::explore::RunProgram(argv);
+    fs::remove(name, ec);
+    output = r.output;
+    return r.Ok() && r.output.find("script ok:") != std::string::npos;
+}
+
+// Boots to the title, explores, prints the report; the exit status is ExitStatus's.
+int Explore(star::App& app, star::game::ExploreOptions options, const std::string& scriptFile,
+            const std::vector<std::string>& launch, bool allowUnfinished) {
     options.stop = &exploreStop;
+    options.replay = [launch](const std::string& script, std::string& output) {
+        return ReplayInNewLaunch(launch, script, output);
+    };
     std::signal(SIGINT, [](int) {
         exploreStop = 1;
         std::signal(SIGINT, SIG_DFL);  // a second Ctrl-C ends it at once
@@ -56,10 +95,7 @@ int Explore(star::App& app, star::game::ExploreOptions options, const std::strin
             return 2;
         }
     }
-    if (report.interrupted) return 130;
-    // A run stopped at its limit passes when what it explored holds no dead end and no error.
-    const bool held = report.proved || (!report.complete && report.deadEnds == 0);
-    return held && report.findings.empty() ? 0 : 1;
+    return star::game::ExitStatus(report, allowUnfinished);
 }
 
 }  // namespace
@@ -100,7 +136,9 @@ int main(int argc, char** argv) {
                    "pixels drawn from pictures");
     cli.add_flag("--explore", explore,
                  "play every action from a new game and prove the ending stays reachable "
-                 "(headless; exit status 1 on a dead end or an error line)");
+                 "(headless; exit status 1 on a dead end or an error line, 3 when a dead "
+                 "end's script does not reach it in a launch of its own, 4 when a limited "
+                 "run's states did not reach the ending within it)");
     cli.add_option("--explore-max-states", exploreOptions.maxStates,
                    "stop exploring after this many states (0: no limit)")
         ->check(CLI::NonNegativeNumber);
@@ -115,6 +153,14 @@ int main(int argc, char** argv) {
                  "print every state found, and how, on the standard error");
     cli.add_option("--explore-script", exploreScript,
                    "write the driver script into the nearest dead end to this file");
+    cli.add_option("--explore-resume", exploreOptions.resumeDir,
+                   "keep the run in this directory and go on from a run kept there (a stopped "
+                   "run, by --explore-max-states or Ctrl-C, resumes where it stopped)");
+    bool allowUnfinished = false;
+    cli.add_flag("--explore-allow-unfinished", allowUnfinished,
+                 "with --explore-max-states: exit 0 when the explored part holds no dead end, "
+                 "even though its states did not reach the ending within it (checks only the "
+                 "explored part; proves nothing beyond it)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -153,6 +199,12 @@ int main(int argc, char** argv) {
 #endif
     if (!app.Prepare()) return 2;
     app.Boot();
-    if (explore) return Explore(app, exploreOptions, exploreScript);
+    if (explore) {
+        std::vector<std::string> launch;
+        if (!lang.empty()) launch.insert(launch.end(), {"--lang", lang});
+        if (!settings.empty()) launch.insert(launch.end(), {"--settings", settings});
+        if (!assets.empty()) launch.insert(launch.end(), {"--assets", assets});
+        return Explore(app, exploreOptions, exploreScript, launch, allowUnfinished);
+    }
     return app.Run();
 }

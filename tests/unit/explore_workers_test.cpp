@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/explore/forked_jobs.h"
+#include "game/explore/own_process.h"
 #include "game/explore/packed_state.h"
 
 namespace star::test {
@@ -98,6 +99,45 @@ TEST(ExploreBytes, ReadBackExactlyOrThrow) {
     lying.bytes += "abc";
     ByteReader liar(lying.bytes);
     EXPECT_ANY_THROW(liar.Str());
+}
+
+// A dead end's script is confirmed in a process of its own: its status and everything it
+// printed come back, and a program that cannot start is a failure, never a pass.
+TEST(ExplorerOwnProcess, ReportsStatusAndOutput) {
+    using game::explore::ProcessResult;
+    struct Case {
+        const char* what;
+        ProcessResult r;
+        int status;
+        const char* output;
+    };
+    for (const Case& c : {
+             Case{"a launch that passes", game::explore::RunProgram({"/bin/sh", "-c", "echo ok"}),
+                  0, "ok\n"},
+             Case{"a launch that fails, on its error output",
+                  game::explore::RunProgram({"/bin/sh", "-c", "echo no >&2; exit 3"}), 3, "no\n"},
+             Case{"a program that is not there",
+                  game::explore::RunProgram({"/nonexistent/starisle"}), -1, "cannot launch"},
+             Case{"a fork whose body holds", game::explore::RunForked([](std::string& out) {
+                      out = "reached";
+                      return true;
+                  }),
+                  0, "reached"},
+             Case{"a fork whose body misses", game::explore::RunForked([](std::string& out) {
+                      out = "missed";
+                      return false;
+                  }),
+                  1, "missed"},
+             Case{"a fork whose body throws", game::explore::RunForked([](std::string&) -> bool {
+                      throw std::runtime_error("broken");
+                  }),
+                  1, "failed: broken"},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.r.status, c.status) << c.r.output;
+        EXPECT_EQ(c.r.Ok(), c.status == 0);
+        EXPECT_NE(c.r.output.find(c.output), std::string::npos) << c.r.output;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <deque>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
@@ -50,10 +52,15 @@ bool ProgressKey(std::string_view key) {
     for (std::string_view prefix : {"SynthesisFlag", "HintSecondOpen_", "AnswerOpen_"})
         if (key.starts_with(prefix)) return false;
     // Half-entered puzzles: read only by their own close-up, and every combination can be
-    // tapped in from every other while the puzzle takes input.
+    // tapped in from every other while the puzzle takes input (checked as each puzzle is
+    // first opened; a run starts again with them kept when one fails).
+    return !HalfEnteredKey(key);
+}
+
+bool HalfEnteredKey(std::string_view key) {
     static const std::regex kHalfEntered(
         "[A-Za-z]+QuestNumber[0-9]+|StatueQuestTapCount[0-9]+|RightWallQuestAnswer[0-9]+");
-    return !std::regex_match(key.begin(), key.end(), kHalfEntered);
+    return std::regex_match(key.begin(), key.end(), kHalfEntered);
 }
 
 namespace {
@@ -89,7 +96,8 @@ std::vector<int> BagOf(const Values& v) {
     return bag;
 }
 
-std::string KeyOf(const Snapshot& s) {
+// `keepEntries`: half-entered puzzles' keys are progress too.
+std::string KeyOf(const Snapshot& s, bool keepEntries) {
     if (s.screen != "GameScene") return "screen " + s.screen;
     std::ostringstream k;
     k << "room " << s.room;
@@ -100,7 +108,7 @@ std::string KeyOf(const Snapshot& s) {
     k << "]";
     if (s.view) k << ", view " << std::hex << (s.view & 0xffffff) << std::dec;
     for (const auto& [key, value] : s.values)
-        if (value != 0 && ProgressKey(key))
+        if (value != 0 && (ProgressKey(key) || (keepEntries && HalfEnteredKey(key))))
             k << ", " << key << (value == 1 ? "" : "=" + std::to_string(value));
     return k.str();
 }
@@ -123,11 +131,15 @@ struct State {
 constexpr int kQuietFrames = 20;  // past the 0.3 s first-click wait
 constexpr int kMaxSettle = 60 * 60;
 constexpr int kMaxCycle = 24;  // taps on one input before giving up (ranges are < 10)
+constexpr int kMaxTimes = 4;
+constexpr int kMaxAnimation = 600;  // longer than any animation that ends (the ice axe: 2 s)   //
+                                    // taps in a row on a hotspot that changes nothing shown
 
 class Explorer {
   public:
     Explorer(Engine& e, const ExploreOptions& options, std::ostream* progress)
         : e_(e), options_(options), progress_(progress) {
+        names_.keepEntries = options.keepEntries;
         auto prefs = std::make_unique<ExplorePrefs>();
         prefs_ = prefs.get();
         e_.SetPrefs(std::move(prefs));
@@ -183,7 +195,7 @@ class Explorer {
         ExploreFinding* f = added ? &findings_.emplace_back() : &findings_[it->second];
         if (added) {
             if (currentKey_.empty() && currentId_ >= 0)
-                currentKey_ = KeyOf(SnapOf(states_[currentId_]));
+                currentKey_ = KeyOf(SnapOf(states_[currentId_]), options_.keepEntries);
             *f = {currentKey_, currentAction_, std::move(line), 0, -1};
             findingFirst_.push_back(currentId_);
         }
@@ -294,6 +306,12 @@ class Explorer {
             s.detail = OpenDetail();
             std::string view;
             for (const std::string& path : Tappables()) view += path + "\n";
+            // Mid-way through an animation of the room or close-up (the coconut still falling)
+            // is another place than before it or after it.
+            if (ScriptTweens() > 0) view += "animating\n";
+            if (options_.keepEntries)
+                if (const PuzzleScript* p = OpenPuzzle())
+                    for (int v : p->answer) view += std::to_string(v) + ",";
             s.view = std::hash<std::string>{}(view);
         }
         return s;
@@ -373,11 +391,37 @@ class Explorer {
     // --- the actions ---
     void Execute(const Action& a, int from) {
         switch (a.kind) {
-            case Action::Kind::Tap:
-                SelectItem(a.item);
-                Tap(FindPath(a.node));
-                Settle();
+            case Action::Kind::Tap: {
+                animationFrames_ = 0;
+                for (int t = 0; t < a.times; ++t) {
+                    SelectItem(a.item);
+                    const size_t before = ScriptTweens();
+                    const long tapped = frame_;
+                    Tap(FindPath(a.node));
+                    if (t + 1 == a.times && a.frames > 0) {
+                        // Mid-way through an animation that leaves the taps open.
+                        Frames(std::max(1, a.frames - static_cast<int>(frame_ - tapped)));
+                        break;
+                    }
+                    Settle();
+                    if (ScriptTweens() > before && !looping_.contains(PlaceKey())) {
+                        // An animation that does not hold the taps: to its end as well.
+                        int n = 0;
+                        while (n < kMaxAnimation && ScriptTweens() > before) {
+                            Frame();
+                            ++n;
+                        }
+                        Record("frames " + std::to_string(n));
+                        if (n == kMaxAnimation) {
+                            looping_.insert(PlaceKey());  // a loop: it never ends
+                            continue;
+                        }
+                        Settle();
+                        animationFrames_ = static_cast<int>(frame_ - tapped);
+                    }
+                }
                 break;
+            }
             case Action::Kind::Combine:
                 SelectItem(a.item);
                 TapSlot(ItemBag::SlotOf(a.item));  // its popup
@@ -396,6 +440,19 @@ class Explorer {
                 break;
         }
         ClosePopups();
+    }
+
+    std::string PlaceKey() const { return std::to_string(UserData::nowRoomNumber) + OpenDetail(); }
+    // Live animations of the room's and the close-up's scripts (looping ones included).
+    size_t ScriptTweens() const {
+        GameManager* gm = GameManager::Find();
+        if (!gm) return 0;
+        size_t n = 0;
+        for (Node* layer : {gm->room.get(), gm->detail.get()})
+            if (layer)
+                for (Node* c : layer->children())
+                    if (!c->IsDestroying()) n += e_.tweens().CountOf(c);
+        return n;
     }
 
     static bool PrefixRight(const PuzzleScript& p, int upTo) {
@@ -504,18 +561,6 @@ class Explorer {
         Settle();
     }
 
-    // Arrows, passages, close-ups and close buttons never read the selection, and it survives
-    // them: tapping them with an item selected reaches what tapping without it does.
-    bool SelectionBlind(const std::string& path) const {
-        Node* n = FindPath(path);
-        if (!n) return false;
-        if (!n->Get<ClickEventBase>()) return n->Get<Button>() != nullptr;
-        SceneScript* script = n->GetInParents<SceneScript>();
-        const std::optional<HotspotKind> kind = script ? script->KindOf(n->name()) : std::nullopt;
-        return kind == HotspotKind::Passage || kind == HotspotKind::CloseUp ||
-               kind == HotspotKind::Close;
-    }
-
     std::vector<Action> ActionsOf(const Snapshot& st) {
         std::vector<Action> actions;
         const std::vector<std::string> taps = Tappables();
@@ -524,8 +569,7 @@ class Explorer {
         selections.insert(selections.end(), bag.begin(), bag.end());
         for (int sel : selections)
             for (const std::string& path : taps)
-                if (sel == 0 || !SelectionBlind(path))
-                    actions.push_back({.kind = Action::Kind::Tap, .node = path, .item = sel});
+                actions.push_back({.kind = Action::Kind::Tap, .node = path, .item = sel});
         GameManager* gm = GameManager::Find();
         if (gm && gm->itemSetting)
             for (int a : bag)
@@ -539,6 +583,55 @@ class Explorer {
             if (p->answer == p->correctAnswer) actions.push_back({.kind = Action::Kind::Wrong});
         }
         return actions;
+    }
+
+    // Whether every input of the puzzle open in state `id` comes back to where it started,
+    // by tapping it on or by a wrong OK: "" when it does, or what does not. Only then may the
+    // half-entered entry leave the state.
+    std::string CheckPuzzle(int id) {
+        const std::string detail = states_[id].detail;
+        Rebuild(id);
+        std::vector<std::string> inputs;
+        for (const std::string& path : InputsFor(1, detail)) inputs.push_back(path);
+        for (const std::string& c : inputs) {
+            Rebuild(id);
+            PuzzleScript* p = OpenPuzzle();
+            if (!p || p->Solved()) return "";
+            const std::vector<int> start = p->answer;
+            Tap(FindPath(c));
+            Settle();
+            if (!(p = OpenPuzzle()) || p->answer == start) continue;  // not an input
+            bool back = false;
+            for (int k = 0; k < kMaxCycle && p && !back && !p->Solved(); ++k) {
+                Tap(FindPath(c));
+                Settle();
+                p = OpenPuzzle();
+                back = p && p->answer == start;
+            }
+            if (back || (p && p->Solved())) continue;
+            // A sequence: one tap, then a wrong OK must give the entry back.
+            Rebuild(id);
+            Tap(FindPath(c));
+            Settle();
+            if ((p = OpenPuzzle()) && p->answer != p->correctAnswer && ButtonOKShown()) {
+                Tap(FindPath("ButtonOK"));
+                Settle();
+                p = OpenPuzzle();
+                back = p && !p->Solved() && p->answer == start;
+            }
+            if (!back)
+                return c.substr(c.rfind('/') + 1) +
+                       " does not come back to where it started, tapped on or by a wrong OK";
+        }
+        return "";
+    }
+
+    // Whether the game after an action is where it was before it, as far as anything shows.
+    bool Unchanged(const Snapshot& from, const Snapshot& after,
+                   const std::vector<std::string>& viewBefore) const {
+        return after.screen == "GameScene" && after.values == from.values &&
+               after.room == from.room && after.detail == from.detail && !PopupTop() &&
+               !UserData::isAnimation && Tappables() == viewBefore;
     }
 
     // --- states ---
@@ -589,6 +682,8 @@ class Explorer {
         st.identity = &it->first;
         st.parent = parent;
         st.via = via;
+        // Caught mid-way through an animation: only playing the way in gets there again.
+        st.replay = via.frames > 0;
         st.depth = parent < 0 ? 0 : states_[parent].depth + 1;
         for (ByteReader r(st.values); !r.Done();) {
             const uint64_t key = r.U();
@@ -598,7 +693,8 @@ class Explorer {
         }
         if (options_.verbose && progress_)
             *progress_ << "state " << id << " (" << (parent < 0 ? "new game" : Describe(via))
-                       << " from " << parent << "): " << KeyOf(SnapOf(st)) << "\n";
+                       << " from " << parent << "): " << KeyOf(SnapOf(st), options_.keepEntries)
+                       << "\n";
         queue_.push_back(id);
         return id;
     }
@@ -628,7 +724,9 @@ class Explorer {
             const State& step = states_[*it];
             Execute(step.via, step.parent);
         }
-        if (!Is(id)) Found("could not rebuild this state (reached " + KeyOf(Take()) + ")");
+        if (!Is(id))
+            Found("could not rebuild this state (reached " + KeyOf(Take(), options_.keepEntries) +
+                  ")");
     }
 
     // --- expanding states, here or in forked workers ---
@@ -704,7 +802,7 @@ class Explorer {
         const bool remember = options_.remember;
         const std::vector<int64_t> dense = remember ? DenseOf(from.values) : std::vector<int64_t>{};
         auto recallable = [&] { return remember && !states_[id].replay; };
-        bool here = false, fresh = false;  // the game is at `from`, nothing done since
+        bool fresh = false;  // the game is at `from`, nothing done since
         std::vector<std::string> viewBefore;
         explore::KeyValues rebuildWrites;
         auto rebuild = [&] {
@@ -713,7 +811,7 @@ class Explorer {
             Rebuild(id);
             rebuildWrites = Ids(names_, prefs_->writes);
             viewBefore = Tappables();
-            here = fresh = true;
+            fresh = true;
         };
         std::vector<Action> actions;
         const std::string listPlace = remember ? PlaceOf(from, nullptr) : "";
@@ -734,6 +832,12 @@ class Explorer {
                     run->findings = std::move(found);
                     Remember(listPlace, std::move(*run));
                 }
+            if (PuzzleScript* p = OpenPuzzle();
+                p && !p->Solved() && ButtonOKShown() && !puzzleChecks_.contains(from.detail)) {
+                currentAction_ = "checking that the puzzle's inputs come back";
+                puzzleChecks_[from.detail] = CheckPuzzle(id);
+                fresh = false;
+            }
         }
         for (const Action& a : actions) {
             currentAction_ = Describe(a);
@@ -742,36 +846,55 @@ class Explorer {
             if (const Remembered* run =
                     recallable() ? runs_.Recall(place, dense, names_) : nullptr) {
                 for (const std::string& line : run->findings) Found(line);
-                out.outcomes.push_back({a, -1,
+                Action done = a;
+                done.times = run->times;
+                out.outcomes.push_back({done, -1,
                                         Snapshot{WithWrites(from.values, run->writes), run->room,
                                                  run->detail, run->screen, run->view}});
                 continue;
             }
-            if (!here || !fresh) rebuild();
+            // Every action from the rebuilt state: a tap that changes nothing shown may still
+            // have moved a count the room keeps in memory.
+            if (!fresh) rebuild();
+            fresh = false;
             currentAction_ = Describe(a);
             std::vector<std::string> found;
             capture_ = &found;
+            Action done = a;
             Execute(a, id);
             Snapshot after = Take();
-            capture_ = nullptr;
-            // Nothing changed (a wrong item, a decoration): go on from here without a rebuild.
-            fresh = after.screen == "GameScene" && after.values == from.values &&
-                    after.room == from.room && after.detail == from.detail && !PopupTop() &&
-                    !UserData::isAnimation && Tappables() == viewBefore;
-            if (fresh && UserData::selectedItem != 0) {
-                UserData::selectedItem = 0;
-                if (GameManager* gm = GameManager::Find()) gm->SetItemBagImage();
+            // Nothing changed: the same tap again, in a row, until something does (a count
+            // kept in memory that shows only at its end, like a third tap on a creature).
+            while (done.kind == Action::Kind::Tap && done.times < kMaxTimes &&
+                   Unchanged(from, after, viewBefore)) {
+                ++done.times;
+                Execute(a, id);
+                after = Take();
             }
-            if (recallable())
+            if (Unchanged(from, after, viewBefore)) done.times = 1;
+            const int animated = done.kind == Action::Kind::Tap ? animationFrames_ : 0;
+            capture_ = nullptr;
+            if (recallable() && animated == 0)
                 if (std::optional<Remembered> run = Tracked(rebuildWrites)) {
                     run->screen = after.screen;
                     run->detail = after.detail;
                     run->room = after.room;
                     run->view = after.view;
+                    run->times = done.times;
                     run->findings = std::move(found);
                     Remember(place, std::move(*run));
                 }
-            out.outcomes.push_back({a, -1, std::move(after)});
+            out.outcomes.push_back({done, -1, std::move(after)});
+            if (animated > 0) {
+                // The same tap, and the next action taken half-way through its animation.
+                Action mid = done;
+                mid.frames = std::max(1, animated / 2);
+                rebuild();
+                fresh = false;
+                currentAction_ = Describe(mid);
+                Execute(mid, id);
+                out.outcomes.push_back({mid, -1, Take()});
+            }
         }
         if (remember) prefs_->tracking = false;
         out.replay = states_[id].replay;
@@ -886,6 +1009,11 @@ class Explorer {
         }
         w.U(unsolvable_.size());
         for (const std::string& d : unsolvable_) w.Str(d);
+        w.U(puzzleChecks_.size());
+        for (const auto& [d, why] : puzzleChecks_) {
+            w.Str(d);
+            w.Str(why);
+        }
         // The keys this worker numbered itself (a run reads keys never written), then its runs.
         w.U(forkNames_);
         w.U(names_.size() - forkNames_);
@@ -962,6 +1090,11 @@ class Explorer {
             }
             std::vector<std::string> unsolvable(r.U());
             for (std::string& d : unsolvable) d = r.Str();
+            std::vector<std::pair<std::string, std::string>> checks(r.U());
+            for (auto& [d, why] : checks) {
+                d = r.Str();
+                why = r.Str();
+            }
             const uint64_t base = r.U();
             if (base > names_.size()) throw std::runtime_error("unknown keys");
             std::vector<uint32_t> numbers(base);
@@ -979,6 +1112,9 @@ class Explorer {
             for (auto& [f, first] : findings) MergeFinding(std::move(f), first);
             for (auto& [k, v] : inputs) inputOf_.try_emplace(std::move(k), std::move(v));
             unsolvable_.insert(unsolvable.begin(), unsolvable.end());
+            for (auto& [d, why] : checks)
+                if (auto [it, added] = puzzleChecks_.try_emplace(d, why); !added && !why.empty())
+                    it->second = why;
             return part;
         } catch (const std::exception&) {
             return std::nullopt;
@@ -1011,7 +1147,7 @@ class Explorer {
                 states_[id].expanded = true;  // the ending, or a screen no action leaves
                 continue;
             }
-            if (options_.maxStates > 0 && id >= options_.maxStates) {
+            if (options_.maxStates > 0 && id >= firstId_ + options_.maxStates) {
                 stopped = true;
                 break;
             }
@@ -1098,7 +1234,7 @@ class Explorer {
         recording_ = true;
         script_.push_back(
             "# From a new game into a state from which the ending cannot be reached:");
-        script_.push_back("# " + KeyOf(SnapOf(states_[target])));
+        script_.push_back("# " + KeyOf(SnapOf(states_[target]), options_.keepEntries));
         script_.push_back("wait 1");
         NewGame();
         for (int s : path) {
@@ -1106,7 +1242,8 @@ class Explorer {
             currentDetail_ = states_[states_[s].parent].detail;
             Execute(states_[s].via, states_[s].parent);
             if (!Is(s))
-                script_.push_back("# (the replay reached another state: " + KeyOf(Take()) + ")");
+                script_.push_back("# (the replay reached another state: " +
+                                  KeyOf(Take(), options_.keepEntries) + ")");
         }
         // The script checks that it got there: the room, the bag slot by slot, the progress.
         script_.push_back("expect room " + std::to_string(states_[target].room));
@@ -1115,7 +1252,7 @@ class Explorer {
             bag += " " + std::to_string(ItemBag::Slot(slot));
         script_.push_back(bag);
         for (const auto& [key, value] : SnapOf(states_[target]).values)
-            if (value != 0 && ProgressKey(key))
+            if (value != 0 && names_.Progress(names_.Id(key)))
                 script_.push_back("expect int " + key + " " + std::to_string(value));
         recording_ = false;
         std::string text;
@@ -1129,6 +1266,10 @@ class Explorer {
     ExplorePrefs* prefs_ = nullptr;
     LogSink previousSink_;
     long frame_ = 0;
+    int animationFrames_ = 0;
+    std::set<std::string>
+        looping_;  // rooms and close-ups whose scripts run an endless loop  // the last tap's
+                   // frames until its open animation ended (0: none)
     std::unordered_map<std::string, long> lastTap_;
     bool recording_ = false;
     std::vector<std::string> script_;
@@ -1141,6 +1282,7 @@ class Explorer {
     std::unordered_map<std::string, int> seenFindings_;
     std::unordered_map<std::string, std::string> inputOf_;  // "<close-up>#<entry>" → input
     std::set<std::string> unsolvable_;
+    std::map<std::string, std::string> puzzleChecks_;  // close-up → "" or what failed its check
 
     explore::KeyNames names_;
     explore::RememberedRuns runs_;                             // place → runs remembered there
@@ -1155,7 +1297,150 @@ class Explorer {
     int replays_ = 0;   // states rebuilt by replaying
     int reported_ = 0;  // states explored when progress was last written
     bool interrupted_ = false;
+    int firstId_ = 0;  // the first state this run expands (a resumed run goes on from there)
     std::chrono::steady_clock::time_point start_;
+
+    // --- a run kept on disk (--explore-resume): the graph, the frontier, what was learnt ---
+  public:
+    static constexpr const char* kSaveName = "explore.bin";
+    static constexpr const char* kMagic = "starisle explore 1";
+    // Whether the run kept in `dir` kept half-entered entries in its states.
+    static bool SavedKeepsEntries(const std::string& dir) {
+        std::ifstream in(std::filesystem::path(dir) / kSaveName, std::ios::binary);
+        std::string head(64, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<size_t>(in.gcount()));
+        try {
+            ByteReader r(head);
+            return r.Str() == kMagic && r.U() != 0;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+  private:
+    void Save(const std::string& dir) {
+        ByteWriter w;
+        w.Str(kMagic);
+        w.U(options_.keepEntries);
+        w.U(names_.size());
+        for (uint32_t k = 0; k < names_.size(); ++k) w.Str(names_.Name(k));
+        w.U(states_.size());
+        for (const State& st : states_) {
+            w.Str(*st.identity);
+            w.Str(st.values);
+            w.Str(st.screen);
+            w.Str(st.detail);
+            w.I(st.room);
+            w.U(st.view);
+            w.I(st.parent);
+            WriteAction(w, st.via);
+            w.U(static_cast<uint64_t>(st.depth));
+            w.U(st.next.size());
+            for (int t : st.next) w.U(static_cast<uint64_t>(t));
+            w.U(st.expanded);
+            w.U(st.replay);
+        }
+        w.U(queue_.size());
+        for (int id : queue_) w.U(static_cast<uint64_t>(id));
+        w.I(actions_);
+        w.I(replays_);
+        w.U(findings_.size());
+        for (size_t i = 0; i < findings_.size(); ++i) {
+            const ExploreFinding& f = findings_[i];
+            w.Str(f.line);
+            w.Str(f.state);
+            w.Str(f.action);
+            w.I(f.states);
+            w.I(f.lastState);
+            w.I(findingFirst_[i]);
+        }
+        auto pairs = [&w](const auto& m) {
+            w.U(m.size());
+            for (const auto& [k, v] : m) {
+                w.Str(k);
+                w.Str(v);
+            }
+        };
+        pairs(inputOf_);
+        pairs(puzzleChecks_);
+        w.U(unsolvable_.size());
+        for (const std::string& d : unsolvable_) w.Str(d);
+        // Written whole beside the last one, then put in its place: a run stopped while
+        // writing leaves the last one as it was.
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        const fs::path file = fs::path(dir) / kSaveName, part = file.string() + ".part";
+        {
+            std::ofstream out(part, std::ios::binary | std::ios::trunc);
+            out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()));
+            if (!out) throw std::runtime_error("cannot write " + part.string());
+        }
+        fs::rename(part, file);
+    }
+    // The run kept in `dir`; false (and nothing changed) when there is none or it does not read.
+    bool Load(const std::string& dir) {
+        std::ifstream in(std::filesystem::path(dir) / kSaveName, std::ios::binary);
+        if (!in) return false;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        ByteReader r(bytes);
+        if (r.Str() != kMagic)
+            throw std::runtime_error(dir + ": not a kept exploration (start afresh elsewhere)");
+        if ((r.U() != 0) != options_.keepEntries) return false;
+        for (uint64_t n = r.U(), k = 0; k < n; ++k) names_.Id(r.Str());
+        const uint64_t count = r.U();
+        for (uint64_t id = 0; id < count; ++id) {
+            State st;
+            auto [it, added] = ids_.try_emplace(r.Str(), static_cast<int>(id));
+            if (!added) throw std::runtime_error(dir + ": a state kept twice");
+            st.identity = &it->first;
+            st.values = r.Str();
+            st.screen = r.Str();
+            st.detail = r.Str();
+            st.room = static_cast<int>(r.I());
+            st.view = r.U();
+            st.parent = static_cast<int>(r.I());
+            st.via = ReadAction(r);
+            st.depth = static_cast<int>(r.U());
+            st.next.resize(r.U());
+            for (int& t : st.next) t = static_cast<int>(r.U());
+            st.expanded = r.U() != 0;
+            st.replay = r.U() != 0;
+            for (ByteReader v(st.values); !v.Done();) {
+                const uint64_t key = v.U();
+                if (v.I() == 0 || !names_.Progress(static_cast<uint32_t>(key))) continue;
+                if (key >= reached_.size()) reached_.resize(key + 1, 0);
+                reached_[key] = 1;
+            }
+            states_.push_back(std::move(st));
+        }
+        for (uint64_t n = r.U(); n > 0; --n) queue_.push_back(static_cast<int>(r.U()));
+        actions_ = r.I();
+        replays_ = static_cast<int>(r.I());
+        for (uint64_t n = r.U(); n > 0; --n) {
+            ExploreFinding f;
+            f.line = r.Str();
+            f.state = r.Str();
+            f.action = r.Str();
+            f.states = static_cast<int>(r.I());
+            f.lastState = static_cast<int>(r.I());
+            seenFindings_.emplace(f.line, static_cast<int>(findings_.size()));
+            findings_.push_back(std::move(f));
+            findingFirst_.push_back(static_cast<int>(r.I()));
+        }
+        for (uint64_t n = r.U(); n > 0; --n) {
+            std::string k = r.Str();
+            inputOf_[k] = r.Str();
+        }
+        for (uint64_t n = r.U(); n > 0; --n) {
+            std::string k = r.Str();
+            puzzleChecks_[k] = r.Str();
+        }
+        for (uint64_t n = r.U(); n > 0; --n) unsolvable_.insert(r.Str());
+        if (!r.Done()) throw std::runtime_error(dir + ": bytes left over in the kept exploration");
+        return true;
+    }
 };
 
 ExploreReport Explorer::Run() {
@@ -1164,58 +1449,90 @@ ExploreReport Explorer::Run() {
     inState_ = true;
     currentKey_ = "a new game";
     currentAction_ = "starting a new game";
-    NewGame();
-    Add(Take(), -1, {});
+    const std::string& dir = options_.resumeDir;
+    if (!dir.empty() && Load(dir)) {
+        firstId_ = queue_.empty() ? static_cast<int>(states_.size()) : queue_.front();
+        if (progress_)
+            *progress_ << "resuming from " << dir << ": " << firstId_ << " states explored, "
+                       << states_.size() << " found\n";
+        reported_ = firstId_;
+    } else {
+        NewGame();
+        Add(Take(), -1, {});
+    }
     const bool stopped = !ExpandAll();
     inState_ = false;
+    std::string keptError;
+    if (!dir.empty()) try {
+            Save(dir);
+        } catch (const std::exception& ex) {
+            keptError = std::string("the run could not be kept: ") + ex.what();
+        }
 
-    // Backward from the ending (and from states not explored, which may still lead there).
+    // Backward from the ending alone, then also from states not explored (which may still
+    // lead there): a state reached by neither is a dead end; one reached only by the second
+    // did not reach the ending within what a stopped run explored.
     std::vector<std::vector<int>> back(states_.size());
     for (size_t s = 0; s < states_.size(); ++s)
         for (int t : states_[s].next) back[t].push_back(static_cast<int>(s));
-    std::vector<char> canFinish(states_.size(), 0);
-    std::deque<int> work;
-    for (size_t s = 0; s < states_.size(); ++s) {
-        const bool ending = states_[s].screen == "ClearScene";
-        report.endings += ending;
-        if (ending || !states_[s].expanded) {
-            canFinish[s] = 1;
-            work.push_back(static_cast<int>(s));
-        }
-    }
-    while (!work.empty()) {
-        const int t = work.front();
-        work.pop_front();
-        for (int s : back[t])
-            if (!canFinish[s]) {
-                canFinish[s] = 1;
-                work.push_back(s);
+    auto backward = [&](bool fromUnexplored) {
+        std::vector<char> reaches(states_.size(), 0);
+        std::deque<int> work;
+        for (size_t s = 0; s < states_.size(); ++s)
+            if (states_[s].screen == "ClearScene" || (fromUnexplored && !states_[s].expanded)) {
+                reaches[s] = 1;
+                work.push_back(static_cast<int>(s));
             }
-    }
+        while (!work.empty()) {
+            const int t = work.front();
+            work.pop_front();
+            for (int s : back[t])
+                if (!reaches[s]) {
+                    reaches[s] = 1;
+                    work.push_back(s);
+                }
+        }
+        return reaches;
+    };
+    const std::vector<char> canFinish = backward(true);
+    const std::vector<char> finishes = backward(false);
     int nearest = -1;
-    for (size_t s = 0; s < states_.size(); ++s)
+    for (size_t s = 0; s < states_.size(); ++s) {
+        report.endings += states_[s].screen == "ClearScene";
         if (!canFinish[s]) {
             ++report.deadEnds;
             if (nearest < 0 || states_[s].depth < states_[nearest].depth)
                 nearest = static_cast<int>(s);
+        } else if (!finishes[s] && states_[s].expanded) {
+            ++report.unfinished;
         }
+    }
     report.states = static_cast<int>(states_.size());
     report.actions = actions_;
     report.rebuiltByReplay = replays_;
     report.complete = !stopped;
+    report.limit = stopped && !interrupted_ ? options_.maxStates : 0;
     report.interrupted = interrupted_;
     report.proved = report.complete && report.deadEnds == 0 && report.endings > 0;
     if (nearest >= 0) {
-        report.deadEnd = KeyOf(SnapOf(states_[nearest]));
+        report.deadEnd = KeyOf(SnapOf(states_[nearest]), options_.keepEntries);
         report.script = ScriptTo(nearest);
+        // Reported only once a launch of its own has played the script into it.
+        if (options_.replay)
+            report.replayed = options_.replay(report.script, report.replayOutput);
+        else
+            report.replayOutput = "no way to play the script in a process of its own was given";
     }
     for (uint32_t key = 0; key < reached_.size(); ++key)
         if (reached_[key]) report.reached.push_back(names_.Name(key));
     std::sort(report.reached.begin(), report.reached.end());
     report.findings = findings_;
+    if (!keptError.empty()) report.findings.push_back({"", "", keptError, 1, -1});
     // Not faults: a puzzle whose inputs are not all there yet (the frog's key 1 before the
     // board) cannot take its answer in that state.
     report.unsolvedPuzzles.assign(unsolvable_.begin(), unsolvable_.end());
+    for (const auto& [detail, why] : puzzleChecks_)
+        if (!why.empty()) report.entriesKept.push_back(detail + ": " + why);
     report.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     return report;
@@ -1230,17 +1547,27 @@ std::string ExploreReport::Text() const {
         << rebuiltByReplay << " states rebuilt by replaying)\n";
     if (proved)
         out << "proved: from every reachable state the ending (ClearScene) can be reached\n";
-    else if (!complete && deadEnds == 0)
-        out << (interrupted
-                    ? "not proved: the search was stopped; no dead end in what it explored\n"
-                    : "not proved: the search stopped at its state limit\n");
+    else if (interrupted)
+        out << "not proved: the search was stopped; it proves nothing beyond the states it "
+               "explored\n";
+    else if (!complete)
+        out << "not proved: the search stopped at its limit of " << limit
+            << " states and proves nothing beyond them\n";
     else if (endings == 0 && deadEnds == 0)
         out << "not proved: the ending was not reached\n";
+    if (!complete && unfinished > 0)
+        out << "unfinished: " << unfinished
+            << " explored states did not reach the ending within the explored part (they lead "
+               "only to states left unexplored)\n";
     if (deadEnds > 0) {
         out << "dead ends: " << deadEnds << " states from which the ending cannot be reached\n"
             << "nearest dead end: " << deadEnd << "\n"
             << "driver script into it:\n"
-            << script;
+            << script
+            << (replayed ? "the script, played in a launch of its own, reached the dead end\n"
+                         : "explorer error: the script, played in a launch of its own, did not "
+                           "reach the dead end:\n" +
+                               replayOutput + "\n");
     }
     out << "progress reached (" << reached.size() << " keys):";
     for (const std::string& key : reached) out << " " << key;
@@ -1250,6 +1577,10 @@ std::string ExploreReport::Text() const {
         for (const std::string& d : unsolvedPuzzles) out << " " << d;
         out << "\n";
     }
+    if (!entriesKept.empty()) {
+        out << "half-entered puzzles kept in the state (an input that does not come back):\n";
+        for (const std::string& why : entriesKept) out << "  " << why << "\n";
+    }
     out << "findings: " << findings.size() << "\n";
     for (const ExploreFinding& f : findings)
         out << "  " << f.line << "\n    first in " << f.state << ", while " << f.action
@@ -1257,11 +1588,32 @@ std::string ExploreReport::Text() const {
     return out.str();
 }
 
+int ExitStatus(const ExploreReport& r, bool allowUnfinished) {
+    if (r.interrupted) return 130;
+    if (r.deadEnds > 0 && !r.replayed) return 3;
+    if (r.deadEnds > 0 || !r.findings.empty()) return 1;
+    if (r.proved) return 0;
+    if (!r.complete) return r.unfinished > 0 && !allowUnfinished ? 4 : 0;
+    return 1;  // complete, but the ending was never reached
+}
+
 ExploreReport Explore(Engine& engine, const ExploreOptions& options, std::ostream* progress) {
     ExploreOptions o = options;
     if (o.jobs <= 0) o.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    Explorer explorer(engine, o, progress);
-    return explorer.Run();
+    if (!o.resumeDir.empty() && Explorer::SavedKeepsEntries(o.resumeDir)) o.keepEntries = true;
+    ExploreReport report = Explorer(engine, o, progress).Run();
+    if (o.keepEntries || report.entriesKept.empty() || report.interrupted) return report;
+    // A puzzle's entry cannot leave the state: all over again, with every entry kept.
+    if (progress) {
+        *progress << "exploring again with half-entered puzzles in the state:";
+        for (const std::string& why : report.entriesKept) *progress << "\n  " << why;
+        *progress << "\n";
+    }
+    o.keepEntries = true;
+    const std::vector<std::string> kept = report.entriesKept;
+    report = Explorer(engine, o, progress).Run();
+    report.entriesKept = kept;
+    return report;
 }
 
 }  // namespace star::game

@@ -11,7 +11,7 @@ uint32_t KeyNames::Id(std::string_view name) {
     if (it != ids_.end()) return it->second;
     const auto id = static_cast<uint32_t>(names_.size());
     names_.emplace_back(name);
-    progress_.push_back(ProgressKey(name) ? 1 : 0);
+    progress_.push_back(ProgressKey(name) || (keepEntries && HalfEnteredKey(name)) ? 1 : 0);
     ids_.emplace(std::string(name), id);
     return id;
 }

@@ -31,6 +31,7 @@ class KeyNames {
     // Whether the key is progress (ProgressKey), looked up once a key.
     bool Progress(uint32_t id) const { return progress_[id] != 0; }
     size_t size() const { return names_.size(); }
+    bool keepEntries = false;  // half-entered puzzles' keys are progress (set before any Id)
 
   private:
     std::vector<std::string> names_;

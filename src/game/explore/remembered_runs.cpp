@@ -81,6 +81,7 @@ void WriteRun(ByteWriter& w, const Remembered& run) {
     w.Str(run.detail);
     w.I(run.room);
     w.U(run.view);
+    w.U(static_cast<uint64_t>(run.times));
     w.U(run.findings.size());
     for (const std::string& line : run.findings) w.Str(line);
     w.U(run.actions.size());
@@ -105,6 +106,7 @@ Remembered ReadRun(ByteReader& r, const std::vector<uint32_t>& numbers) {
     run.detail = r.Str();
     run.room = static_cast<int>(r.I());
     run.view = r.U();
+    run.times = static_cast<int>(r.U());
     run.findings.resize(r.U());
     for (std::string& line : run.findings) line = r.Str();
     run.actions.resize(r.U());

@@ -30,6 +30,7 @@ struct Remembered {
     std::string screen, detail;
     int room = 0;
     size_t view = 0;
+    int times = 1;                      // taps the tap took before anything changed
     std::vector<std::string> findings;  // lines the run logged (past the rebuild)
     std::vector<Action> actions;        // a state's actions, for a run that only rebuilt
 };
