@@ -19,6 +19,9 @@ if [[ $(id -u) -ne 0 ]]; then
   say "SKIPPED: installing a package with dpkg -i needs root (run it as root, as CI does)"
   exit 0
 fi
+# Two runs on one machine (two CI clones) take turns: each installs and removes the one package.
+exec 9>/var/lock/starisle-package-test.lock
+flock 9
 installed() { dpkg-query -W -f='${db:Status-Status}' starisle 2>/dev/null | grep -qx installed; }
 if installed; then
   fail "a starisle package is already installed on this machine; this test installs and removes" \
