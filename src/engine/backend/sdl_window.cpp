@@ -274,7 +274,8 @@ class WindowFrontEnd final : public FrontEnd {
         const double now = start / frequency;
         if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
             if (background_) return;
-            if (pacer_.idle() && since < FramePacer::kIdleWaitMs / 1000.0) return;
+            // Nothing on screen moved: sleep through refreshes until the pacer's wait is over.
+            if (now < browserWaitUntil_) return;
             // Half a refresh early, so a 60 Hz display runs ambient frames every other refresh.
             if (lastInput_ > 0 && now - lastInput_ > kAmbientAfterSeconds && !settling_ &&
                 since < 1.0 / kAmbientFps - framePeriod_ / 2)
@@ -284,9 +285,12 @@ class WindowFrontEnd final : public FrontEnd {
         engine_->RunFrame(std::clamp(since, 0.0, kMaxFrameSeconds));
         browserLast_ += std::exchange(rendererTicks_, 0);
         if (lastInput_ == 0) lastInput_ = now;
+        const double end = SDL_GetPerformanceCounter() / frequency;
+        browserWaitUntil_ = end + pacer_.WaitMs(end) / 1000.0;
     }
 
     uint64_t browserLast_ = 0;
+    double browserWaitUntil_ = 0;  // the pacer's wait after a frame that changed nothing
 #endif
 
     bool Open(int w, int h, std::string& error) {
