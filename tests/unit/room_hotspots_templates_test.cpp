@@ -92,7 +92,8 @@ RoomCases Room4() {
                 Over(kClock, {"Panel1", "Panel2", "Panel3", "Panel4"}),
                 CloseUpFrames({kMushRoom, kFlower, kClock}),
             }),
-            {{kRoom, "FireflyGlow"}, {kClock, "GearShine"}}};
+            // The firefly's glow breathes without a pause: it wants the net, it is no sparkle.
+            {{kClock, "GearShine"}}};
 }
 
 RoomCases Room5() {

@@ -32,6 +32,8 @@ class RoomsFairLookTest : public IslandTest {
     }
 };
 
+// The pictures before a lock is solved and between its steps; the solved ones are rows of
+// island_solved_states_test.cpp.
 TEST_F(RoomsFairLookTest, EachViewShowsTheStateItIsIn) {
     struct Case {
         int room;
@@ -42,9 +44,7 @@ TEST_F(RoomsFairLookTest, EachViewShowsTheStateItIsIn) {
     };
     const std::vector<Case> cases = {
         {7, "", {"UseItemStone_Fence"}, "Fence2", "Room7_Fence2"},
-        {7, "", {"UseItemStone_Fence", "GetItemBoard1"}, "Fence2", "Room7_Fence3"},
         {7, "", {}, "MushRoom", "Room7_MushRoom"},
-        {7, "", {"MushRoomDoorQuestClear"}, "MushRoom", "Room7_MushRoomOpen"},
         {8, "", {"UseItemLantern_Dark"}, "StatueFrog", "Room8_StatueFrog"},
         {8,
          "",
@@ -52,18 +52,8 @@ TEST_F(RoomsFairLookTest, EachViewShowsTheStateItIsIn) {
          "StatueFrog",
          "Room8_StatueFrogOpen"},
         {10, "", {}, "PillarCollider", "Room10_Pillar"},
-        {10, "", {"UseItemStonePlate2"}, "PillarCollider", "Room10_PillarPlate"},
-        {10, "", {"UseItemStone_Ivy", "BarrelQuestClear"}, "Barrel", "Room10_BarrelOpen"},
         {11, "", {"OnClickWallHoleDoor"}, "LeftWall2", "Room11_LeftWall2"},
-        {11, "", {"OnClickWallHoleDoor", "GetItemStonePlate"}, "LeftWall2", "Room11_LeftWall3"},
         {11, "", {}, "RightWall", "Room11_RightWall"},
-        {11, "", {"UseItemCrystal"}, "RightWall", "Room11_RightWallCrystal"},
-        {11, "", {"UseItemCrystal", "RightWallQuestClear"}, "RightWall", "Room11_RightWallOpen"},
-        {11,
-         "",
-         {"UseItemCrystal", "RightWallQuestClear", "GetItemPepper"},
-         "RightWall",
-         "Room11_RightWallTaken"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.room) + " " + c.closeUp + " " + c.node + " " + c.sprite);

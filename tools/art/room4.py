@@ -54,7 +54,6 @@ from kit import (  # noqa: E402
     pebble,
     shade,
     shadow,
-    sparkle,
     vgrad,
 )
 
@@ -323,11 +322,15 @@ def firefly():
 
 
 def firefly_glow():
+    """The firefly's own light: a soft halo, no twinkles, since a twinkle says "take me" and
+    the firefly wants the net first."""
     c = Pic(130, 130)
-    c.circle(65, 65, 62, c.glow(FIREFLY_GLOW, 0.75), line=0)
-    sparkle(c, 30, 38, 8, "#fbffd0")
-    sparkle(c, 100, 92, 6, "#fbffd0")
+    c.circle(65, 65, 62, c.glow(FIREFLY_GLOW, 0.6), line=0)
     return c
+
+
+# The glow breathes slowly, with no pause between, unlike a take-me sparkle's quick blink.
+FIREFLY_PULSE = {"type": "FlashingAnimationController", "waitTime": 0, "flashTime": 1.4}
 
 
 def room_mushroom(size, clocks):
@@ -558,7 +561,7 @@ ROOM4 = node("Room4", components=["Room4Controller"], children=[
     node("MushRoomCollider", pos=mushroom_pos(MUSHROOM_HIT),
          hit=MUSHROOM_HIT),
     node("Firefly", "Room4_Firefly", (-220, 180), hit=(90, 90), children=[
-        node("FireflyGlow", "Room4_FireflyGlow", template=SHINE)]),
+        node("FireflyGlow", "Room4_FireflyGlow", components=[FIREFLY_PULSE])]),
     node("FireflyFukidashi", "Room4_Fukidashi_Net", (-110, 290), active=False),
     node("Monkey1", "Room4_Monkey1", (0, -20), hit=(190, 220)),
     node("Monkey2", "Room4_Monkey2", (0, -20), active=False),

@@ -400,11 +400,23 @@ def tree_door_open_small():
     hollow = (f"M {ox} {top + h} L {ox} {top + w / 2} A {w / 2} {w / 2} 0 0 1 {ox + w} "
               f"{top + w / 2} L {ox + w} {top + h} Z")
     c.path(hollow, shade(CAVE, 0.9), line=3)
-    c.circle(ox + w / 2, top + h * 0.6, w * 0.34, c.glow(GLOW, 0.35), line=0)
     c.polygon([(ox, top + w * 0.2), (ox - 28, top + 10), (ox - 28, top + h - 4), (ox, top + h)],
               c.two_tone(lighten(WOOD, 0.1), 0.8), line=3)
     c.item(items.draw_shovel_handle, ox - 18, top + h * 0.55, 30, turn=-32)
     return c
+
+
+def honey_glow(r):
+    """The extract's light in the open hollow, `r` across half; it goes with the extract."""
+    size = round(2 * r)
+    c = Pic(size, size)
+    c.circle(size / 2, size / 2, r, c.glow(GLOW, 0.35), line=0)
+    return c
+
+
+# Where the glow sits on each open door (node coordinates): low in the hollow, behind the jar.
+SMALL_GLOW_AT = (14, -12)
+GLOW_AT = (40, -32)
 
 
 def arched_door(c, cx, cy, w, h, lw, socket=True):
@@ -560,7 +572,6 @@ def tree_door_open():
               f"{w / 2 + 10} L {ox + w} {h + 10} Z")
     c.path(hollow, shade(CAVE, 0.9), line=LINE)
     c.ellipse(ox + w / 2, h - 20, w * 0.4, 26, shade(BARK, 0.5), line=0)
-    c.circle(ox + w / 2, h * 0.6, w * 0.36, c.glow(GLOW, 0.35), line=0)
     # The leaf, seen edge-on, with the handle that opened it.
     leaf = [(ox, 10 + w * 0.2), (ox - 90, 40), (ox - 90, h - 10), (ox, h + 10)]
     c.polygon(leaf, c.two_tone(lighten(WOOD, 0.1), 0.8))
@@ -600,6 +611,7 @@ PICTURES = {
     "Room6_TreeDoor": tree_door_small,
     "Room6_TreeDoorHandle": lambda: door_handle(44),
     "Room6_TreeDoorOpen": tree_door_open_small,
+    "Room6_HoneyGlow": lambda: honey_glow(SMALL_DOOR[0] * 0.34),
     "Room6_StatueEye": statue_eye_small,
     "Room6_StatueDoorOpen": statue_door_open_small,
     "Room6_Bird1": bird1,
@@ -621,6 +633,7 @@ PICTURES = {
     "DetailTreeDoor_DoorClose": tree_door_big,
     "DetailTreeDoor_DoorHandle": door_handle,
     "DetailTreeDoor_DoorOpen": tree_door_open,
+    "DetailTreeDoor_HoneyGlow": lambda: honey_glow(TREE_DOOR[0] * 0.36),
     "DetailTreeDoor_Honey": honey,
 }
 
@@ -648,7 +661,8 @@ ROOM6 = node("Room6", components=["Room6Controller"], children=[
              active=False)]),
     node("TreeDoorCollider", "Room6_TreeDoor", TREE_DOOR_AT, hit=(90, 120), children=[
         node("TreeDoorHandle", "Room6_TreeDoorHandle", SMALL_SOCKET_AT, active=False),
-        node("TreeDoorOpen", "Room6_TreeDoorOpen", (-14, 0), active=False)]),
+        node("TreeDoorOpen", "Room6_TreeDoorOpen", (-14, 0), active=False, children=[
+            node("HoneyGlow", "Room6_HoneyGlow", SMALL_GLOW_AT)])]),
     node("CaveCollider", "Room6_CaveArrow", sub(CAVE_AT, (0, -10)), hit=(180, 160), active=False),
     node("Rock", "Room6_Rock", ROCK_AT),
     node("Mole", pos=MOLE_ORIGIN, active=False, children=[
@@ -683,6 +697,7 @@ DETAIL_TREE_DOOR = kit.close_up(
         node("DoorClose", "DetailTreeDoor_DoorClose", (0, -60), hit=(300, 420), children=[
             node("DoorHandle", "DetailTreeDoor_DoorHandle", DOOR_HANDLE_AT, active=False)]),
         node("DoorOpen", "DetailTreeDoor_DoorOpen", (-40, -60), active=False, children=[
+            node("HoneyGlow", "DetailTreeDoor_HoneyGlow", GLOW_AT),
             node("Honey", "DetailTreeDoor_Honey", (50, -60), hit=(150, 150), children=[
                 node("HoneyShine", "Room6_ShineLarge", template=SHINE)])])])
 

@@ -175,7 +175,9 @@ Task GameManager::OnActiveLayout() {
     SetRoom();
     SetItemBagImage();
 
-    if (UserData::GetInt("showHintCount") > 2) {
+    // Never over the tutorial: a first-time player meets the game, not an ad. The count stays,
+    // so the interstitial comes at the first entry after the tutorial is done.
+    if (UserData::GetFlag("TutorialFinish") && UserData::GetInt("showHintCount") > 2) {
         AdController::ShowInterstitial();
         UserData::SetInt("showHintCount", 0);
     }

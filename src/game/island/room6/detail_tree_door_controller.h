@@ -40,7 +40,7 @@ class DetailTreeDoorController : public DetailScript {
     DisplayRules Rules() override {
         return {When("UseItemShovelHandle").Show("DoorHandle"),
                 When("TreeDoorOpen").Hide("DoorClose").Show("DoorOpen"),
-                When("GetItemHoney").Hide("Honey")};
+                When("GetItemHoney").Hide("Honey", "HoneyGlow")};
     }
 
   private:

@@ -31,14 +31,13 @@ DisplayRules Room6Controller::Rules() {
         When("UseItemAcorn").Show("Mole"),
         When("UseItemIceAxe").Hide("Mole", "Rock").Show("CaveCollider"),
         // The bird lands hurt here once the cave has been seen.
-        When("FirstVisitRoom8").Show("Bird1"),
-        When("UseItemMedicine").Hide("Bird1").Show("Bird2"),
+        When("FirstVisitRoom8").Show("Bird1"), When("UseItemMedicine").Hide("Bird1").Show("Bird2"),
         // The statue and the tree door as their close-ups left them.
-        When("UseItemRedBall1").Show("StatueEye1"),
-        When("UseItemRedBall2").Show("StatueEye2"),
+        When("UseItemRedBall1").Show("StatueEye1"), When("UseItemRedBall2").Show("StatueEye2"),
         When(Flag("UseItemRedBall1") && "UseItemRedBall2").Show("StatueDoorOpen"),
         When("UseItemShovelHandle").Show("TreeDoorHandle"),
         When("TreeDoorOpen").Hide("TreeDoorHandle").Show("TreeDoorOpen"),
+        When("GetItemHoney").Hide("HoneyGlow"),  // the light was the extract's
     };
 }
 
