@@ -47,9 +47,11 @@ as_root() {
   fi
 }
 
+# Installs those of the given Debian packages (default: web_packages) that are missing.
 web_install_packages() {
-  local missing=() p
-  for p in "${web_packages[@]}"; do
+  local wanted=("$@") missing=() p
+  ((${#wanted[@]})) || wanted=("${web_packages[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
       missing+=("$p")
   done

@@ -5,13 +5,20 @@
 //   notices      plain words over the game (open elsewhere, progress not saved, stopped)
 //   safe area    the insets the game fits its picture into (Module.starisleSafeInsets)
 //   gestures     no scroll, zoom, selection or long-press menu over the game
-//   save         /save in the game's file system <-> one IndexedDB record, written whole
+//   save         /save in the game's file system <-> IndexedDB, each flush one transaction
 //   one tab      a Web Lock (or a lease in localStorage) held while this tab plays
-//   start        the packed files, then the game; the other rooms' files beside it
+//   taps held    until the other rooms' pictures are in
+//   start        the packed files, then the game; the other rooms' pictures beside it, the
+//                music after the title
+//   offline      the service worker, registered once all has loaded
 //
 // index.html?script=URL runs a driver script (same origin only) in place of play: its lines go
-// to the console, the last one "script ok: N commands" or "script failed at line L: ...". Such
-// runs start from an empty save of their own and never touch the player's.
+// to the console, the last one "script ok: N commands" or "script failed at line L: ..." (also
+// kept in window.starisleScript). Such runs start from an empty save of their own and never
+// touch the player's; every package is loaded before they start. They run headless, as the
+// desktop's scenario tests do (frames without drawing; screenshots drawn on demand into the
+// game's file system); with &window as well they drive the canvas itself, drawing every frame
+// (many times slower).
 (function () {
   'use strict';
 
@@ -42,12 +49,14 @@
         unsaved: 'このブラウザでは進行状況を保存できません（保存領域が無効か満杯です）。ゲームはこのまま遊べます。',
         stopped: 'ゲームが止まりました。ページを読み込み直してください。',
         noWasm: 'このブラウザではゲームを動かせません（WebAssembly がありません）。',
+        loading: '島を読み込んでいます…',
       }
     : {
         elsewhere: 'Star Isle is open in another tab or window. Close it, and the game starts here.',
         unsaved: 'Progress cannot be saved in this browser (storage is off or full). The game plays on.',
         stopped: 'The game has stopped. Reload the page to play again.',
         noWasm: 'This browser cannot run the game (it has no WebAssembly).',
+        loading: 'Loading the island…',
       };
 
   // ------------------------------------------------------------------ safe area
@@ -128,8 +137,14 @@
     }
   }
 
+  let again = false; // asked for while a flush was on its way: another follows it
+
   function flush() {
-    if (!db || saving) return;
+    if (!db) return;
+    if (saving) {
+      again = true;
+      return;
+    }
     if (failedAt && Date.now() - failedAt < RETRY_MS) return;
     const names = saveFiles();
     const changed = [];
@@ -156,6 +171,10 @@
     saving = true;
     tx.oncomplete = () => {
       saving = false;
+      if (again) {
+        again = false;
+        setTimeout(flush, 0);
+      }
       for (const [name, stamp] of changed) stamps.set(name, stamp);
       for (const name of gone) stamps.delete(name);
       if (failedAt) console.log('[info] save: progress is saved again');
@@ -169,9 +188,17 @@
   }
 
   function failed(error) {
-    if (!failedAt) console.warn('[warn] save: progress cannot be saved: ' + (error && error.name));
+    if (!failedAt) {
+      console.warn('[warn] save: progress cannot be saved: ' + (error && error.name));
+      unsaved();
+    }
     failedAt = Date.now();
+  }
+
+  // Said once an episode, for long enough to read; the game goes on underneath.
+  function unsaved() {
     say('unsaved', words.unsaved);
+    setTimeout(() => say('unsaved', null), 10000);
   }
 
   async function loadSave() {
@@ -179,7 +206,7 @@
     db = await openDb();
     if (!db) {
       console.warn('[warn] save: this browser refuses storage (IndexedDB cannot be opened)');
-      say('unsaved', words.unsaved);
+      unsaved();
       return;
     }
     const files = await readSave();
@@ -258,6 +285,40 @@
     attempt();
   }
 
+  // ------------------------------------------------------------------ offline
+  // Registered once everything has loaded: the worker's copy then comes from the browser's
+  // cache, and never competes with the first load for the network.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch((e) =>
+      console.warn('[warn] no offline copy: ' + e.message));
+  }
+
+  // ------------------------------------------------------------------ taps held
+  // The title shows before the other rooms' pictures are in, but the game screen reads every
+  // picture set when it starts: until they are in, taps on the game wait (with a word, should
+  // the wait be long enough to notice).
+  const tapsHeld = {
+    on: false,
+    release() {
+      this.on = false;
+      say('loading', null);
+    },
+  };
+  function holdTaps(until) {
+    tapsHeld.on = true;
+    const canvas = document.getElementById('canvas');
+    const hold = (e) => {
+      if (!tapsHeld.on || e.target !== canvas) return;
+      e.stopPropagation();
+      e.preventDefault();
+      say('loading', words.loading);
+    };
+    for (const type of ['touchstart', 'touchend', 'mousedown', 'mouseup', 'click'])
+      addEventListener(type, hold, { capture: true, passive: false });
+    until.catch(() => tapsHeld.release());
+  }
+
   // ------------------------------------------------------------------ start
   function addScript(src) {
     return new Promise((resolve, reject) => {
@@ -283,31 +344,38 @@
     }
   }
 
+  // A driver run's verdict, printed last (and kept for whoever drives the browser).
+  function scriptFailed(text) {
+    const line = 'script failed at line 0: ' + text;
+    console.log(line);
+    window.starisleScript = line;
+  }
+
   async function start() {
     if (typeof WebAssembly !== 'object') return say('stopped', words.noWasm);
     let scriptText = null;
     if (scriptUrl !== null) {
       if (!sameOrigin(scriptUrl)) {
-        console.log('script failed at line 0: the script must come from this site: ' + scriptUrl);
-        return;
+        return scriptFailed('the script must come from this site: ' + scriptUrl);
       }
-      const response = await fetch(scriptUrl, { cache: 'no-store' });
-      if (!response.ok) {
-        console.log('script failed at line 0: cannot fetch ' + scriptUrl + ' (' +
-          response.status + ')');
-        return;
-      }
+      const response = await fetch(scriptUrl, { cache: 'no-store' }).catch(() => null);
+      if (!response || !response.ok)
+        return scriptFailed('cannot fetch ' + scriptUrl +
+          (response ? ' (' + response.status + ')' : ''));
       scriptText = await response.text();
     }
-    // The other rooms' pictures and the music come beside the game's start, never before it.
-    const rest = scriptText === null
-      ? fetch('rest.data').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)))
-      : null;
+    // The other rooms' pictures come beside the game (small), the music once the title is up
+    // (large: it would share the network with the game itself).
+    const fetchPack = (name) =>
+      fetch(name + '.data').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)));
+    const rooms = scriptText === null ? fetchPack('rooms') : null;
+    if (rooms) holdTaps(rooms);
     const Module = (window.Module = {
       canvas: document.getElementById('canvas'),
       arguments: scriptText === null
         ? ['--data-dir', SAVE_DIR]
-        : ['--script', '/run/script.star', '--data-dir', '/run/data'],
+        : (params.has('window') ? [] : ['--headless'])
+            .concat(['--script', '/run/script.star', '--data-dir', '/run/data']),
       print: (line) => {
         console.log(line);
         if (/^script (ok|failed)/.test(line)) window.starisleScript = line;
@@ -315,13 +383,6 @@
       printErr: logLine,
       starisleSafeInsets: safeInsets,
       preRun: [],
-      onRuntimeInitialized: () => {
-        if (!rest) return;
-        rest.then((data) => {
-          Module.getPreloadedPackage = (name) => (/rest\.data$/.test(name) ? data : null);
-          return addScript('rest-data.js');
-        }).catch((e) => console.warn('[warn] the other rooms\' files did not arrive: ' + e));
-      },
       onAbort: (what) => {
         console.error('[error] the game stopped: ' + what);
         say('stopped', words.stopped);
@@ -337,10 +398,32 @@
           });
       ready.then(() => Module.removeRunDependency('starisle-save'));
     });
-    if (scriptText === null) Module.postRun = [keepSaving];
+    // A package fetched by the page, handed to its loader (after main: the game's files
+    // exist by then, and the loader writes into them at once).
+    const packed = new Map();
+    Module.getPreloadedPackage = (name) => packed.get(name) || null;
+    const unpack = (name, data) => {
+      packed.set(name + '.data', data);
+      return addScript(name + '-data.js').then(() => packed.delete(name + '.data'));
+    };
+    // After main: the frames start with the next animation frame; two later, the title is up.
+    const afterMain = () => {
+      const roomsIn = rooms.then((data) => unpack('rooms', data));
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        const musicIn = fetchPack('music').then((data) => unpack('music', data));
+        Promise.all([roomsIn, musicIn])
+          .catch((e) => console.warn('[warn] some of the game\'s files did not arrive: ' + e))
+          .then(keepOffline);
+      }));
+      roomsIn.then(() => tapsHeld.release(), () => tapsHeld.release());
+    };
+    if (scriptText === null) Module.postRun = [keepSaving, afterMain];
     try {
       await addScript('first-data.js');
-      if (scriptText !== null) await addScript('rest-data.js');
+      if (scriptText !== null) {
+        await addScript('rooms-data.js');
+        await addScript('music-data.js');
+      }
       await addScript('starisle.js');
     } catch (e) {
       console.error('[error] ' + e.message);
@@ -348,9 +431,6 @@
     }
   }
 
-  if ('serviceWorker' in navigator && scriptUrl === null)
-    navigator.serviceWorker.register('sw.js').catch((e) =>
-      console.warn('[warn] no offline copy: ' + e.message));
 
   if (scriptUrl !== null) start();
   else oneTab(start);

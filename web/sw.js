@@ -6,7 +6,9 @@ const CACHE = 'starisle-' + BUILD;
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+      // Through the browser's HTTP cache: what the first visit just loaded is only revalidated,
+      // not fetched twice.
+      .then((cache) => cache.addAll(FILES))
       .then(() => self.skipWaiting()));
 });
 

@@ -154,7 +154,9 @@ std::vector<std::shared_ptr<const Sprite>> SpriteLibrary::LoadFolder(std::string
     }
     for (const auto& [stem, path] : files)
         if (auto s = LoadFile(folder + "/" + stem, path)) sprites.push_back(std::move(s));
-    folders_.emplace(folder, sprites);
+    // A folder with no pictures yet is read again next time: the browser build's later rooms
+    // arrive after the title.
+    if (!sprites.empty()) folders_.emplace(folder, sprites);
     return sprites;
 }
 

@@ -2,7 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/prefs.h"
 #include "engine/screen.h"
 #include "engine/template.h"
@@ -13,6 +17,7 @@
 #include "game/foundation/object_controller.h"
 #include "game/foundation/user_data.h"
 #include "support/game_fixture.h"
+#include "support/temp_dir.h"
 
 namespace star::test {
 namespace {
@@ -188,6 +193,19 @@ TEST_F(LayoutTest, SpriteSetsFindByNameAndLogMissingNames) {
     LogCapture capture;
     EXPECT_EQ(set.GetSprite("Nope"), nullptr);
     EXPECT_TRUE(capture.Contains("以下のspriteが見つかりません: Nope"));
+}
+
+// The browser build's later rooms land after the title: a set read before its folder filled
+// finds the pictures once they are there.
+TEST_F(LayoutTest, SpriteSetsFindPicturesThatArriveAfterTheyWereRead) {
+    TempDir assets;
+    engine.SetAssets(AssetRoots{{assets.path()}});
+    game::AtlasSprite set("Images/Late_Texture");
+    EXPECT_EQ(set.GetSprite("Star"), nullptr);
+    std::filesystem::create_directories(assets.path() / "Images/Late_Texture");
+    std::ofstream(assets.path() / "Images/Late_Texture/Star.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)";
+    EXPECT_TRUE(set.GetSprite("Star"));
 }
 
 // ------------------------------------------------------------------ fades

@@ -7,9 +7,13 @@ target_link_options(starisle PRIVATE
     -sENVIRONMENT=web
     -sFORCE_FILESYSTEM=1
     -sEXIT_RUNTIME=0
-    # Function names in the wasm: a browser's stack trace of a fault then reads as code.
-    --profiling-funcs
     # SDL's audio calls JavaScript helpers only emscripten's own SDL port would pull in (the
     # list is in a file: their names start with "$", which make and the shell would eat).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library_funcs.json"
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"addRunDependency\",\"removeRunDependency\"]")
+# Function names in the wasm, so that a browser's stack trace of a fault reads as code (about
+# 1.7 MB more, 0.35 MB compressed): tools/web.sh build with STARISLE_WEB_NAMES=1.
+option(STARISLE_WEB_FUNCTION_NAMES "Keep function names in the wasm" OFF)
+if(STARISLE_WEB_FUNCTION_NAMES)
+  target_link_options(starisle PRIVATE --profiling-funcs)
+endif()

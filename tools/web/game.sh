@@ -6,14 +6,15 @@
 #   index.html, starisle-page.js   the page: canvas, safe areas, saving, the second-tab lock
 #   starisle.js, starisle.wasm      the game
 #   first.data, first-data.js       what the title and room 2 need (loaded before the game)
-#   rest.data, rest-data.js         the other rooms' pictures and the music (fetched at once,
-#                                   beside the game's start, never waited for)
+#   rooms.data, rooms-data.js       the other rooms' pictures (fetched beside the game's start;
+#                                   the title takes taps once they are in)
+#   music.data, music-data.js       the music (fetched once the title is up)
 #   sw.js, manifest.webmanifest,    offline after one visit; installable
 #   icons/
 #   fonts/                          the font's licence and how to use the original font
 # Built in build/web.new.* and moved into place whole.
 
-# Picture sets the first load leaves to rest.data: rooms after room 2 and the screens reached
+# Picture sets the first load leaves to rooms.data: rooms after room 2 and the screens reached
 # from them.
 web_rest_images=(Room_Texture1 Room_Texture3 Room_Texture4 Room_Texture5 Room_Texture6
   Room_Texture9 Room_Texture11 Clear_Texture GameOver_Texture Movie_Texture)
@@ -47,6 +48,10 @@ web_game_compile() {
       -DCMAKE_PREFIX_PATH="$WEB_DEPS_PREFIX" -DCMAKE_FIND_ROOT_PATH="$WEB_DEPS_PREFIX" \
       >"$dir.log" 2>&1 || die "configuring the web game failed: $dir.log"
   fi
+  local names=OFF
+  [[ ${STARISLE_WEB_NAMES:-0} == 1 ]] && names=ON
+  cmake "$dir" -DSTARISLE_WEB_FUNCTION_NAMES=$names >>"$dir.log" 2>&1 ||
+    die "configuring the web game failed: $dir.log"
   cmake --build "$dir" -j"$WEB_JOBS" >>"$dir.log" 2>&1 || {
     grep -E 'error' "$dir.log" | tail -n 20 >&2
     die "building the web game failed: $dir.log"
@@ -55,7 +60,7 @@ web_game_compile() {
 
 # Every sound as Ogg Vorbis: the music's WAV alone is 13 MB.
 web_sounds() {
-  local from=$1 first=$2 rest=$3 wav rel
+  local from=$1 first=$2 rest=$3 wav rel  # effects into first, the music into rest
   while IFS= read -r wav; do
     rel=${wav#"$from"/}
     rel=${rel%.wav}.ogg
@@ -70,23 +75,18 @@ web_sounds() {
   done < <(find "$from" -name '*.wav' | sort)
 }
 
+# Packs folder `dir` as out/name.data with its loader out/name-data.js (names relative, so
+# nothing of the build's folders ends up in the page).
 web_pack() {
   local dir=$1 name=$2 out=$3
-  (cd "$dir" && python3 /usr/share/emscripten/tools/file_packager.py "$out/$name.data" \
-    --preload ./@/  --js-output="$out/$name-data.js") >/dev/null 2>"$out/.pack.log" ||
-    die "file_packager could not pack $dir"
+  (cd "$out" && python3 /usr/share/emscripten/tools/file_packager.py "$name.data" \
+    --preload "$dir@/" --js-output="$name-data.js") >/dev/null 2>"$out.pack.log" ||
+    die "file_packager could not pack $dir ($out.pack.log)"
+  rm -f "$out.pack.log"
 }
 
 web_build() {
-  local missing=() p
-  for p in "${web_game_packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-      missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    web_packages=("${missing[@]}")
-    web_install_packages
-  fi
+  web_install_packages "${web_game_packages[@]}"
   local repo start=$SECONDS
   repo=$(web_repo)
   mkdir -p "$repo/build"
@@ -100,26 +100,27 @@ web_build() {
   chmod 755 "$stage"
   # shellcheck disable=SC2064
   trap "rm -rf '$stage'" EXIT
-  local first=$stage/.first rest=$stage/.rest
-  mkdir -p "$first/assets/Images" "$rest/assets/Images" "$first/config" "$first/fonts"
+  local first=$stage/.first rooms=$stage/.rooms music=$stage/.music
+  mkdir -p "$first/assets/Images" "$rooms/assets/Images" "$music" "$first/config" "$first/fonts"
   cp -r "$repo/assets/templates" "$first/assets/"
   local set name
   for set in "$repo"/assets/Images/*/; do
     name=$(basename "$set")
     if printf '%s\n' "${web_rest_images[@]}" | grep -qx "$name"; then
-      cp -r "$set" "$rest/assets/Images/"
+      cp -r "$set" "$rooms/assets/Images/"
     else
       cp -r "$set" "$first/assets/Images/"
     fi
   done
   cp "$repo/config/settings.json" "$first/config/"
-  web_sounds "$repo/build/web-host/assets/Sounds" "$first" "$rest"
+  web_sounds "$repo/build/web-host/assets/Sounds" "$first" "$music"
   /usr/bin/python3 "$web_tools/web/subset_font.py" "$web_font_source" \
     "$first/fonts/StarIsleGothic.ttf" "$repo/src" "$repo/assets" "$repo/config" >&2 ||
     die "the font could not be made (tools/web/subset_font.py)"
   web_pack "$first" first "$stage"
-  web_pack "$rest" rest "$stage"
-  rm -rf "$first" "$rest"
+  web_pack "$rooms" rooms "$stage"
+  web_pack "$music" music "$stage"
+  rm -rf "$first" "$rooms" "$music"
 
   cp "$repo/build/web-game/starisle.js" "$repo/build/web-game/starisle.wasm" "$stage/"
   cp "$repo"/web/index.html "$repo"/web/starisle-page.js "$repo"/web/manifest.webmanifest \

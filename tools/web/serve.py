@@ -7,6 +7,7 @@ Every answer asks the browser to check again (no-cache): the service worker keep
 for offline play.
 """
 import argparse
+import email.utils
 import functools
 import gzip
 import http.server
@@ -37,6 +38,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 or not os.path.isfile(path)):
             return super().send_head()
         mtime = os.path.getmtime(path)
+        since = self.headers.get("If-Modified-Since")
+        if since:
+            try:
+                if int(mtime) <= email.utils.parsedate_to_datetime(since).timestamp():
+                    self.send_response(304)
+                    self.send_header("Vary", "Accept-Encoding")
+                    self.end_headers()
+                    return None
+            except (TypeError, ValueError):
+                pass
         cached = self._gzipped.get(path)
         if not cached or cached[0] != mtime:
             with open(path, "rb") as f:
@@ -48,6 +59,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Last-Modified", self.date_time_string(int(mtime)))
         self.end_headers()
         return io.BytesIO(body)
 

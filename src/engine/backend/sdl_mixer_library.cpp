@@ -26,12 +26,14 @@ bool Resolve(void* object, const char* name, F& into, std::string& error) {
 #endif
 
 // Every function MixerLibrary holds, by its name without "Mix_".
+// clang-format off
 #define STARISLE_MIX_FUNCTIONS(X) \
     X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(Volume) \
     X(MasterVolume) X(SetPostMix) X(LoadMUS) X(FreeMusic) X(PlayMusic) X(HaltMusic) \
     X(FadeOutMusic) X(FadingMusic) X(PlayingMusic) X(VolumeMusic) X(LoadWAV_RW) X(FreeChunk) \
     X(VolumeChunk) X(PlayChannelTimed) X(HaltChannel) X(FadeOutChannel) X(Playing) X(GetChunk) \
     X(GroupOldest)
+// clang-format on
 
 #ifdef __EMSCRIPTEN__
 // The browser build links the mixer in: it has no libraries to load at run time.

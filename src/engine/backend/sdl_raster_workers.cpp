@@ -7,8 +7,7 @@
 namespace star::sdl {
 
 RasterWorkers::RasterWorkers(int threads) : inline_(threads == 0) {
-    for (int i = 0; i < threads; ++i)
-        threads_.emplace_back([this] { Run(); });
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
 }
 
 RasterWorkers::~RasterWorkers() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/sprite.h"
 
@@ -22,12 +23,14 @@ class AtlasSprite {
 
     // Adds every sprite under `path`, named without its extension.
     void LoadSprite(std::string_view path);
-    // The sprite, or nullptr with the log line "以下のspriteが見つかりません: <name>".
+    // The sprite, or nullptr with the log line "以下のspriteが見つかりません: <name>" (after
+    // reading the folders again, for pictures that arrived since).
     SpriteRef GetSprite(std::string_view imgName) const;
     size_t size() const { return spriteDic_.size(); }
 
   private:
-    std::map<std::string, SpriteRef, std::less<>> spriteDic_;
+    std::vector<std::string> paths_;  // the folders read, read again on a miss
+    mutable std::map<std::string, SpriteRef, std::less<>> spriteDic_;
 };
 
 }  // namespace star::game
