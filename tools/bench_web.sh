@@ -9,7 +9,8 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
 [[ -f build/web/index.html ]] || tools/web.sh build
-eval "$(tools/web.sh env)"
+web_env_text=$(tools/web.sh env)
+eval "$web_env_text"
 
 out=build/web-bench-minimal
 mkdir -p "$out"

@@ -110,22 +110,48 @@ async function visit(page, server, profileDir, conditions) {
     const taps = [];
     let taken = null;
     const start = Date.now();
+    const seen = [];
     tab.page.on('console', (m) => {
+      seen.push(m.text());
       if (taken === null && page.taken.test(m.text())) taken = Date.now();
     });
+    let loaded = false;
+    tab.page.once('domcontentloaded', () => { loaded = true; });
     tab.page.goto(server.url).catch(() => {});
     while (taken === null && Date.now() - start < 60000) {
+      // Touches before the page has a document would land on the one before it.
+      if (!loaded) {
+        await sleep(10);
+        continue;
+      }
       taps.push(Date.now());
-      await tap(tab.cdp, page.point, 30).catch(() => {});
+      await tap(tab.cdp, page.point, 30).catch(() =>
+        // A touch the browser dropped half-way must not leave a finger down.
+        tab.cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] })
+          .catch(() => {}));
       await sleep(70);
     }
-    if (taken === null) throw new Error(`${server.url}: no tap was taken within 60 s`);
+    if (taken === null)
+      throw new Error(`${server.url}: no tap was taken within 60 s; the page's last lines:\n  ` +
+        seen.slice(-8).join('\n  '));
     // The game logs on the tap after the one it took: that one is the answer.
     const before = taps.filter((t) => t < taken);
     const tookAt = page.after ? before[Math.max(0, before.length - 2)] : before[before.length - 1];
     const frame = await tab.page.evaluate(() => window.__firstFrame || null);
-    // Everything the visit fetches, the service worker's copy included: until a quiet second.
-    while (Date.now() - server.last < 1500) await sleep(200);
+    // Everything the visit fetches, the service worker's copy included: until its install is
+    // over (it keeps every file by then) and the server has been quiet a while.
+    await tab.page.evaluate(() => new Promise((resolve) => {
+      if (!('serviceWorker' in navigator)) return resolve();
+      const give = setTimeout(resolve, 120000);
+      const check = () => navigator.serviceWorker.getRegistration().then((r) => {
+        if (!r || (r.active && !r.installing && !r.waiting)) {
+          clearTimeout(give);
+          resolve();
+        } else setTimeout(check, 200);
+      });
+      setTimeout(check, 500);
+    })).catch(() => {});
+    while (Date.now() - server.last < 2000) await sleep(200);
     return {
       bytes: server.sent - sentBefore,
       firstFrame: frame === null ? null : Math.round(frame - start),

@@ -42,11 +42,17 @@ export async function launch({ profile, lang = 'en-US', args = [] } = {}) {
 
 // The browser process ends at once, as when a phone kills it: nothing is written on the way out.
 export async function killHard(browser) {
-  const proc = browser.process();
-  const gone = new Promise((resolve) => proc.once('exit', resolve));
-  proc.kill('SIGKILL');
-  await gone;
+  await stopProcess(browser.process(), 'SIGKILL');
   browser.disconnect().catch(() => {});
+}
+
+// Ends a child process and waits for it; one that has already ended is left as it is.
+function stopProcess(proc, signal = 'SIGTERM') {
+  return new Promise((resolve) => {
+    if (proc.exitCode !== null || proc.signalCode !== null) return resolve();
+    proc.once('exit', resolve);
+    proc.kill(signal);
+  });
 }
 
 export class Console {
@@ -140,11 +146,7 @@ export function serve(dir, repo) {
         resolve({
           url: `http://127.0.0.1:${m[1]}/`,
           port: Number(m[1]),
-          stop: () => new Promise((r) => {
-            if (proc.exitCode !== null) return r();
-            proc.once('exit', r);
-            proc.kill('SIGTERM');
-          }),
+          stop: () => stopProcess(proc),
         });
       }
     };
