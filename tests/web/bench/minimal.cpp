@@ -34,8 +34,8 @@ int main(int, char**) {
         std::fprintf(stderr, "minimal: SDL_Init failed: %s\n", SDL_GetError());
         return 1;
     }
-    window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 390,
-                              844, SDL_WINDOW_ALLOW_HIGHDPI);
+    window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 390, 844,
+                              SDL_WINDOW_ALLOW_HIGHDPI);
     renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "minimal: no renderer: %s\n", SDL_GetError());
