@@ -81,8 +81,12 @@ test('title: the page loads without a console error and shows the title, sharp',
     noErrors(log, 'while the page loaded');
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
-      return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight };
+      return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight,
+        isolated: self.crossOriginIsolated };
     });
+    // As on a plain static host: no cross-origin isolation, so no threads.
+    check(canvas.isolated === false, 'the page is cross-origin isolated: the server sends ' +
+      'isolation headers a plain host would not, and threads would hide a fault');
     check(canvas.w === 1170 && canvas.h === 2532,
       `the canvas draws ${canvas.w}x${canvas.h} pixels for ${canvas.cssW}x${canvas.cssH} CSS ` +
       'pixels at device scale 3: it would look soft (want 1170x2532)');
