@@ -5,6 +5,7 @@
 //   notices      plain words over the game (open elsewhere, progress not saved, stopped)
 //   safe area    the insets the game fits its picture into (Module.starisleSafeInsets)
 //   gestures     no scroll, zoom, selection or long-press menu over the game
+//   sound        the audio context resumed by the first tap
 //   save         /save in the game's file system <-> IndexedDB, each flush one transaction
 //   one tab      a Web Lock (or a lease in localStorage) held while this tab plays
 //   taps held    until the other rooms' pictures are in
@@ -73,6 +74,17 @@
     document.addEventListener(type, stop, { passive: false });
   // A second finger would otherwise pinch-zoom Safari, which ignores user-scalable.
   document.addEventListener('touchmove', stop, { passive: false });
+
+  // ------------------------------------------------------------------ sound
+  // Browsers hold sound back until a gesture. SDL resumes its audio context on touchstart,
+  // which Chrome does not count as one (a touch counts once the finger lifts): the page
+  // resumes it on the end of every tap until it runs.
+  function resumeSound() {
+    const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume().catch(() => {});
+  }
+  for (const type of ['touchend', 'mouseup', 'pointerup', 'keydown'])
+    addEventListener(type, resumeSound, { capture: true, passive: true });
 
   // ------------------------------------------------------------------ save
   // One record per file of /save (the store and its write-ahead log, the analytics), all put
