@@ -2,10 +2,12 @@
 // Run through tests/web/run.sh (it installs the runner's one npm package); the last line is
 // "N passed, N failed".
 //
-//   node run_tests.mjs [--only WORD] [--kills N] [--shots DIR]
+//   node run_tests.mjs [--only WORD] [--kills N] [--shots DIR] [--window]
 //     --only   run the tests whose name contains WORD
 //     --kills  browser kills in the kill test (default 50)
 //     --shots  where the screenshots go (default build/web-tests/)
+//     --window the driver test plays on the canvas, every frame drawn, in real time (about
+//              10 minutes) rather than headless
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -23,6 +25,7 @@ const option = (name, fallback) => {
 const only = option('--only', '');
 const kills = Number(option('--kills', '50'));
 if (!Number.isInteger(kills) || kills < 1) throw new Error('--kills needs a whole number ≥ 1');
+const windowed = args.includes('--window');
 const shots = path.resolve(option('--shots', path.join(REPO, 'build/web-tests')));
 fs.mkdirSync(shots, { recursive: true });
 const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'starisle-web-tests-'));
@@ -170,18 +173,19 @@ test(`kill: the browser SIGKILLed right after a take (${kills} kills) keeps a fl
     };
     await Promise.all(Array.from({ length: Math.min(KILL_WORKERS, kills) }, worker));
     check(counts.flushed > 0, 'no round saw its take reach IndexedDB before the kill');
-    return `${counts.flushed} takes had reached IndexedDB before the kill and were kept; of the ` +
-      `others ${counts.keptAnyway} were kept, ${counts.notYet} not yet saved (as the page allows)`;
+    return `${counts.flushed} takes seen in IndexedDB before the kill and kept; of the ` +
+      `others ${counts.keptAnyway} kept, ${counts.notYet} not yet saved (as the page allows)`;
   });
 
-// Kill delays are spread over 0 to 1.5 s after the tap: before, during and after a flush. By
-// 1.2 s every take has reached IndexedDB (it flushes twice a second).
+// Kill delays are spread over 0 to 1.5 s after the tap (0 to 0.4 s in the rounds that kill
+// at once): before, during and after a flush. By 1.2 s every take has reached IndexedDB (it
+// flushes twice a second).
 const FLUSHED_BY_MS = 1200;
 const KILL_WORKERS = 3;
 async function killRound(ctx, base, round, counts) {
   const dir = path.join(tmp, `kill-${round}`);
   fs.cpSync(base, dir, { recursive: true });
-  const delay = (round * 331) % 1500;
+  const delay = round % 2 === 0 ? (round * 331) % 1500 : (round * 97) % 400;
   const what = `kill ${round + 1} (${delay} ms after the take)`;
   try {
     let before;
@@ -194,13 +198,15 @@ async function killRound(ctx, base, round, counts) {
         await settled(tab.page, () => shineShot(tab.page));
         await touch(tab, 'Shine', 0);
         await sleep(delay);
-        // What IndexedDB held at the kill: read before it, so it was surely there.
-        before = checkSave(await readSave(tab.page), ['GetItemShell'], tmp).values.GetItemShell;
+        // Every other round reads what IndexedDB held just before the kill, so it was surely
+        // there; the others kill at once, often before the take's flush.
+        if (round % 2 === 0)
+          before = checkSave(await readSave(tab.page), ['GetItemShell'], tmp).values.GetItemShell;
       } finally {
         await killHard(browser);
       }
     }
-    check(before === 1 || delay < FLUSHED_BY_MS,
+    check(before === 1 || before === undefined || delay < FLUSHED_BY_MS,
       `${what}: the take had not reached IndexedDB ${delay} ms after the tap`);
     const browser = await launch({ profile: dir });
     try {
@@ -285,12 +291,13 @@ test('offline: the second visit, with the server stopped, starts the game from t
     }
   });
 
-test('driver: tests/scenarios/island/whole_game.star played in the browser ends with "script ok"',
+test(`driver: tests/scenarios/island/whole_game.star played in the browser${windowed ? ' on the canvas' : ''} ends with "script ok"`,
   async (ctx) => {
     const browser = await launch({ profile: profile() });
     try {
       const { page, log } = await openPhone(browser);
-      await page.goto(ctx.url + '?script=scenarios/island/whole_game.star');
+      await page.goto(ctx.url + '?script=scenarios/island/whole_game.star' +
+        (windowed ? '&window' : ''));
       const last = await log.waitFor(/^script (ok|failed)/,
         { ms: 40 * 60 * 1000, what: 'the script\'s last line' });
       check(/^script ok/.test(last.text), last.text);
