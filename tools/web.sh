@@ -108,8 +108,9 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 # The folder Debian's node packages install into, where emscripten's JavaScript passes find
 # acorn ("Cannot find module 'acorn'" otherwise).
 web_node_path() {
-  local pkg
-  pkg=$(dpkg -L node-acorn 2>/dev/null | grep -m1 '/acorn/package.json$') ||
+  local files pkg
+  # Listed first, then searched: grep -m1 closing the pipe early would fail dpkg under pipefail.
+  files=$(dpkg -L node-acorn 2>/dev/null) && pkg=$(grep -m1 '/acorn/package.json$' <<<"$files") ||
     die "node-acorn is not installed (apt-get install node-acorn)"
   dirname "$(dirname "$pkg")"
 }
