@@ -309,14 +309,32 @@
   // ------------------------------------------------------------------ taps held
   // The title shows before the other rooms' pictures are in, but the game screen reads every
   // picture set when it starts: until they are in, taps on the game wait (with a word, should
-  // the wait be long enough to notice).
+  // the wait be long enough to notice). The last tap made while waiting is played to the game
+  // once they are in: a player who tapped Continue expects to continue, not to tap again.
   const tapsHeld = {
     on: false,
-    release() {
+    last: [], // the events of the last tap made while held, from its finger (or button) down
+    release(replay) {
       this.on = false;
       say('loading', null);
+      const events = this.last;
+      this.last = [];
+      if (replay && events.some((e) => /start|down/.test(e.type)) &&
+          events.some((e) => /end|up/.test(e.type)))
+        for (const e of events) e.target.dispatchEvent(copyEvent(e));
     },
   };
+  // A fresh event like `e` (an event cannot be dispatched twice).
+  function copyEvent(e) {
+    const init = { bubbles: true, cancelable: true, composed: true };
+    if (window.TouchEvent && e instanceof TouchEvent) {
+      for (const k of ['touches', 'targetTouches', 'changedTouches']) init[k] = [...e[k]];
+      return new TouchEvent(e.type, init);
+    }
+    for (const k of ['screenX', 'screenY', 'clientX', 'clientY', 'button', 'buttons'])
+      init[k] = e[k];
+    return new MouseEvent(e.type, init);
+  }
   function holdTaps(until) {
     tapsHeld.on = true;
     const canvas = document.getElementById('canvas');
@@ -325,10 +343,12 @@
       e.stopPropagation();
       e.preventDefault();
       say('loading', words.loading);
+      if (e.type === 'touchstart' || e.type === 'mousedown') tapsHeld.last = [];
+      if (e.type !== 'click') tapsHeld.last.push(e);
     };
     for (const type of ['touchstart', 'touchend', 'mousedown', 'mouseup', 'click'])
       addEventListener(type, hold, { capture: true, passive: false });
-    until.catch(() => tapsHeld.release());
+    until.catch(() => tapsHeld.release(false));
   }
 
   // ------------------------------------------------------------------ start
@@ -427,7 +447,7 @@
           .catch((e) => console.warn('[warn] some of the game\'s files did not arrive: ' + e))
           .then(keepOffline);
       }));
-      roomsIn.then(() => tapsHeld.release(), () => tapsHeld.release());
+      roomsIn.then(() => tapsHeld.release(true), () => tapsHeld.release(false));
     };
     if (scriptText === null) Module.postRun = [keepSaving, afterMain];
     try {
