@@ -9,8 +9,8 @@
 //   save         /save in the game's file system <-> IndexedDB, each flush one transaction
 //   one tab      a Web Lock (or a lease in localStorage) held while this tab plays
 //   taps held    until the other rooms' pictures are in
-//   start        the packed files, then the game; the other rooms' pictures beside it, the
-//                music after the title
+//   start        the packed files, then the game; the rooms' pictures once it runs, the
+//                music after them
 //   offline      the service worker, registered once all has loaded
 //
 // index.html?script=URL runs a driver script (same origin only) in place of play: its lines go
@@ -396,11 +396,13 @@
           (response ? ' (' + response.status + ')' : ''));
       scriptText = await response.text();
     }
-    // The other rooms' pictures come beside the game (small), the music once the title is up
-    // (large: it would share the network with the game itself).
+    // The rooms' pictures are asked for once the game and its first files are in (before,
+    // they would share the network with what the title waits for; they land while the title's
+    // buttons come in), the music once the rooms are in.
     const fetchPack = (name) =>
       fetch(name + '.data').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)));
-    const rooms = scriptText === null ? fetchPack('rooms') : null;
+    let roomsArrived = null;
+    const rooms = scriptText === null ? new Promise((resolve) => (roomsArrived = resolve)) : null;
     if (rooms) holdTaps(rooms);
     const Module = (window.Module = {
       canvas: document.getElementById('canvas'),
@@ -438,16 +440,16 @@
       packed.set(name + '.data', data);
       return addScript(name + '-data.js').then(() => packed.delete(name + '.data'));
     };
-    // After main: the frames start with the next animation frame; two later, the title is up.
+    // After main (the frames start with the next animation frame).
     const afterMain = () => {
-      const roomsIn = rooms.then((data) => unpack('rooms', data));
-      requestAnimationFrame(() => requestAnimationFrame(() => {
-        const musicIn = fetchPack('music').then((data) => unpack('music', data));
-        Promise.all([roomsIn, musicIn])
-          .catch((e) => console.warn('[warn] some of the game\'s files did not arrive: ' + e))
-          .then(keepOffline);
-      }));
+      const roomsIn = fetchPack('rooms').then((data) => unpack('rooms', data));
+      roomsArrived(roomsIn);
       roomsIn.then(() => tapsHeld.release(true), () => tapsHeld.release(false));
+      const musicIn = roomsIn.catch(() => {}).then(() => fetchPack('music'))
+        .then((data) => unpack('music', data));
+      Promise.all([roomsIn, musicIn])
+        .catch((e) => console.warn('[warn] some of the game\'s files did not arrive: ' + e))
+        .then(keepOffline);
     };
     if (scriptText === null) Module.postRun = [keepSaving, afterMain];
     try {
