@@ -9,8 +9,8 @@
 //   save         /save in the game's file system <-> IndexedDB, each flush one transaction
 //   one tab      a Web Lock (or a lease in localStorage) held while this tab plays
 //   taps held    until the other rooms' pictures are in
-//   start        the packed files, then the game; the other rooms' pictures beside it, the
-//                music after the title
+//   start        the packed files, then the game; the rooms' pictures once it runs, the
+//                music after them
 //   offline      the service worker, registered once all has loaded
 //
 // index.html?script=URL runs a driver script (same origin only) in place of play: its lines go
@@ -309,14 +309,32 @@
   // ------------------------------------------------------------------ taps held
   // The title shows before the other rooms' pictures are in, but the game screen reads every
   // picture set when it starts: until they are in, taps on the game wait (with a word, should
-  // the wait be long enough to notice).
+  // the wait be long enough to notice). The last tap made while waiting is played to the game
+  // once they are in: a player who tapped Continue expects to continue, not to tap again.
   const tapsHeld = {
     on: false,
-    release() {
+    last: [], // the events of the last tap made while held, from its finger (or button) down
+    release(replay) {
       this.on = false;
       say('loading', null);
+      const events = this.last;
+      this.last = [];
+      if (replay && events.some((e) => /start|down/.test(e.type)) &&
+          events.some((e) => /end|up/.test(e.type)))
+        for (const e of events) e.target.dispatchEvent(copyEvent(e));
     },
   };
+  // A fresh event like `e` (an event cannot be dispatched twice).
+  function copyEvent(e) {
+    const init = { bubbles: true, cancelable: true, composed: true };
+    if (window.TouchEvent && e instanceof TouchEvent) {
+      for (const k of ['touches', 'targetTouches', 'changedTouches']) init[k] = [...e[k]];
+      return new TouchEvent(e.type, init);
+    }
+    for (const k of ['screenX', 'screenY', 'clientX', 'clientY', 'button', 'buttons'])
+      init[k] = e[k];
+    return new MouseEvent(e.type, init);
+  }
   function holdTaps(until) {
     tapsHeld.on = true;
     const canvas = document.getElementById('canvas');
@@ -325,10 +343,12 @@
       e.stopPropagation();
       e.preventDefault();
       say('loading', words.loading);
+      if (e.type === 'touchstart' || e.type === 'mousedown') tapsHeld.last = [];
+      if (e.type !== 'click') tapsHeld.last.push(e);
     };
     for (const type of ['touchstart', 'touchend', 'mousedown', 'mouseup', 'click'])
       addEventListener(type, hold, { capture: true, passive: false });
-    until.catch(() => tapsHeld.release());
+    until.catch(() => tapsHeld.release(false));
   }
 
   // ------------------------------------------------------------------ start
@@ -376,11 +396,13 @@
           (response ? ' (' + response.status + ')' : ''));
       scriptText = await response.text();
     }
-    // The other rooms' pictures come beside the game (small), the music once the title is up
-    // (large: it would share the network with the game itself).
+    // The rooms' pictures are asked for once the game and its first files are in (before,
+    // they would share the network with what the title waits for; they land while the title's
+    // buttons come in), the music once the rooms are in.
     const fetchPack = (name) =>
       fetch(name + '.data').then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)));
-    const rooms = scriptText === null ? fetchPack('rooms') : null;
+    let roomsArrived = null;
+    const rooms = scriptText === null ? new Promise((resolve) => (roomsArrived = resolve)) : null;
     if (rooms) holdTaps(rooms);
     const Module = (window.Module = {
       canvas: document.getElementById('canvas'),
@@ -418,16 +440,16 @@
       packed.set(name + '.data', data);
       return addScript(name + '-data.js').then(() => packed.delete(name + '.data'));
     };
-    // After main: the frames start with the next animation frame; two later, the title is up.
+    // After main (the frames start with the next animation frame).
     const afterMain = () => {
-      const roomsIn = rooms.then((data) => unpack('rooms', data));
-      requestAnimationFrame(() => requestAnimationFrame(() => {
-        const musicIn = fetchPack('music').then((data) => unpack('music', data));
-        Promise.all([roomsIn, musicIn])
-          .catch((e) => console.warn('[warn] some of the game\'s files did not arrive: ' + e))
-          .then(keepOffline);
-      }));
-      roomsIn.then(() => tapsHeld.release(), () => tapsHeld.release());
+      const roomsIn = fetchPack('rooms').then((data) => unpack('rooms', data));
+      roomsArrived(roomsIn);
+      roomsIn.then(() => tapsHeld.release(true), () => tapsHeld.release(false));
+      const musicIn = roomsIn.catch(() => {}).then(() => fetchPack('music'))
+        .then((data) => unpack('music', data));
+      Promise.all([roomsIn, musicIn])
+        .catch((e) => console.warn('[warn] some of the game\'s files did not arrive: ' + e))
+        .then(keepOffline);
     };
     if (scriptText === null) Module.postRun = [keepSaving, afterMain];
     try {

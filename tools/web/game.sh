@@ -20,7 +20,12 @@ web_rest_images=(Room_Texture1 Room_Texture3 Room_Texture4 Room_Texture5 Room_Te
   Room_Texture9 Room_Texture11 Clear_Texture GameOver_Texture Movie_Texture)
 web_font_source=/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf
 web_font_licence=/usr/share/doc/fonts-ipaexfont-gothic/copyright
-web_game_packages=(vorbis-tools python3-fonttools fonts-ipaexfont-gothic)
+# The bold face the desktop borrows for IPAexGothic (which has none): SDL_ttf's own emboldening
+# widens every letter in the browser (no HarfBuzz there), out of the title's ribbon.
+web_bold_source=/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc
+web_bold_index=0 # Noto Sans CJK JP in the collection
+web_bold_licence=/usr/share/doc/fonts-noto-cjk/copyright
+web_game_packages=(vorbis-tools python3-fonttools fonts-ipaexfont-gothic fonts-noto-cjk)
 
 web_repo() { cd "$web_tools/.." && pwd; }
 
@@ -117,6 +122,9 @@ web_build() {
   /usr/bin/python3 "$web_tools/web/subset_font.py" "$web_font_source" \
     "$first/fonts/StarIsleGothic.ttf" "$repo/src" "$repo/assets" "$repo/config" >&2 ||
     die "the font could not be made (tools/web/subset_font.py)"
+  /usr/bin/python3 "$web_tools/web/subset_font.py" --bold --index "$web_bold_index" \
+    "$web_bold_source" "$first/fonts/StarIsleGothic-Bold.otf" "$repo/src" "$repo/assets" \
+    "$repo/config" >&2 || die "the bold font could not be made (tools/web/subset_font.py)"
   web_pack "$first" first "$stage"
   web_pack "$rooms" rooms "$stage"
   web_pack "$music" music "$stage"
@@ -133,6 +141,7 @@ web_build() {
   done
   cp "$repo/packaging/starisle.svg" "$stage/icons/icon.svg"
   cp "$web_font_licence" "$stage/fonts/IPA_Font_License_Agreement_v1.0.txt"
+  cp "$web_bold_licence" "$stage/fonts/Noto_Sans_CJK_copyright_and_OFL-1.1.txt"
   cp "$repo/web/fonts-README.txt" "$stage/fonts/README.txt"
   # The service worker keeps exactly this build: its cache is named after these files.
   local files version

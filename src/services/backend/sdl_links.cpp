@@ -1,6 +1,9 @@
 // sdl_links.cpp — the SDL form of links.h: MakeDeviceLinks().
 #include <SDL.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cstdlib>
 #include <memory>
@@ -12,6 +15,18 @@
 
 namespace star {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// A new tab that cannot reach back into the game's page (SDL's window.open leaves the new page
+// `window.opener`): 0 when the browser blocked it.
+EM_JS(int, OpenTab, (const char* url), {
+    const tab = window.open('', '_blank');
+    if (!tab) return 0;
+    tab.opener = null;
+    tab.location.href = UTF8ToString(url);
+    return 1;
+});
+#endif
 
 #if defined(__linux__) && !defined(__ANDROID__)
 // Whether an executable of this name lies in a directory of PATH.
@@ -46,9 +61,15 @@ class DeviceLinks final : public Links {
             return false;
         }
 #endif
+#ifdef __EMSCRIPTEN__
+        if (OpenTab(url.c_str())) return true;
+        LogWarn("could not open link " + url + ": the browser blocked the new tab");
+        return false;
+#else
         if (SDL_OpenURL(url.c_str()) == 0) return true;
         LogWarn("could not open link " + url + ": " + SDL_GetError());
         return false;
+#endif
     }
 };
 
