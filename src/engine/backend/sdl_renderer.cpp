@@ -89,7 +89,8 @@ struct Item {
 constexpr float kSlidePx = 1.0f;
 // Frames without a new layer after one that was never reused.
 constexpr uint64_t kLayerPatience = 8;
-// A layer not copied back for this many frames is freed (a whole output's pixels).
+// A layer not copied back for this many frames is freed (a whole output's pixels); one made
+// under a fade's cover goes as soon as the cover does.
 constexpr uint64_t kLayerKeptFrames = 120;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
@@ -178,6 +179,7 @@ struct TreeRenderer::Impl {
     int layerUses = 1;           // frames it was copied back in since
     uint64_t layerUsed = 0;      // the frame it was last copied back in
     bool layerDeferred = false;  // the last frame only painted the layer
+    uint64_t layerCover = 0;     // key of the whole-output cover it lies under (0: none)
     Viewport viewport;
     SDL_Rect frameRect{};
     SDL_Rect outputRect{};
@@ -432,6 +434,9 @@ struct TreeRenderer::Impl {
             base = still;
             layerMade = frame;
             layerUses = 0;
+            layerCover = 0;
+            for (size_t i = still; i < items.size() && layerCover == 0; ++i)
+                if (Covers(items[i])) layerCover = items[i].key;
             if (mayDefer) {
                 *deferred = true;
                 return true;
@@ -443,6 +448,14 @@ struct TreeRenderer::Impl {
         layerUsed = frame;
         Paint(outputRect, base, items.size(), true);
         return true;
+    }
+
+    // The fade the layer was made under has ended: it will not be copied back again.
+    bool CoverGone() const {
+        if (layerCover == 0 || layered.empty()) return false;
+        return std::none_of(items.begin(), items.end(), [&](const Item& item) {
+            return item.key == layerCover && Covers(item);
+        });
     }
 
     bool Covers(const Item& item) const {
@@ -565,10 +578,10 @@ struct TreeRenderer::Impl {
             EndFrame();
             return false;
         }
-        painted.swap(items);
         paintedOutput = outputRect;
         paintedValid = true;
-        EndFrame();
+        EndFrame();  // it reads this frame's items
+        painted.swap(items);
         return !damage.empty();
     }
 
@@ -578,8 +591,9 @@ struct TreeRenderer::Impl {
         rasters.EndFrame();
         std::erase_if(texts,
                       [&](const auto& kv) { return kv.second.lastUse + kTextIdleFrames < frame; });
-        if (layerUsed != 0 && frame - layerUsed > kLayerKeptFrames) {
+        if ((layerUsed != 0 && frame - layerUsed > kLayerKeptFrames) || CoverGone()) {
             layerUsed = 0;
+            layerCover = 0;
             layered.clear();
             canvas->DropLayer();
         }
@@ -627,6 +641,9 @@ void TreeRenderer::ClearCache() {
 }
 size_t TreeRenderer::picturesDrawn() const {
     return impl_->items.size();
+}
+bool TreeRenderer::holdsLayer() const {
+    return !impl_->layered.empty();
 }
 
 }  // namespace star
