@@ -232,39 +232,6 @@ TEST_F(RenderChangesTest, AFrameHeldForTheLayerKeepsTheLastPicture) {
     EXPECT_EQ(
         Compare::Of(kept.Now(), RenderToPixels(engine, kW, kH, 1, Canvas::Renderer), 0).matching,
         1.0);
-    // The layer lasts as long as its fade, and no longer.
-    const struct {
-        const char* what;
-        std::function<void()> change;
-        bool layer;
-    } steps[] = {
-        {"the cover darkens",
-         [&] {
-             cover.SetColor({0, 0, 0, 0.8f});
-         },
-         true},
-        {"nothing changed", [] {}, true},
-        {"the cover fades out",
-         [&] {
-             cover.SetColor({0, 0, 0, 0});
-         },
-         false},
-        {"the cover comes back, the room still",
-         [&] {
-             cover.SetColor({0, 0, 0, 0.4f});
-         },
-         true},
-        {"the cover goes", [&] { cover.SetActive(false); }, false},
-    };
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change();
-        const Pixels shown = kept.ChangesHolding(engine, heldFrames);
-        EXPECT_EQ(kept.tree().holdsLayer(), step.layer);
-        EXPECT_EQ(
-            Compare::Of(shown, RenderToPixels(engine, kW, kH, 1, Canvas::Renderer), 0).matching,
-            1.0);
-    }
 }
 
 TEST_F(RenderChangesTest, PicturesRasterisedAheadAreThoseDrawn) {

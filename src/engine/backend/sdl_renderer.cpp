@@ -89,8 +89,7 @@ struct Item {
 constexpr float kSlidePx = 1.0f;
 // Frames without a new layer after one that was never reused.
 constexpr uint64_t kLayerPatience = 8;
-// A layer not copied back for this many frames is freed (a whole output's pixels); one made
-// under a fade's cover goes as soon as the cover does.
+// A layer not copied back for this many frames is freed (a whole output's pixels).
 constexpr uint64_t kLayerKeptFrames = 120;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
@@ -179,7 +178,6 @@ struct TreeRenderer::Impl {
     int layerUses = 1;           // frames it was copied back in since
     uint64_t layerUsed = 0;      // the frame it was last copied back in
     bool layerDeferred = false;  // the last frame only painted the layer
-    uint64_t layerCover = 0;     // key of the whole-output cover it lies under (0: none)
     Viewport viewport;
     SDL_Rect frameRect{};
     SDL_Rect outputRect{};
@@ -434,9 +432,6 @@ struct TreeRenderer::Impl {
             base = still;
             layerMade = frame;
             layerUses = 0;
-            layerCover = 0;
-            for (size_t i = still; i < items.size() && layerCover == 0; ++i)
-                if (Covers(items[i])) layerCover = items[i].key;
             if (mayDefer) {
                 *deferred = true;
                 return true;
@@ -448,14 +443,6 @@ struct TreeRenderer::Impl {
         layerUsed = frame;
         Paint(outputRect, base, items.size(), true);
         return true;
-    }
-
-    // The fade the layer was made under has ended: it will not be copied back again.
-    bool CoverGone() const {
-        if (layerCover == 0 || layered.empty()) return false;
-        return std::none_of(items.begin(), items.end(), [&](const Item& item) {
-            return item.key == layerCover && Covers(item);
-        });
     }
 
     bool Covers(const Item& item) const {
@@ -578,10 +565,10 @@ struct TreeRenderer::Impl {
             EndFrame();
             return false;
         }
+        painted.swap(items);
         paintedOutput = outputRect;
         paintedValid = true;
-        EndFrame();  // it reads this frame's items
-        painted.swap(items);
+        EndFrame();
         return !damage.empty();
     }
 
@@ -591,9 +578,8 @@ struct TreeRenderer::Impl {
         rasters.EndFrame();
         std::erase_if(texts,
                       [&](const auto& kv) { return kv.second.lastUse + kTextIdleFrames < frame; });
-        if ((layerUsed != 0 && frame - layerUsed > kLayerKeptFrames) || CoverGone()) {
+        if (layerUsed != 0 && frame - layerUsed > kLayerKeptFrames) {
             layerUsed = 0;
-            layerCover = 0;
             layered.clear();
             canvas->DropLayer();
         }
@@ -641,9 +627,6 @@ void TreeRenderer::ClearCache() {
 }
 size_t TreeRenderer::picturesDrawn() const {
     return impl_->items.size();
-}
-bool TreeRenderer::holdsLayer() const {
-    return !impl_->layered.empty();
 }
 
 }  // namespace star

@@ -63,8 +63,6 @@ class TreeRenderer {
     // Pictures (sprites and writing) the last frame drew: those wholly under an opaque
     // picture are not drawn.
     size_t picturesDrawn() const;
-    // Whether a layer (a whole output's pixels, kept for a fade) is held for the next frames.
-    bool holdsLayer() const;
 
   private:
     struct Impl;
