@@ -208,6 +208,28 @@ TEST_F(GameScreen, TheDownArrowFollowsItsTable) {
     }
 }
 
+// Sets are kept from one opening to the next, but never past new assets: a set read from the
+// old folders would give the old pictures.
+TEST_F(GameScreen, PictureSetsFollowTheAssetsTheyWereReadFrom) {
+    OpenIn(2);
+    ASSERT_NE(GameManager::Atlas("Room_Texture1"), nullptr);
+    const auto before = GameManager::Atlas("Room_Texture1")->GetSprite("DetailCrab_Crab");
+    ASSERT_NE(before, nullptr);
+    GameManager::LoadAtlasSprites();
+    EXPECT_EQ(GameManager::Atlas("Room_Texture1")->GetSprite("DetailCrab_Crab"), before);
+    TempDir other;
+    other.Write("Images/Room_Texture1/DetailCrab_Crab.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    const AssetRoots roots = engine.assets();
+    engine.SetAssets(AssetRoots{{other.path()}});
+    GameManager::LoadAtlasSprites();
+    const auto after = GameManager::Atlas("Room_Texture1")->GetSprite("DetailCrab_Crab");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->size, (Vec2{8, 8}));
+    engine.SetAssets(roots);
+}
+
 TEST_F(GameScreen, PictureSetsAreFoundByTheNamesTheMapGives) {
     OpenIn(2);
     // Every room's set is loaded because its row names it, room 9's own set too.

@@ -7,8 +7,18 @@ namespace star::game {
 
 void AtlasSprite::LoadSprite(std::string_view path) {
     paths_.emplace_back(path);
-    for (auto& sprite : Engine::Current()->sprites().LoadFolder(path))
+    for (auto& sprite : Engine::Current()->sprites().LoadFolder(path)) {
         spriteDic_[sprite->name] = sprite;
+        read_.push_back(sprite);
+    }
+}
+
+bool AtlasSprite::Unchanged() const {
+    size_t at = 0;
+    for (const std::string& path : paths_)
+        for (const auto& sprite : Engine::Current()->sprites().LoadFolder(path))
+            if (at >= read_.size() || read_[at++] != sprite) return false;
+    return at == read_.size();
 }
 
 SpriteRef AtlasSprite::GetSprite(std::string_view imgName) const {

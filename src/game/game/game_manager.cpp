@@ -92,9 +92,16 @@ GameManager* GameManager::Find() {
 }
 
 void GameManager::LoadAtlasSprites() {
-    atlasSprites.clear();
-    for (std::string_view set : IslandMap::PictureSets())
-        atlasSprites.emplace(set, AtlasSprite("Images/" + std::string(set)));
+    // Each opening of the game screen asks again: sets whose pictures are as they were are
+    // kept rather than made anew.
+    std::map<std::string, AtlasSprite, std::less<>> sets;
+    for (std::string_view set : IslandMap::PictureSets()) {
+        if (auto it = atlasSprites.find(set); it != atlasSprites.end() && it->second.Unchanged())
+            sets.insert(atlasSprites.extract(it));
+        else
+            sets.emplace(set, AtlasSprite("Images/" + std::string(set)));
+    }
+    atlasSprites = std::move(sets);
 }
 
 AtlasSprite* GameManager::Atlas(std::string_view set) {
@@ -164,7 +171,8 @@ Task GameManager::OnActiveLayout() {
     ObjectController::HideDictionary();
 
     LoadAtlasSprites();
-    itemAtlasSprite = std::make_unique<AtlasSprite>("Images/Item_Texture");
+    if (!itemAtlasSprite || !itemAtlasSprite->Unchanged())
+        itemAtlasSprite = std::make_unique<AtlasSprite>("Images/Item_Texture");
 
     for (int s = 1; s <= maxItemCount; ++s)
         if (Node* b = itemButton[s].get()) AddButtonEvent(*b, s);
